@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/light_engine.h"
+
+#include <QString>
+
+namespace vardelume {
+
+// The characteristic interpreter: reads the typed characteristic, builds one period of its light into
+// Pattern and plays it once.
+class Trainer : public LightEngine
+{
+public:
+    using LightEngine::LightEngine;
+
+    QString CharText;  // the characteristic as typed
+    QString CharLower; // the same in lower case
+    QString Prefix;    // its first three characters, blank-padded
+
+    QString GroupText;      // three characters after the first "("
+    QString AddedGroupText; // three characters after the first "+"
+    qint16 GroupCount = 0;
+    qint16 GroupLast = 0;
+    qint16 AddedGroupEnd = 0;
+
+    QString MorseLetter;
+    float DotTime = 0.0f;
+    float DashTime = 0.0f;
+
+    // Recognises the characteristic by its prefix, builds one period and plays it.
+    void DoPar();
+
+    void DoParG();   // Fl(n), Q(n)
+    void DoParGVQ(); // VQ(n)
+    void DoParO();   // Oc(n)
+    void DoParC();   // Fl(n+m)
+    void DoParCO();  // Oc(n+m)
+    void DoMor();    // Mo(letter)
+
+private:
+    // Every light built here starts so: colours chosen, the default period, the period field read.
+    void beginLight(float defaultPeriod);
+    // Writes one step at Cursor and moves on to the next column.
+    void addStep(float seconds, float state);
+    void singlePhase(float defaultPeriod);
+    void quickLight(float unit, float limitPerSecond);
+    void interruptedLight(float defaultPeriod, float unit, float lastStart);
+    void fixedAndFlashing();
+    void alternating();
+    void restoreWhiteLamp();
+
+    // The group and added-group counts of a grouped characteristic; false when they cannot be counted
+    // in 16 bits, which refuses the light like a count over the limit.
+    bool readGroupCount();
+    bool readAddedGroupCount(double &added);
+    // Writes pairs of one unit each from `start` while Cursor <= bound, using up the period as it goes.
+    void writeGroup(float start, float bound, float unit, float first, float second);
+    void closeGroup(float state);
+    // The composite lights: first group, a separating step, second group, closing step.
+    void composite(float first, float second, float separatingSeconds, float separatingState);
+};
+
+} // namespace vardelume

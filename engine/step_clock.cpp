@@ -1,0 +1,35 @@
+#include "engine/step_clock.h"
+
+#include <QScopedValueRollback>
+
+namespace vardelume {
+
+StepClock::StepClock(Clock &clock) : clock_(clock), timer_(clock.createTimer()) {}
+
+void StepClock::beginPlay()
+{
+    scheduled_ = inTick_ ? tickDeadline_ : clock_.now();
+}
+
+void StepClock::wait(qint64 intervalMs, std::function<void()> onTick)
+{
+    scheduled_ += intervalMs;
+    const qint64 deadline = scheduled_;
+    timer_->start(qMax<qint64>(0, deadline - clock_.now()), [this, deadline, onTick = std::move(onTick)] {
+        QScopedValueRollback<bool> inTick(inTick_, true);
+        QScopedValueRollback<qint64> tickDeadline(tickDeadline_, deadline);
+        onTick();
+    });
+}
+
+void StepClock::cancel()
+{
+    timer_->stop();
+}
+
+bool StepClock::waiting() const
+{
+    return timer_->isActive();
+}
+
+} // namespace vardelume

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/clock.h"
+
+#include <functional>
+#include <memory>
+
+namespace vardelume {
+
+// The window's step timer with a deadline schedule: step k of a play starts at the play's start plus the
+// intervals of the steps before it, so the time spent between steps never adds up to drift. A play that
+// begins inside the tick that ended the previous one (the next repetition of a light) continues that
+// schedule instead of restarting it from a late "now".
+class StepClock
+{
+public:
+    // The longest and shortest wait the timer can arm, in milliseconds.
+    static constexpr qint64 LongestWait = 65535;
+    static constexpr qint64 ShortestWait = 1;
+
+    explicit StepClock(Clock &clock);
+
+    void beginPlay();
+    // Waits intervalMs after the previous step's deadline, then runs onTick.
+    void wait(qint64 intervalMs, std::function<void()> onTick);
+    void cancel();
+    bool waiting() const;
+
+    // The time at which the current step began on the schedule.
+    qint64 stepStart() const { return scheduled_; }
+    Clock &clock() { return clock_; }
+
+private:
+    Clock &clock_;
+    std::unique_ptr<Timer> timer_;
+    qint64 scheduled_ = 0;
+    qint64 tickDeadline_ = 0;
+    bool inTick_ = false;
+};
+
+} // namespace vardelume

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/clock.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+namespace vardelume::testing {
+
+// A virtual clock: time stands still until the test advances it, and then every timer that falls due
+// ticks in order, at its own moment. Tests never sleep.
+class FakeClock : public Clock
+{
+public:
+    qint64 now() const override { return now_; }
+    std::unique_ptr<Timer> createTimer() override;
+
+    // Moves time on by ms, ticking every timer that falls due on the way.
+    void advance(qint64 ms);
+    // Moves time on to the next tick and runs it; false when no timer is armed.
+    bool advanceToNextTick();
+    // Runs ticks until no timer is armed or `limitMs` of virtual time has passed; returns the time used.
+    qint64 runUntilIdle(qint64 limitMs = 24 * 3600 * 1000);
+    bool anyTimerActive() const;
+
+    // Every interval that any timer was armed with, in order.
+    const QList<qint64> &armedIntervals() const { return armed_; }
+
+private:
+    friend class FakeTimer;
+    struct Entry;
+    Entry *nextDue(qint64 until);
+
+    qint64 now_ = 0;
+    quint64 sequence_ = 0;
+    QList<Entry *> timers_;
+    QList<qint64> armed_;
+};
+
+} // namespace vardelume::testing
