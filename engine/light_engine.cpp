@@ -115,6 +115,8 @@ void LightEngine::step()
             break;
         player_.show(Pattern.state(Cursor));
         WaitSeconds = Pattern.duration(Cursor);
+        if (stepObserver_)
+            stepObserver_(Pattern.state(Cursor), WaitSeconds);
         Pause();
         if (stepArmed_)
             return;

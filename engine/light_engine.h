@@ -61,6 +61,10 @@ public:
     bool lightRunning() const { return light_.active; }
     bool playing() const { return playing_; }
 
+    // Told at the onset of every step that plays, before its wait is armed (for measuring).
+    using StepObserver = std::function<void(float state, float seconds)>;
+    void setStepObserver(StepObserver observer) { stepObserver_ = std::move(observer); }
+
     Lamp &flash() { return flash_; }
     InputFields &fields() { return fields_; }
     StepClock &stepClock() { return stepClock_; }
@@ -99,6 +103,7 @@ private:
     QString programFolder_;
     Player player_;
     Light light_;
+    StepObserver stepObserver_;
     bool playing_ = false;
     bool stepArmed_ = false;
     bool inPlayOnce_ = false;

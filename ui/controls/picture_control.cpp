@@ -1,0 +1,136 @@
+#include "ui/controls/picture_control.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace vardelume {
+
+namespace {
+
+QList<QImage> readAllImages(const QString &path)
+{
+    QList<QImage> images;
+    if (path.isEmpty())
+        return images;
+    QImageReader reader(path);
+    do {
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        images.append(image);
+    } while (reader.jumpToNextImage());
+    return images;
+}
+
+} // namespace
+
+PictureControl::PictureControl(Fit fit, QWidget *parent) : QWidget(parent), fit_(fit) {}
+
+PictureControl::~PictureControl() = default;
+
+void PictureControl::setStoredPicture(const QString &resource)
+{
+    images_.clear();
+    file_.clear();
+    svg_ = std::make_unique<QSvgRenderer>(resource);
+    if (!svg_->isValid())
+        svg_.reset();
+    pictureChanged();
+}
+
+void PictureControl::setPicture(const QString &path)
+{
+    svg_.reset();
+    file_ = path;
+    images_ = readAllImages(path);
+    pictureChanged();
+}
+
+bool PictureControl::hasPicture() const
+{
+    return svg_ || !images_.isEmpty();
+}
+
+QSize PictureControl::naturalSize() const
+{
+    if (svg_)
+        return svg_->defaultSize();
+    if (!images_.isEmpty())
+        return images_.front().size();
+    return {};
+}
+
+void PictureControl::pictureChanged()
+{
+    if (fit_ == Fit::Natural && hasPicture())
+        resize(naturalSize());
+    update();
+}
+
+void PictureControl::setBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+QSize PictureControl::sizeHint() const
+{
+    return fit_ == Fit::Natural && hasPicture() ? naturalSize() : QWidget::sizeHint();
+}
+
+const QImage *PictureControl::bestImage(QSize devicePixels) const
+{
+    const QImage *best = nullptr;
+    for (const QImage &image : images_) {
+        const bool bigEnough = image.width() >= devicePixels.width() && image.height() >= devicePixels.height();
+        if (!best) {
+            best = &image;
+            continue;
+        }
+        const bool bestBigEnough = best->width() >= devicePixels.width() && best->height() >= devicePixels.height();
+        if (bigEnough && (!bestBigEnough || image.width() < best->width()))
+            best = &image;
+        else if (!bigEnough && !bestBigEnough && image.width() > best->width())
+            best = &image;
+    }
+    return best;
+}
+
+void PictureControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF target = fit_ == Fit::Stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), naturalSize());
+    if (svg_) {
+        svg_->render(&painter, target);
+    } else if (!images_.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize want(qCeil(target.width() * ratio), qCeil(target.height() * ratio));
+        if (const QImage *image = bestImage(want))
+            painter.drawImage(target, *image);
+    }
+    if (border_) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureControl::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+} // namespace vardelume

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/window_parts.h"
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class QSvgRenderer;
+
+namespace vardelume {
+
+// An image control: a picture stored with the window (an SVG resource) or read from an icon file, either
+// stretched to the control or at its natural size (the control then takes the picture's size). It takes
+// clicks while enabled and, unlike a stock label, draws its picture unchanged when disabled.
+class PictureControl : public QWidget, public Lamp
+{
+    Q_OBJECT
+
+public:
+    enum class Fit { Stretch, Natural };
+
+    explicit PictureControl(Fit fit, QWidget *parent = nullptr);
+    ~PictureControl() override;
+
+    // A picture stored with the window, e.g. ":/stored/ship.svg"; natural size is the drawing's own.
+    void setStoredPicture(const QString &resource);
+    // Lamp: reads the icon file anew, every image in it; empty path or unreadable file: no picture.
+    void setPicture(const QString &path) override;
+    void setVisible(bool visible) override { QWidget::setVisible(visible); }
+    bool isVisible() const override { return QWidget::isVisible(); }
+    void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
+
+    bool hasPicture() const;
+    QString pictureFile() const { return file_; }
+    // The picture's size in logical pixels as it would be shown unstretched.
+    QSize naturalSize() const;
+    void setBorder(bool border);
+    bool hasBorder() const { return border_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void pictureChanged();
+    const QImage *bestImage(QSize devicePixels) const;
+
+    Fit fit_;
+    std::unique_ptr<QSvgRenderer> svg_;
+    QList<QImage> images_;
+    QString file_;
+    bool border_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace vardelume

@@ -1,0 +1,184 @@
+#include "ui/main_form.h"
+
+#include "engine/lamp_pictures.h"
+#include "ui/controls/command_label.h"
+#include "ui/controls/option_button.h"
+#include "ui/controls/picture_control.h"
+#include "ui/controls/text_box.h"
+#include "ui/fonts.h"
+#include "ui/main_form_layout.h"
+#include "ui/twips.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+
+namespace vardelume {
+
+namespace {
+
+constexpr int DesignLeft = 72;
+constexpr int DesignTop = 1416;
+constexpr int DesignWidth = 7296;
+constexpr int DesignHeight = 4368;
+
+} // namespace
+
+MainForm::MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      clock_(clock), help_(helpEngine, programFolder), programFolder_(std::move(programFolder)),
+      endProgram_([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tarrowby Vardelume"));
+    setWindowIcon(QIcon(QStringLiteral(":/stored/ship.svg")));
+    QPalette look = palette();
+    look.setColor(QPalette::Window, colours::Blue);
+    look.setColor(QPalette::WindowText, colours::Grey);
+    setPalette(look);
+    setAutoFillBackground(true);
+    setFont(layoutFont(u"Arial", 7.8));
+    move(twipsToPixels(DesignLeft), twipsToPixels(DesignTop));
+    setWidthTwips(DesignWidth);
+
+    buildControls(this, mainFormLayout());
+    text1_ = control<TextBox>("Text1");
+    colour_ = control<TextBox>("Colour");
+    text2_ = control<TextBox>("Text2");
+    flash_ = control<PictureControl>("Flash");
+    trainer_ = std::make_unique<Trainer>(InputFields{*text1_, *colour_, *text2_}, *flash_, clock_, programFolder_);
+    connectCommands();
+}
+
+MainForm::~MainForm() = default;
+
+template<typename T> T *MainForm::control(const char *name) const
+{
+    T *found = findChild<T *>(QString::fromUtf8(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+void MainForm::connectCommands()
+{
+    auto *repeatChoice = new QButtonGroup(this);
+    const char *options[] = {"Repeat1", "Repeat5", "Repeat10"};
+    const char *names[] = {"Label7", "Label8", "Label9"};
+    for (int i = 0; i < 3; ++i) {
+        auto *option = control<OptionButton>(options[i]);
+        repeatChoice->addButton(option);
+        control<QLabel>(names[i])->setBuddy(option);
+    }
+    connect(control<CommandLabel>("Go"), &CommandLabel::clicked, this, &MainForm::goClick);
+    connect(control<CommandLabel>("Repeat"), &CommandLabel::clicked, this, &MainForm::repeatClick);
+    connect(control<CommandLabel>("Clear"), &CommandLabel::clicked, this, &MainForm::clearClick);
+    connect(control<PictureControl>("Exit"), &PictureControl::clicked, this, &MainForm::exitClick);
+    connect(control<PictureControl>("Help"), &PictureControl::clicked, this, &MainForm::helpClick);
+    connect(control<PictureControl>("Image2"), &PictureControl::clicked, this, &MainForm::aboutClick);
+    for (TextBox *field : {text1_, colour_, text2_})
+        connect(field, &QLineEdit::returnPressed, this, &MainForm::goClick);
+}
+
+void MainForm::setWidthTwips(int twips)
+{
+    widthTwips_ = twips;
+    setFixedSize(twipsToPixels(twips), twipsToPixels(DesignHeight));
+}
+
+void MainForm::Load()
+{
+    show();
+    NarrowWidth = 2868;
+    WideWidth = 7392;
+    setWidthTwips(NarrowWidth);
+    text1_->setFocus();
+    control<CommandLabel>("Lights")->setBorder(false);
+    help_.InitHelp(qint32(winId()));
+    trainer_->set();
+    trainer_->OnPicture = trainer_->picturePath(WhiteLamp);
+    flash_->setPicture(trainer_->OnPicture);
+    trainer_->OffPicture.clear();
+}
+
+int MainForm::chosenRepetitions() const
+{
+    if (control<OptionButton>("Repeat1")->isChecked())
+        return 1;
+    if (control<OptionButton>("Repeat10")->isChecked())
+        return 10;
+    return 5;
+}
+
+void MainForm::startLight(int plays, std::function<void()> playOnce, std::function<void()> closing)
+{
+    trainer_->startLight(plays, std::move(playOnce), std::move(closing));
+}
+
+void MainForm::goClick()
+{
+    auto *go = control<CommandLabel>("Go");
+    go->setBorder(false);
+    if (text1_->text().isEmpty()) {
+        go->setBorder(true);
+        return;
+    }
+    // The choice is read before a playing light is ended, as its closing puts x5 back.
+    const int plays = chosenRepetitions();
+    trainer_->endLight();
+    go->setBorder(false);
+    const QString typed = text1_->text();
+    text1_->setText(typed.left(1).toUpper() + typed.mid(1));
+    colour_->setText(colour_->text().toUpper());
+    startLight(plays, [this] { trainer_->DoPar(); }, [this] { closeMainLight(); });
+}
+
+void MainForm::closeMainLight()
+{
+    control<CommandLabel>("Go")->setBorder(true);
+    control<OptionButton>("Repeat5")->setChecked(true);
+    flash_->setVisible(false);
+}
+
+void MainForm::repeatClick()
+{
+    goClick();
+}
+
+void MainForm::clearClick()
+{
+    auto *clear = control<CommandLabel>("Clear");
+    clear->setBorder(false);
+    text1_->clear();
+    text2_->clear();
+    colour_->clear();
+    text1_->setFocus();
+    clear->setBorder(true);
+}
+
+void MainForm::exitClick()
+{
+    help_.CloseHelp();
+    control<PictureControl>("Exit")->setBorder(false);
+    endProgram();
+}
+
+void MainForm::endProgram()
+{
+    trainer_->endLight();
+    endProgram_();
+}
+
+void MainForm::helpClick()
+{
+    control<PictureControl>("Help")->setBorder(false);
+    help_.ShowHelpContents();
+}
+
+void MainForm::aboutClick()
+{
+    // The about window comes with the information windows.
+}
+
+} // namespace vardelume

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "characteristics/trainer.h"
+#include "help/help_module.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace vardelume {
+
+class Clock;
+class CommandLabel;
+class HelpEngine;
+class OptionButton;
+class PictureControl;
+class TextBox;
+
+// The trainer's one working window: the lamp box, the three input fields, the repeat choice and the
+// commands. The light core lives in the Trainer it owns; the window only forwards clicks and shows.
+class MainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, QWidget *parent = nullptr);
+    ~MainForm() override;
+
+    // The start-up: shows the window narrow, focus in the characteristic, help ready, white lamp loaded.
+    void Load();
+
+    qint16 NarrowWidth = 0;
+    qint16 WideWidth = 0;
+
+    int widthTwips() const { return widthTwips_; }
+    void setWidthTwips(int twips);
+
+    Trainer &trainer() { return *trainer_; }
+    HelpModule &helpModule() { return help_; }
+    Clock &clock() { return clock_; }
+    // How the program ends at once (Exit, the danger picture); tests replace it.
+    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    void endProgram();
+
+    void goClick();
+    void repeatClick();
+    void clearClick();
+    void exitClick();
+    void helpClick();
+    void aboutClick();
+
+    // Ends the light that plays, then starts `plays` plays of a new one (one light at a time).
+    void startLight(int plays, std::function<void()> playOnce, std::function<void()> closing);
+
+private:
+    template<typename T> T *control(const char *name) const;
+    void connectCommands();
+    int chosenRepetitions() const;
+    void closeMainLight();
+
+    Clock &clock_;
+    HelpModule help_;
+    QString programFolder_;
+    std::unique_ptr<Trainer> trainer_;
+    std::function<void()> endProgram_;
+    int widthTwips_ = 0;
+
+    TextBox *text1_ = nullptr;
+    TextBox *colour_ = nullptr;
+    TextBox *text2_ = nullptr;
+    PictureControl *flash_ = nullptr;
+};
+
+} // namespace vardelume
