@@ -102,11 +102,19 @@ void MainForm::Load()
     trainer_->OffPicture.clear();
 }
 
-int MainForm::chosenRepetitions() const
+OptionButton *MainForm::chosenRepeat() const
 {
-    if (control<OptionButton>("Repeat1")->isChecked())
+    for (const char *name : {"Repeat1", "Repeat10"})
+        if (auto *option = control<OptionButton>(name); option->isChecked())
+            return option;
+    return control<OptionButton>("Repeat5");
+}
+
+int MainForm::repetitions(const OptionButton *choice) const
+{
+    if (choice == control<OptionButton>("Repeat1"))
         return 1;
-    if (control<OptionButton>("Repeat10")->isChecked())
+    if (choice == control<OptionButton>("Repeat10"))
         return 10;
     return 5;
 }
@@ -124,10 +132,12 @@ void MainForm::goClick()
         go->setBorder(true);
         return;
     }
-    // The choice is read before a playing light is ended, as its closing puts x5 back.
-    const int plays = chosenRepetitions();
+    // A light that plays ends first; its closing puts x5 back, so the user's choice is kept across it.
+    OptionButton *choice = chosenRepeat();
     trainer_->endLight();
+    choice->setChecked(true);
     go->setBorder(false);
+    const int plays = repetitions(choice);
     const QString typed = text1_->text();
     text1_->setText(typed.left(1).toUpper() + typed.mid(1));
     colour_->setText(colour_->text().toUpper());

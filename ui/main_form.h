@@ -56,7 +56,8 @@ public:
 private:
     template<typename T> T *control(const char *name) const;
     void connectCommands();
-    int chosenRepetitions() const;
+    OptionButton *chosenRepeat() const;
+    int repetitions(const OptionButton *choice) const;
     void closeMainLight();
 
     Clock &clock_;

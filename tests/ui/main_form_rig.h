@@ -8,6 +8,7 @@
 #include "ui/controls/text_box.h"
 #include "ui/main_form.h"
 
+#include <QApplication>
 #include <QList>
 #include <QTest>
 
@@ -51,6 +52,7 @@ struct MainFormRig
             qFatal("no control %s", name);
         return found;
     }
+    Trainer &trainer() { return form.trainer(); }
     TextBox *text1() const { return get<TextBox>("Text1"); }
     TextBox *colour() const { return get<TextBox>("Colour"); }
     TextBox *text2() const { return get<TextBox>("Text2"); }

@@ -11,6 +11,20 @@ class MainFormTest : public QObject
 
 private slots:
     void startsNarrowWithItsControls();
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void goWithoutCharacteristicDoesNothing();
+    void goCapitalisesAndPlaysInTheChosenColour();
+    void goPlaysTheChosenRepetitionsThenResets();
+    void unknownCharacteristicPlaysNothingButResets();
+    void repeatDoesWhatGoDoes();
+    void enterInAnyFieldRunsGo_data();
+    void enterInAnyFieldRunsGo();
+    void clearEmptiesTheFieldsWhileTheLightGoesOn();
+    void goDuringALightEndsItAndStartsTheNewOne();
+    void alternatingLightSwapsColoursAndRestoresTheWhiteLamp();
+    void exitClosesHelpAndEndsAtOnceDuringALight();
+    void helpAsksForTheContentsEveryTime();
 };
 
 void MainFormTest::startsNarrowWithItsControls()
@@ -18,13 +32,264 @@ void MainFormTest::startsNarrowWithItsControls()
     MainFormRig rig;
     QCOMPARE(rig.form.windowTitle(), QStringLiteral("Tarrowby Vardelume"));
     QCOMPARE(rig.form.widthTwips(), 2868);
-    QCOMPARE(rig.form.width(), twipsToPixels(2868));
+    QCOMPARE(rig.form.size(), QSize(twipsToPixels(2868), twipsToPixels(4368)));
+    QCOMPARE(rig.form.minimumSize(), rig.form.maximumSize());
+    QVERIFY(!(rig.form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(rig.form.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!rig.form.windowIcon().isNull());
     QVERIFY(!rig.label("Lights")->hasBorder());
-    QVERIFY(rig.label("Go")->hasBorder());
+    for (const char *name : {"PortTraffic", "Cardinals", "Clear", "Repeat", "Go"})
+        QVERIFY2(rig.label(name)->hasBorder(), name);
+    QVERIFY(rig.get<PictureControl>("Exit")->hasBorder());
+    QVERIFY(!rig.get<PictureControl>("Help")->hasBorder());
     QVERIFY(rig.get<OptionButton>("Repeat5")->isChecked());
     QVERIFY(!rig.flash()->isVisible());
+    QCOMPARE(rig.flash()->pictureFile(), QStringLiteral(VARDELUME_PROGRAM_DIR "/litew.ico"));
     QVERIFY(rig.flash()->hasPicture());
+    QVERIFY(rig.trainer().OffPicture.isEmpty());
+    QCOMPARE(rig.trainer().UltraQuickTime, 0.0625f);
+    QCOMPARE(rig.help.calls.size(), 0);
+    QVERIFY(rig.form.helpModule().helpOwner() != 0);
+    QCOMPARE(rig.form.focusWidget(), rig.text1());
+}
+
+void MainFormTest::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<bool>("hand");
+
+    const QColor none;
+    QTest::newRow("Box") << "Box" << QRect(120, 120, 1692, 1692) << "" << QColor(0, 0, 128) << false;
+    QTest::newRow("Flash") << "Flash" << QRect(480, 480, 732, 732) << "" << none << false;
+    QTest::newRow("Text1") << "Text1" << QRect(120, 2160, 1692, 456) << "" << QColor(0, 0, 128) << false;
+    QTest::newRow("Text2") << "Text2" << QRect(1080, 3000, 732, 408) << "" << QColor(0, 0, 128) << false;
+    QTest::newRow("Lights") << "Lights" << QRect(1920, 120, 732, 252) << "Lights" << QColor(255, 0, 255) << true;
+    QTest::newRow("PortTraffic") << "PortTraffic" << QRect(1920, 480, 732, 252) << "Traffic" << QColor(255, 255, 0) << true;
+    QTest::newRow("Cardinals") << "Cardinals" << QRect(1920, 840, 732, 252) << "Card." << QColor(192, 0, 192) << true;
+    QTest::newRow("Repeat") << "Repeat" << QRect(1920, 1800, 732, 252) << "Repeat" << QColor(0, 255, 0) << true;
+    QTest::newRow("Go") << "Go" << QRect(1920, 2160, 732, 252) << "Go" << QColor(0, 255, 0) << true;
+    QTest::newRow("Label5") << "Label5" << QRect(1080, 3480, 732, 252) << "Seconds" << none << false;
+    QTest::newRow("Repeat10") << "Repeat10" << QRect(2040, 3240, 132, 252) << "Option3" << QColor(0, 0, 255) << false;
+    QTest::newRow("Label9") << "Label9" << QRect(2280, 3240, 372, 252) << "x10" << QColor(0, 0, 255) << false;
+    QTest::newRow("Image2") << "Image2" << QRect(120, 3720, 504, 504) << "" << none << true;
+    QTest::newRow("Exit") << "Exit" << QRect(2160, 3720, 528, 528) << "" << none << true;
+}
+
+void MainFormTest::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    QFETCH(QColor, back);
+    QFETCH(bool, hand);
+    MainFormRig rig;
+    auto *widget = rig.get<QWidget>(name.toUtf8().constData());
+    QCOMPARE(widget->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    if (auto *option = qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(option->text(), text);
+    QCOMPARE(widget->autoFillBackground(), back.isValid());
+    if (back.isValid())
+        QCOMPARE(widget->palette().color(QPalette::Window), back);
+    QCOMPARE(widget->cursor().shape() == Qt::BitmapCursor || widget->cursor().shape() == Qt::PointingHandCursor, hand);
+}
+
+void MainFormTest::goWithoutCharacteristicDoesNothing()
+{
+    MainFormRig rig;
+    rig.get<OptionButton>("Repeat10")->setChecked(true);
+    rig.colour()->setText(QStringLiteral("r"));
+    rig.click("Go");
+    QVERIFY(rig.label("Go")->hasBorder());
+    QVERIFY(rig.get<OptionButton>("Repeat10")->isChecked());
+    QCOMPARE(rig.colour()->text(), QStringLiteral("r"));
+    QVERIFY(!rig.trainer().lightRunning());
+    QCOMPARE(rig.flash()->pictureFile(), QStringLiteral(VARDELUME_PROGRAM_DIR "/litew.ico"));
+}
+
+void MainFormTest::goCapitalisesAndPlaysInTheChosenColour()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("fl(3)"), QStringLiteral("r"), QStringLiteral("10"));
+    rig.get<OptionButton>("Repeat1")->setChecked(true);
+    rig.click("Go");
+    QCOMPARE(rig.text1()->text(), QStringLiteral("Fl(3)"));
+    QCOMPARE(rig.colour()->text(), QStringLiteral("R"));
+    QCOMPARE(rig.flash()->pictureFile(), QStringLiteral(VARDELUME_PROGRAM_DIR "/liter.ico"));
+    QVERIFY(!rig.label("Go")->hasBorder());
+    // Three flashes of 0.5 s, then 7 s dark.
+    QVERIFY(rig.flash()->isVisible());
+    rig.clock.advance(500);
+    QVERIFY(!rig.flash()->isVisible());
+    rig.clock.advance(500);
+    QVERIFY(rig.flash()->isVisible());
+    rig.clock.advance(2500);
+    QVERIFY(!rig.flash()->isVisible());
+    QVERIFY(rig.trainer().lightRunning());
+    rig.clock.advance(6499);
+    QVERIFY(rig.trainer().lightRunning());
+    QVERIFY(!rig.label("Go")->hasBorder());
+    rig.clock.advance(1);
+    QVERIFY(!rig.trainer().lightRunning());
+    QVERIFY(rig.label("Go")->hasBorder());
+    QCOMPARE(rig.text2()->text(), QStringLiteral("10"));
+}
+
+void MainFormTest::goPlaysTheChosenRepetitionsThenResets()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("F"), {}, QStringLiteral("5"));
+    rig.get<OptionButton>("Repeat10")->setChecked(true);
+    rig.click("Go");
+    // Lit for ten periods of 5 s without a dark gap, then hidden.
+    for (int second = 0; second < 50; ++second) {
+        QVERIFY2(rig.flash()->isVisible(), qPrintable(QString::number(second)));
+        rig.clock.advance(1000);
+    }
+    QVERIFY(!rig.flash()->isVisible());
+    QVERIFY(rig.get<OptionButton>("Repeat5")->isChecked());
+    QVERIFY(!rig.trainer().lightRunning());
+}
+
+void MainFormTest::unknownCharacteristicPlaysNothingButResets()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("xyz"));
+    rig.get<OptionButton>("Repeat1")->setChecked(true);
+    rig.click("Go");
+    QCOMPARE(rig.text1()->text(), QStringLiteral("Xyz"));
+    QVERIFY(!rig.trainer().lightRunning());
+    QVERIFY(rig.get<OptionButton>("Repeat5")->isChecked());
+    QVERIFY(rig.label("Go")->hasBorder());
+    QVERIFY(!rig.flash()->isVisible());
+    QVERIFY(rig.text2()->text().isEmpty());
+}
+
+void MainFormTest::repeatDoesWhatGoDoes()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("fl"), {}, QStringLiteral("2"));
+    rig.get<OptionButton>("Repeat1")->setChecked(true);
+    rig.click("Repeat");
+    QCOMPARE(rig.text1()->text(), QStringLiteral("Fl"));
+    QVERIFY(!rig.label("Go")->hasBorder());
+    QVERIFY(rig.label("Repeat")->hasBorder());
+    QCOMPARE(rig.clock.runUntilIdle(), 2000); // once
+    QVERIFY(rig.label("Go")->hasBorder());
+    rig.click("Repeat");
+    QCOMPARE(rig.clock.runUntilIdle(), 10000); // five times: the choice went back to x5
+}
+
+void MainFormTest::enterInAnyFieldRunsGo_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("characteristic") << "Text1";
+    QTest::newRow("colour") << "Colour";
+    QTest::newRow("period") << "Text2";
+}
+
+void MainFormTest::enterInAnyFieldRunsGo()
+{
+    QFETCH(QString, field);
+    MainFormRig rig;
+    rig.type(QStringLiteral("iso"), QStringLiteral("g"), QStringLiteral("4"));
+    QTest::keyClick(rig.get<TextBox>(field.toUtf8().constData()), Qt::Key_Return);
+    QCOMPARE(rig.text1()->text(), QStringLiteral("Iso"));
+    QVERIFY(rig.trainer().lightRunning());
+    QCOMPARE(rig.clock.runUntilIdle(), 5 * 4000);
+}
+
+void MainFormTest::clearEmptiesTheFieldsWhileTheLightGoesOn()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("Fl"), QStringLiteral("G"), QStringLiteral("3"));
+    rig.click("Go");
+    rig.clock.advance(1000);
+    rig.click("Clear");
+    QVERIFY(rig.text1()->text().isEmpty());
+    QVERIFY(rig.colour()->text().isEmpty());
+    QVERIFY(rig.text2()->text().isEmpty());
+    QVERIFY(rig.label("Clear")->hasBorder());
+    QCOMPARE(rig.form.focusWidget(), rig.text1());
+    // The period that plays goes on to its end; the emptied fields then hold no further light.
+    QVERIFY(rig.trainer().lightRunning());
+    QCOMPARE(rig.clock.runUntilIdle(), 2000);
+    QVERIFY(!rig.trainer().lightRunning());
+    QVERIFY(rig.label("Go")->hasBorder());
+}
+
+void MainFormTest::goDuringALightEndsItAndStartsTheNewOne()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("F"), {}, QStringLiteral("20"));
+    rig.click("Go");
+    rig.clock.advance(3000);
+    rig.type(QStringLiteral("Fl"), QStringLiteral("y"), QStringLiteral("2"));
+    rig.get<OptionButton>("Repeat1")->setChecked(true);
+    rig.click("Go");
+    // The fixed light has ended; the flashing one plays once from its start in yellow.
+    QVERIFY(rig.trainer().lightRunning());
+    QVERIFY(!rig.label("Go")->hasBorder());
+    QVERIFY(rig.flash()->isVisible());
+    QCOMPARE(rig.flash()->pictureFile(), QStringLiteral(VARDELUME_PROGRAM_DIR "/litey.ico"));
+    QVERIFY(rig.get<OptionButton>("Repeat1")->isChecked());
+    QCOMPARE(rig.clock.runUntilIdle(), 2000);
+    QVERIFY(rig.label("Go")->hasBorder());
+    QVERIFY(rig.get<OptionButton>("Repeat5")->isChecked());
+}
+
+void MainFormTest::alternatingLightSwapsColoursAndRestoresTheWhiteLamp()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("al.wr"), {}, QStringLiteral("4"));
+    rig.get<OptionButton>("Repeat1")->setChecked(true);
+    rig.click("Go");
+    QCOMPARE(rig.colour()->text(), QStringLiteral("wr"));
+    QCOMPARE(rig.flash()->pictureFile(), QStringLiteral(VARDELUME_PROGRAM_DIR "/litew.ico"));
+    QVERIFY(rig.flash()->isVisible());
+    rig.clock.advance(2000);
+    QCOMPARE(rig.flash()->pictureFile(), QStringLiteral(VARDELUME_PROGRAM_DIR "/liter.ico"));
+    QVERIFY(rig.flash()->isVisible());
+    rig.clock.advance(2000);
+    QVERIFY(!rig.flash()->isVisible());
+    QCOMPARE(rig.flash()->pictureFile(), QStringLiteral(VARDELUME_PROGRAM_DIR "/litew.ico"));
+    QVERIFY(rig.trainer().OffPicture.isEmpty());
+}
+
+void MainFormTest::exitClosesHelpAndEndsAtOnceDuringALight()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("Q"));
+    rig.click("Go");
+    rig.clock.advance(300);
+    rig.click("Exit");
+    QCOMPARE(rig.programEnds, 1);
+    QCOMPARE(rig.help.calls.size(), 1);
+    QCOMPARE(rig.help.calls[0].command, HelpEngine::HELP_QUIT);
+    QCOMPARE(rig.help.calls[0].owner, rig.form.helpModule().helpOwner());
+    QCOMPARE(rig.help.calls[0].file, QByteArray(VARDELUME_PROGRAM_DIR "/TBVDHELP.HLP"));
+    // Nothing plays on after the end.
+    QVERIFY(!rig.clock.anyTimerActive());
+}
+
+void MainFormTest::helpAsksForTheContentsEveryTime()
+{
+    MainFormRig rig;
+    rig.click("Help");
+    rig.click("Help");
+    QCOMPARE(rig.help.calls.size(), 2);
+    for (const auto &call : rig.help.calls) {
+        QCOMPARE(call.command, HelpEngine::HELP_CONTENTS);
+        QCOMPARE(call.owner, rig.form.helpModule().helpOwner());
+        QCOMPARE(call.file, QByteArray(VARDELUME_PROGRAM_DIR "/TBVDHELP.HLP"));
+    }
+    QVERIFY(!rig.get<PictureControl>("Help")->hasBorder());
 }
 
 QTEST_MAIN(MainFormTest)
 #include "tst_main_form.moc"
+
