@@ -1,0 +1,7 @@
+#include "help/help_engine.h"
+
+namespace vardelume {
+
+HelpEngine::~HelpEngine() = default;
+
+} // namespace vardelume

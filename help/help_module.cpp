@@ -1,0 +1,62 @@
+#include "help/help_module.h"
+
+#include "engine/program_folder.h"
+
+#include <QCoreApplication>
+#include <QVariant>
+
+namespace vardelume {
+
+namespace {
+
+// The help file lies beside the program under this name.
+const QString HelpFileName = QStringLiteral("TBVDHELP.HLP");
+
+// One help file for the whole program, kept on the application object.
+constexpr char HelpFileProperty[] = "HelpFile";
+
+// The quit command hands the engine the address of four zero bytes.
+constexpr char QuitData[4] = {0, 0, 0, 0};
+
+} // namespace
+
+HelpModule::HelpModule(HelpEngine &engine, const QString &programFolder)
+    : Engine(engine), ProgramFolder(programFolder)
+{
+}
+
+void HelpModule::InitHelp(qint32 windowHandle)
+{
+    HelpOwner = windowHandle;
+    setHelpFile(programFile(ProgramFolder, HelpFileName));
+}
+
+void HelpModule::ShowHelpContents()
+{
+    Engine.winHelp(HelpOwner, HelpFile().toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
+}
+
+void HelpModule::CloseHelp()
+{
+    Engine.winHelp(HelpOwner, HelpFile().toLocal8Bit(), HelpEngine::HELP_QUIT,
+                   reinterpret_cast<quintptr>(QuitData));
+}
+
+qint32 HelpModule::helpOwner() const
+{
+    return HelpOwner;
+}
+
+QString HelpModule::HelpFile()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app ? app->property(HelpFileProperty).toString() : QString();
+}
+
+void HelpModule::setHelpFile(const QString &path)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->setProperty(HelpFileProperty, path);
+}
+
+} // namespace vardelume

@@ -1,0 +1,58 @@
+#include "help/viewer_help_engine.h"
+
+#include "help/help_viewer.h"
+
+namespace vardelume {
+
+namespace {
+
+// The owner arrives as a 32-bit handle; the window system's handle is its unsigned value.
+QWidget *ownerWindow(qint32 owner)
+{
+    return owner == 0 ? nullptr : QWidget::find(WId(quint32(owner)));
+}
+
+} // namespace
+
+ViewerHelpEngine::~ViewerHelpEngine()
+{
+    delete Viewer;
+}
+
+void ViewerHelpEngine::winHelp(qint32 owner, const QByteArray &helpFile, quint32 command, quintptr)
+{
+    if (command == HELP_CONTENTS)
+        showContents(owner, QString::fromLocal8Bit(helpFile));
+    else if (command == HELP_QUIT)
+        quit();
+}
+
+HelpViewer *ViewerHelpEngine::viewer() const
+{
+    return Viewer;
+}
+
+void ViewerHelpEngine::showContents(qint32 owner, const QString &helpFile)
+{
+    QWidget *window = ownerWindow(owner);
+    if (Viewer && Viewer->parentWidget() != window)
+        delete Viewer;
+    if (!Viewer)
+        Viewer = new HelpViewer(window);
+    Viewer->showContents(helpFile);
+    Viewer->setWindowState(Viewer->windowState() & ~Qt::WindowMinimized);
+    Viewer->show();
+    Viewer->raise();
+    Viewer->activateWindow();
+}
+
+void ViewerHelpEngine::quit()
+{
+    // The help text is read whole when shown, so closing the window lets go of everything.
+    if (Viewer) {
+        Viewer->close();
+        delete Viewer;
+    }
+}
+
+} // namespace vardelume
