@@ -36,10 +36,11 @@ struct MainFormRig
 {
     FakeClock clock;
     RecordingHelpEngine help;
-    MainForm form{clock, help, QStringLiteral(VARDELUME_PROGRAM_DIR)};
+    MainForm form;
     int programEnds = 0;
 
-    MainFormRig()
+    explicit MainFormRig(const QString &programFolder = QStringLiteral(VARDELUME_PROGRAM_DIR))
+        : form(clock, help, programFolder)
     {
         form.setEndProgram([this] { ++programEnds; });
         form.Load();

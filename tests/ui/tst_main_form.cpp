@@ -2,6 +2,8 @@
 
 #include "ui/twips.h"
 
+#include <QTemporaryDir>
+
 using namespace vardelume;
 using namespace vardelume::testing;
 
@@ -25,6 +27,7 @@ private slots:
     void alternatingLightSwapsColoursAndRestoresTheWhiteLamp();
     void exitClosesHelpAndEndsAtOnceDuringALight();
     void helpAsksForTheContentsEveryTime();
+    void missingLampPicturesLeaveTheLampEmpty();
 };
 
 void MainFormTest::startsNarrowWithItsControls()
@@ -288,6 +291,20 @@ void MainFormTest::helpAsksForTheContentsEveryTime()
         QCOMPARE(call.file, QByteArray(VARDELUME_PROGRAM_DIR "/TBVDHELP.HLP"));
     }
     QVERIFY(!rig.get<PictureControl>("Help")->hasBorder());
+}
+
+void MainFormTest::missingLampPicturesLeaveTheLampEmpty()
+{
+    QTemporaryDir emptyFolder;
+    MainFormRig rig(emptyFolder.path());
+    QVERIFY(!rig.flash()->hasPicture());
+    rig.type(QStringLiteral("FFl"), QStringLiteral("R"), QStringLiteral("3"));
+    rig.get<OptionButton>("Repeat1")->setChecked(true);
+    rig.click("Go");
+    QVERIFY(rig.flash()->isVisible());
+    QVERIFY(!rig.flash()->hasPicture());
+    QCOMPARE(rig.clock.runUntilIdle(), 3000);
+    QVERIFY(!rig.flash()->isVisible());
 }
 
 QTEST_MAIN(MainFormTest)
