@@ -1,0 +1,572 @@
+#include "tests/core/light_rig.h"
+
+#include "engine/numbers.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace vardelume;
+using namespace vardelume::testing;
+
+namespace {
+
+constexpr float LargestFloat = std::numeric_limits<float>::max();
+constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// Writes steps given as "0.5L 0.5D nanL" from column 0, and the end mark after them when there is room.
+void fillPattern(LightPattern &pattern, const QString &steps)
+{
+    pattern.clear();
+    int column = 0;
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        const float seconds = step.chopped(1) == u"nan" ? NotANumber : step.chopped(1).toFloat();
+        pattern.setStep(float(column++), seconds, step.endsWith(u'L') ? Lit : Dark);
+    }
+    if (column < PatternColumns)
+        pattern.setEndMark(float(column));
+}
+
+QList<qint64> every(qint64 first, qint64 step, int count)
+{
+    QList<qint64> out;
+    for (int i = 0; i < count; ++i)
+        out << first + i * step;
+    return out;
+}
+
+qint64 sum(const QList<qint64> &values)
+{
+    qint64 total = 0;
+    for (qint64 v : values)
+        total += v;
+    return total;
+}
+
+} // namespace
+
+class EngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leadingNumber_data();
+    void leadingNumber();
+    void plainDecimal_data();
+    void plainDecimal();
+    void roundHalfEven_data();
+    void roundHalfEven();
+    void countsIn16Bits_data();
+    void countsIn16Bits();
+    void stepInterval_data();
+    void stepInterval();
+    void doLen_data();
+    void doLen();
+    void doAlt_data();
+    void doAlt();
+
+    void playsPattern_data();
+    void playsPattern();
+    void lampOnsets_data();
+    void lampOnsets();
+    void armsStepWaits_data();
+    void armsStepWaits();
+    void swapsPictures_data();
+    void swapsPictures();
+    void oneLightAtATime_data();
+    void oneLightAtATime();
+    void repetitionsKeepSchedule_data();
+    void repetitionsKeepSchedule();
+};
+
+void EngineTest::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+
+    QTest::newRow("10s") << "10s" << 10.0;
+    QTest::newRow("2.5") << "2.5" << 2.5;
+    QTest::newRow("letters first") << "abc5" << 0.0;
+    QTest::newRow("leading blanks") << "   7" << 7.0;
+    QTest::newRow("blanks only") << "   " << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("blank inside") << "1 2" << 12.0;
+    QTest::newRow("tab and line feed inside") << "\t1\n5" << 15.0;
+    QTest::newRow("minus") << "-3" << -3.0;
+    QTest::newRow("plus") << "+4" << 4.0;
+    QTest::newRow("minus, blank, digit") << "- 3" << -3.0;
+    QTest::newRow("two signs") << "--3" << 0.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("e") << "1e3" << 1000.0;
+    QTest::newRow("E") << "2E2" << 200.0;
+    QTest::newRow("exponent with plus") << "1e+2" << 100.0;
+    QTest::newRow("exponent with minus") << "25e-2" << 0.25;
+    QTest::newRow("blanks around exponent") << "1 e 3" << 1000.0;
+    QTest::newRow("5e") << "5e" << 5.0;
+    QTest::newRow("5e+") << "5e+" << 5.0;
+    QTest::newRow("5ex") << "5ex" << 5.0;
+    QTest::newRow("exponent alone") << "e5" << 0.0;
+    QTest::newRow(".5") << ".5" << 0.5;
+    QTest::newRow("-.5") << "-.5" << -0.5;
+    QTest::newRow("5.") << "5." << 5.0;
+    QTest::newRow("point only") << "." << 0.0;
+    QTest::newRow("1.2.3") << "1.2.3" << 1.2;
+    QTest::newRow("comma is no point") << "1,5" << 1.0;
+    QTest::newRow("3) of a group") << "3) " << 3.0;
+    QTest::newRow(") of a group") << ")  " << 0.0;
+    QTest::newRow("huge exponent") << "1e999" << Infinity;
+    QTest::newRow("huge negative") << "-1e999" << -Infinity;
+    QTest::newRow("tiny exponent") << "1e-999" << 0.0;
+    QTest::newRow("zero, huge exponent") << "0e999" << 0.0;
+    QTest::newRow("beyond a float") << "1e40" << 1e40;
+}
+
+void EngineTest::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(LeadingNumber(text), number);
+}
+
+void EngineTest::plainDecimal_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("5") << 5.0f << "5";
+    QTest::newRow("4.5") << 4.5f << "4.5";
+    QTest::newRow("0.5") << 0.5f << "0.5";
+    QTest::newRow("12.25") << 12.25f << "12.25";
+    QTest::newRow("0") << 0.0f << "0";
+    QTest::newRow("-5") << -5.0f << "-5";
+    QTest::newRow("0.0625") << 0.0625f << "0.0625";
+    QTest::newRow("0.1") << 0.1f << "0.1";
+    QTest::newRow("a third") << 1.0f / 3 << "0.3333333";
+    QTest::newRow("seven digits") << 1234567.0f << "1234567";
+    QTest::newRow("eight digits") << 12345678.0f << "12345680";
+    QTest::newRow("1e10") << 1e10f << "10000000000";
+    QTest::newRow("1e-5") << 1e-5f << "0.00001";
+    QTest::newRow("largest float") << LargestFloat << "340282300000000000000000000000000000000";
+}
+
+void EngineTest::plainDecimal()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QCOMPARE(vardelume::plainDecimal(value), text);
+}
+
+void EngineTest::roundHalfEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+
+    QTest::newRow("2.5") << 2.5 << 2.0;
+    QTest::newRow("3.5") << 3.5 << 4.0;
+    QTest::newRow("0.5") << 0.5 << 0.0;
+    QTest::newRow("1.5") << 1.5 << 2.0;
+    QTest::newRow("62.5") << 62.5 << 62.0;
+    QTest::newRow("-2.5") << -2.5 << -2.0;
+    QTest::newRow("-3.5") << -3.5 << -4.0;
+    QTest::newRow("below a half") << 2.4999 << 2.0;
+    QTest::newRow("above a half") << 2.5001 << 3.0;
+    QTest::newRow("-2.6") << -2.6 << -3.0;
+    QTest::newRow("whole") << 7.0 << 7.0;
+}
+
+void EngineTest::roundHalfEven()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(vardelume::roundHalfEven(value), rounded);
+}
+
+void EngineTest::countsIn16Bits_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("3.5") << 3.5 << true << 4;
+    QTest::newRow("largest") << 32767.4 << true << 32767;
+    QTest::newRow("half above the largest") << 32767.5 << false << 0;
+    QTest::newRow("smallest") << -32768.5 << true << -32768;
+    QTest::newRow("below the smallest") << -32769.0 << false << 0;
+    QTest::newRow("9e9") << 9e9 << false << 0;
+    QTest::newRow("infinite") << Infinity << false << 0;
+    QTest::newRow("not a number") << double(NotANumber) << false << 0;
+}
+
+void EngineTest::countsIn16Bits()
+{
+    QFETCH(double, value);
+    QFETCH(bool, fits);
+    QFETCH(int, count);
+    const auto whole = toInt16(value);
+    QCOMPARE(whole.has_value(), fits);
+    if (fits)
+        QCOMPARE(int(*whole), count);
+}
+
+void EngineTest::stepInterval_data()
+{
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<qint64>("interval"); // 0: the step is skipped
+
+    QTest::newRow("ultra quick") << 0.0625f << qint64(62);
+    QTest::newRow("very quick") << 0.125f << qint64(125);
+    QTest::newRow("quick") << 0.25f << qint64(250);
+    QTest::newRow("flash") << 0.5f << qint64(500);
+    QTest::newRow("half up to even") << 0.1875f << qint64(188);
+    QTest::newRow("half down to even") << 2.0625f << qint64(2062);
+    QTest::newRow("one millisecond") << 0.001f << qint64(1);
+    QTest::newRow("rounds to nothing") << 0.0005f << qint64(0);
+    QTest::newRow("zero") << 0.0f << qint64(0);
+    QTest::newRow("negative") << -1.0f << qint64(0);
+    QTest::newRow("not a number") << NotANumber << qint64(0);
+    QTest::newRow("negative infinity") << -std::numeric_limits<float>::infinity() << qint64(0);
+    QTest::newRow("longest wait") << 65.535f << qint64(65535);
+    QTest::newRow("70 s") << 70.0f << qint64(65535);
+    QTest::newRow("largest float") << LargestFloat << qint64(65535);
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << qint64(65535);
+}
+
+void EngineTest::stepInterval()
+{
+    QFETCH(float, seconds);
+    QFETCH(qint64, interval);
+    QCOMPARE(LightEngine::stepInterval(seconds).value_or(0), interval);
+}
+
+void EngineTest::doLen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("period");
+
+    QTest::newRow("empty keeps the default") << "" << 5.0f;
+    QTest::newRow("10") << "10" << 10.0f;
+    QTest::newRow("10s") << "10s" << 10.0f;
+    QTest::newRow("2.5") << "2.5" << 2.5f;
+    QTest::newRow("letters") << "abc" << 0.0f;
+    QTest::newRow("blanks only") << "  " << 0.0f;
+    QTest::newRow("blanks before") << "  12" << 12.0f;
+    QTest::newRow("beyond a float") << "1e40" << LargestFloat;
+    QTest::newRow("beyond a double") << "1e999" << LargestFloat;
+    QTest::newRow("below a float") << "-1e40" << -LargestFloat;
+}
+
+void EngineTest::doLen()
+{
+    QFETCH(QString, text);
+    QFETCH(float, period);
+    LightRig rig;
+    rig.text2.setText(text);
+    rig.trainer.Period = 5;
+    rig.trainer.DoLen();
+    QCOMPARE(rig.trainer.Period, period);
+    QCOMPARE(rig.trainer.ShownPeriod, period);
+    QCOMPARE(rig.text2.text(), text);
+}
+
+void EngineTest::doAlt_data()
+{
+    QTest::addColumn<QStringList>("earlier"); // colour texts chosen before, from the window's start
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("lit");
+    QTest::addColumn<QString>("dark");
+
+    QTest::newRow("empty") << QStringList{} << "" << "litew.ico" << "liteb.ico";
+    QTest::newRow("empty after red") << QStringList{"R"} << "" << "litew.ico" << "liteb.ico";
+    QTest::newRow("R") << QStringList{} << "R" << "liter.ico" << "liter.ico";
+    QTest::newRow("WR") << QStringList{} << "WR" << "litew.ico" << "liter.ico";
+    QTest::newRow("RW") << QStringList{} << "RW" << "liter.ico" << "litew.ico";
+    QTest::newRow("WGR") << QStringList{} << "WGR" << "litew.ico" << "liter.ico";
+    QTest::newRow("r") << QStringList{} << "r" << "liter.ico" << "liter.ico";
+    QTest::newRow("G") << QStringList{} << "G" << "liteg.ico" << "liteg.ico";
+    QTest::newRow("vy") << QStringList{} << "vy" << "litevi.ico" << "litey.ico";
+    QTest::newRow("X at start") << QStringList{} << "X" << "litew.ico" << "-";
+    QTest::newRow("X after red") << QStringList{"R"} << "X" << "liter.ico" << "liter.ico";
+    QTest::newRow("W and a blank") << QStringList{"R"} << "W " << "litew.ico" << "liter.ico";
+    QTest::newRow("a blank and W") << QStringList{"R"} << " W" << "liter.ico" << "litew.ico";
+    QTest::newRow("BU") << QStringList{"R"} << "BU" << "litebu.ico" << "liter.ico";
+}
+
+void EngineTest::doAlt()
+{
+    QFETCH(QStringList, earlier);
+    QFETCH(QString, colour);
+    QFETCH(QString, lit);
+    QFETCH(QString, dark);
+    LightRig rig;
+    for (const QString &text : earlier) {
+        rig.colour.setText(text);
+        rig.trainer.DoAlt();
+    }
+    rig.colour.setText(colour);
+    rig.flash.setVisible(true);
+    // Every call puts the lit picture on the lamp afresh, even when it did not change.
+    for (int call = 1; call <= 2; ++call) {
+        const int loads = rig.flash.pictureLoads();
+        rig.trainer.DoAlt();
+        QCOMPARE(rig.flash.pictureLoads(), loads + 1);
+        QCOMPARE(rig.trainer.ColourText, colour.toUpper());
+        QCOMPARE(LightRig::pictureName(rig.trainer.OnPicture), lit);
+        QCOMPARE(LightRig::pictureName(rig.trainer.OffPicture), dark);
+        QCOMPARE(LightRig::pictureName(rig.flash.picture()), lit);
+        QCOMPARE(rig.colour.text(), colour);
+        QVERIFY(rig.flash.isVisible());
+    }
+}
+
+void EngineTest::playsPattern_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("swapping"); // played by DoAltSeq, else by DoSeq
+    QTest::addColumn<QList<qint64>>("armed");
+    QTest::addColumn<float>("cursor");
+    QTest::addColumn<bool>("shownAfter");
+
+    const QString hundred = repeated(50, "0.5L 0.5D");
+    // The lamp is shown before every play.
+    QTest::newRow("end mark in column 0") << "" << false << QList<qint64>{} << 0.0f << true;
+    QTest::newRow("end mark in column 0, swapping") << "" << true << QList<qint64>{} << 0.0f << false;
+    QTest::newRow("no end mark") << hundred << false << QList<qint64>(100, 500) << 100.0f << false;
+    QTest::newRow("no end mark, swapping") << hundred << true << QList<qint64>(100, 500) << 100.0f << false;
+    QTest::newRow("999 s is the end mark") << "0.5D 999L 0.5D" << false << QList<qint64>{500} << 1.0f << false;
+    QTest::newRow("ends lit") << "0.5D 1L" << false << QList<qint64>{500, 1000} << 2.0f << true;
+    QTest::newRow("ends dark") << "1L 0.5D" << false << QList<qint64>{1000, 500} << 2.0f << false;
+    QTest::newRow("units") << "0.0625L 0.125D 0.25L 0.5D 2L" << false << QList<qint64>{62, 125, 250, 500, 2000}
+                           << 5.0f << true;
+    QTest::newRow("skipped steps") << "0D -1L nanD 0.0005D 0.5L" << false << QList<qint64>{500} << 5.0f << true;
+    QTest::newRow("only skipped steps") << "0L -2D" << false << QList<qint64>{} << 2.0f << false;
+    QTest::newRow("clamped steps") << "70D 1e30L 65.535D" << false << QList<qint64>{65535, 65535, 65535} << 3.0f
+                                   << false;
+}
+
+void EngineTest::playsPattern()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, swapping);
+    QFETCH(QList<qint64>, armed);
+    QFETCH(float, cursor);
+    QFETCH(bool, shownAfter);
+    LightRig rig;
+    fillPattern(rig.trainer.Pattern, steps);
+    rig.trainer.ShownPeriod = 7.25f;
+    rig.flash.setVisible(true);
+    int ended = 0;
+    const auto then = [&ended] { ++ended; };
+    swapping ? rig.trainer.DoAltSeq(then) : rig.trainer.DoSeq(then);
+    QCOMPARE(rig.text2.text(), QStringLiteral("7.25"));
+    const qint64 elapsed = rig.playToEnd();
+    QCOMPARE(rig.clock.armedIntervals(), armed);
+    QCOMPARE(elapsed, sum(armed)); // skipped steps take no time
+    QCOMPARE(rig.trainer.Cursor, cursor);
+    QCOMPARE(rig.flash.isVisible(), shownAfter);
+    QCOMPARE(ended, 1);
+    QVERIFY(!rig.trainer.playing());
+}
+
+void EngineTest::lampOnsets_data()
+{
+    QTest::addColumn<QString>("characteristic");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QList<qint64>>("onsets");
+    QTest::addColumn<QList<qint64>>("offsets");
+    QTest::addColumn<qint64>("end");
+
+    QTest::newRow("Fl(2+1)") << "Fl(2+1)" << "" << QList<qint64>{0, 1000, 4000} << QList<qint64>{500, 1500, 4500}
+                             << qint64(15000);
+    QTest::newRow("UQ") << "UQ" << "" << every(0, 124, 21) << every(62, 124, 21) << qint64(2604);
+    QTest::newRow("IQ") << "IQ" << "" << every(0, 500, 11) << every(250, 500, 11) << qint64(11250);
+    QTest::newRow("Oc(2), lit at the end") << "Oc(2)" << "" << QList<qint64>{500, 1500} << QList<qint64>{1000}
+                                           << qint64(5000);
+    QTest::newRow("Mo(A)") << "Mo(A)" << "" << QList<qint64>{0, 500} << QList<qint64>{250, 1250} << qint64(5000);
+    QTest::newRow("Fl, last step nothing") << "Fl" << "0.5" << QList<qint64>{0} << QList<qint64>{500} << qint64(500);
+}
+
+void EngineTest::lampOnsets()
+{
+    QFETCH(QString, characteristic);
+    QFETCH(QString, period);
+    QFETCH(QList<qint64>, onsets);
+    QFETCH(QList<qint64>, offsets);
+    QFETCH(qint64, end);
+    LightRig rig;
+    rig.build(characteristic, {}, period);
+    QCOMPARE(rig.playToEnd(), end);
+    QCOMPARE(rig.onsets(), onsets);
+    QCOMPARE(rig.offsets(), offsets);
+}
+
+void EngineTest::armsStepWaits_data()
+{
+    QTest::addColumn<QString>("characteristic");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QList<qint64>>("armed");
+
+    QTest::newRow("Fl, period 0.5") << "Fl" << "0.5" << QList<qint64>{500};
+    QTest::newRow("Fl, negative period") << "Fl" << "-1" << QList<qint64>{500};
+    QTest::newRow("Fl, period 100") << "Fl" << "100" << QList<qint64>{500, 65535};
+    QTest::newRow("F, period of letters") << "F" << "abc" << QList<qint64>{};
+    QTest::newRow("F, period 1e40") << "F" << "1e40" << QList<qint64>{65535};
+    QTest::newRow("Oc(7)") << "Oc(7)" << "" << QList<qint64>(14, 500);
+    QTest::newRow("IQ, period 4") << "IQ" << "4" << QList<qint64>(21, 250);
+    QTest::newRow("Mo(J), period 3.5") << "Mo(J)" << "3.5" << QList<qint64>{250, 250, 750, 250, 750, 250, 750, 250};
+    QTest::newRow("Fl(-50+55)") << "Fl(-50+55)" << "" << QList<qint64>(99, 500);
+}
+
+void EngineTest::armsStepWaits()
+{
+    QFETCH(QString, characteristic);
+    QFETCH(QString, period);
+    QFETCH(QList<qint64>, armed);
+    LightRig rig;
+    rig.build(characteristic, {}, period);
+    QCOMPARE(rig.playToEnd(), sum(armed));
+    QCOMPARE(rig.clock.armedIntervals(), armed);
+}
+
+void EngineTest::swapsPictures_data()
+{
+    QTest::addColumn<QString>("characteristic");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("looks");
+    QTest::addColumn<QString>("lit");     // OnPicture after the play
+    QTest::addColumn<QString>("dark");    // OffPicture after the play
+    QTest::addColumn<QString>("colourAfter");
+    QTest::addColumn<int>("loads");      // pictures read from their files
+
+    QTest::newRow("Al.WR") << "Al.WR" << "" << "" << "0 on litew.ico, 2500 on liter.ico, 5000 off litew.ico"
+                           << "litew.ico" << "-" << "WR" << 4;
+    QTest::newRow("al.gy, period 8") << "al.gy" << "R" << "8" << "0 on liteg.ico, 4000 on litey.ico, 8000 off litew.ico"
+                                     << "litew.ico" << "-" << "gy" << 4;
+    QTest::newRow("FFl, red") << "FFl" << "R" << "" << "0 on liter.ico, 500 on litef.ico, 5000 off litef.ico"
+                              << "liter.ico" << "litef.ico" << "R" << 3;
+    QTest::newRow("FFl, period 10") << "FFl" << "" << "10" << "0 on litew.ico, 500 on litef.ico, 10000 off litef.ico"
+                                    << "litew.ico" << "litef.ico" << "" << 3;
+}
+
+void EngineTest::swapsPictures()
+{
+    QFETCH(QString, characteristic);
+    QFETCH(QString, colour);
+    QFETCH(QString, period);
+    QFETCH(QString, looks);
+    QFETCH(QString, lit);
+    QFETCH(QString, dark);
+    QFETCH(QString, colourAfter);
+    QFETCH(int, loads);
+    LightRig rig;
+    const int loadsBefore = rig.flash.pictureLoads();
+    rig.build(characteristic, colour, period);
+    rig.playToEnd();
+    QCOMPARE(rig.looks(), looks);
+    QCOMPARE(LightRig::pictureName(rig.trainer.OnPicture), lit);
+    QCOMPARE(LightRig::pictureName(rig.trainer.OffPicture), dark);
+    QCOMPARE(rig.colour.text(), colourAfter);
+    QCOMPARE(rig.flash.pictureLoads() - loadsBefore, loads);
+}
+
+void EngineTest::oneLightAtATime_data()
+{
+    QTest::addColumn<int>("firstPlays");
+    QTest::addColumn<qint64>("switchAt");
+    QTest::addColumn<int>("firstPlaysStarted"); // plays of the first light that began before the switch
+
+    QTest::newRow("before the first tick") << 5 << qint64(0) << 1;
+    QTest::newRow("during a step") << 5 << qint64(1200) << 1;
+    QTest::newRow("at a step's tick") << 5 << qint64(2500) << 1;
+    QTest::newRow("during a later play") << 5 << qint64(11200) << 3;
+    QTest::newRow("after the first light ended") << 1 << qint64(6000) << 1;
+}
+
+void EngineTest::oneLightAtATime()
+{
+    QFETCH(int, firstPlays);
+    QFETCH(qint64, switchAt);
+    QFETCH(int, firstPlaysStarted);
+    LightRig rig;
+    Trainer &trainer = rig.trainer;
+    int firstStarted = 0, firstClosed = 0, secondClosed = 0;
+    bool closedDark = false, whiteBack = false;
+    rig.text1.setText(QStringLiteral("Al.WR"));
+    trainer.startLight(firstPlays, [&] { ++firstStarted; trainer.DoPar(); }, [&] {
+        ++firstClosed;
+        closedDark = !rig.flash.isVisible();
+        whiteBack = trainer.OffPicture.isEmpty() && trainer.OnPicture == QStringLiteral("/prog/litew.ico");
+    });
+    rig.clock.advance(switchAt);
+    QCOMPARE(firstStarted, firstPlaysStarted);
+    const qsizetype armedBefore = rig.clock.armedIntervals().size();
+    rig.flash.clearHistory();
+
+    rig.text1.setText(QStringLiteral("Fl"));
+    trainer.startLight(1, [&] { trainer.DoPar(); }, [&] { ++secondClosed; });
+    QCOMPARE(firstClosed, 1);
+    QVERIFY(closedDark);
+    QVERIFY(whiteBack);
+    QCOMPARE(secondClosed, 0);
+    QVERIFY(trainer.playing());
+
+    QCOMPARE(rig.playToEnd(), qint64(5000));
+    QCOMPARE(firstStarted, firstPlaysStarted);
+    QCOMPARE(firstClosed, 1);
+    QCOMPARE(secondClosed, 1);
+    QVERIFY(!trainer.lightRunning());
+    QCOMPARE(rig.clock.armedIntervals().mid(armedBefore), (QList<qint64>{500, 4500}));
+    // From the switch on the lamp shows the second light only: white, on for 0.5 s from the switch.
+    QList<qint64> onsets, offsets;
+    for (const auto &shown : rig.flash.history()) {
+        QCOMPARE(LightRig::pictureName(shown.picture), QStringLiteral("litew.ico"));
+        QVERIFY(shown.at >= switchAt);
+        (shown.visible ? onsets : offsets) << shown.at;
+    }
+    QCOMPARE(onsets, QList<qint64>{switchAt});
+    QCOMPARE(offsets, QList<qint64>{switchAt + 500});
+}
+
+void EngineTest::repetitionsKeepSchedule_data()
+{
+    QTest::addColumn<QString>("characteristic");
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<qint64>("lateTicks");
+    QTest::addColumn<QList<qint64>>("onsets"); // of one play, on time
+    QTest::addColumn<qint64>("playLength");
+
+    QTest::newRow("Fl x10") << "Fl" << 10 << qint64(0) << QList<qint64>{0} << qint64(5000);
+    QTest::newRow("Fl x10, late ticks") << "Fl" << 10 << qint64(7) << QList<qint64>{0} << qint64(5000);
+    QTest::newRow("Mo(A) x5, late ticks") << "Mo(A)" << 5 << qint64(3) << QList<qint64>{0, 500} << qint64(5000);
+    QTest::newRow("Q x5, late ticks") << "Q" << 5 << qint64(5) << every(0, 500, 9) << qint64(4500);
+    QTest::newRow("UQ x10, late ticks") << "UQ" << 10 << qint64(1) << every(0, 124, 21) << qint64(2604);
+}
+
+void EngineTest::repetitionsKeepSchedule()
+{
+    QFETCH(QString, characteristic);
+    QFETCH(int, plays);
+    QFETCH(qint64, lateTicks);
+    QFETCH(QList<qint64>, onsets);
+    QFETCH(qint64, playLength);
+    LightRig rig(lateTicks);
+    int closed = 0;
+    rig.text1.setText(characteristic);
+    rig.trainer.startLight(plays, [&] { rig.trainer.DoPar(); }, [&] { ++closed; });
+    // A late tick delays the step it starts, never the steps after it.
+    QCOMPARE(rig.playToEnd(), plays * playLength + lateTicks);
+    QCOMPARE(closed, 1);
+    QList<qint64> expected;
+    for (int play = 0; play < plays; ++play)
+        for (qint64 onset : onsets) {
+            const qint64 due = play * playLength + onset;
+            expected << (due > 0 ? due + lateTicks : due);
+        }
+    QCOMPARE(rig.onsets(), expected);
+    QCOMPARE(rig.onsets().at((plays - 1) * onsets.size()), (plays - 1) * playLength + (plays > 1 ? lateTicks : 0));
+}
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "tst_engine.moc"
