@@ -60,6 +60,8 @@ void HelpPageBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType 
     if (!Topics.contains(topic))
         return;
     QTextBrowser::doSetSource(topicUrl(topic), type);
+    // A page changed from inside a link click is not always repainted on X11 until the next scroll.
+    viewport()->update();
 }
 
 QString HelpPageBrowser::topicOf(const QUrl &url)
