@@ -54,20 +54,21 @@ struct Figures
     double cpuSeconds = 0;
 };
 
-// Plays one light x10 and measures every onset against start + the intervals before it.
-Figures measure(MainForm &form, const QString &characteristic, const QString &period)
+// Plays one light x10 and measures every onset against the schedule: the light's start plus the
+// intervals of the steps before it, counted here independently of the step clock.
+Figures measure(MainForm &form, const RealClock &clock, const QString &characteristic, const QString &period)
 {
     Figures figures;
     QElapsedTimer wall;
-    qint64 firstOnsetNs = -1;
+    double startMs = -1;
     double scheduledMs = 0;
     double nextIntervalMs = 0;
     form.trainer().setStepObserver([&](float, float seconds) {
-        const qint64 now = wall.nsecsElapsed();
-        if (firstOnsetNs < 0)
-            firstOnsetNs = now;
+        const double now = double(clock.nanoseconds()) / 1e6;
+        if (startMs < 0)
+            startMs = double(form.trainer().stepClock().stepStart());
         scheduledMs += nextIntervalMs;
-        figures.errors.push_back(double(now - firstOnsetNs) / 1e6 - scheduledMs);
+        figures.errors.push_back(now - startMs - scheduledMs);
         nextIntervalMs = double(Trainer::stepInterval(seconds).value_or(0));
     });
 
@@ -80,15 +81,15 @@ Figures measure(MainForm &form, const QString &characteristic, const QString &pe
     wall.start();
     QEventLoop loop;
     form.goClick();
-    QElapsedTimer poll;
     while (form.trainer().lightRunning())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
+    const double endMs = double(clock.nanoseconds()) / 1e6;
     const qint64 endNs = wall.nsecsElapsed();
     figures.cpuSeconds = processorSeconds() - cpuBefore;
     figures.wallSeconds = double(endNs) / 1e9;
     // The light ends at the tick of its last step: compare that with the schedule too.
     scheduledMs += nextIntervalMs;
-    figures.driftMs = double(endNs - firstOnsetNs) / 1e6 - scheduledMs;
+    figures.driftMs = endMs - startMs - scheduledMs;
     form.trainer().setStepObserver({});
     return figures;
 }
@@ -118,7 +119,7 @@ int main(int argc, char *argv[])
     form.setEndProgram([] {});
     form.Load();
 
-    report(QStringLiteral("UQ"), measure(form, QStringLiteral("UQ"), shortRun ? QStringLiteral("1") : QString()));
-    report(QStringLiteral("Fl(2+1)"), measure(form, QStringLiteral("Fl(2+1)"), shortRun ? QStringLiteral("6") : QString()));
+    report(QStringLiteral("UQ"), measure(form, clock, QStringLiteral("UQ"), shortRun ? QStringLiteral("1") : QString()));
+    report(QStringLiteral("Fl(2+1)"), measure(form, clock, QStringLiteral("Fl(2+1)"), shortRun ? QStringLiteral("6") : QString()));
     return 0;
 }

@@ -11,7 +11,7 @@ namespace {
 class RealTimer : public Timer
 {
 public:
-    RealTimer()
+    explicit RealTimer(const QElapsedTimer &elapsed) : elapsed_(elapsed)
     {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
@@ -25,12 +25,17 @@ public:
     void start(qint64 intervalMs, std::function<void()> onTick) override
     {
         onTick_ = std::move(onTick);
-        timer_.start(int(qBound(qint64(0), intervalMs, qint64(std::numeric_limits<int>::max()))));
+        // The interval counts from the whole millisecond that now() reported; the part of a millisecond
+        // already gone is taken off, to the nearest millisecond, so ticks keep to the schedule.
+        const bool pastHalf = elapsed_.nsecsElapsed() % 1000000 >= 500000;
+        const qint64 ms = intervalMs - (pastHalf && intervalMs > 0 ? 1 : 0);
+        timer_.start(int(qBound(qint64(0), ms, qint64(std::numeric_limits<int>::max()))));
     }
     void stop() override { timer_.stop(); }
     bool isActive() const override { return timer_.isActive(); }
 
 private:
+    const QElapsedTimer &elapsed_;
     QTimer timer_;
     std::function<void()> onTick_;
 };
@@ -49,7 +54,7 @@ qint64 RealClock::now() const
 
 std::unique_ptr<Timer> RealClock::createTimer()
 {
-    return std::make_unique<RealTimer>();
+    return std::make_unique<RealTimer>(elapsed_);
 }
 
 } // namespace vardelume
