@@ -4,7 +4,19 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <optional>
+
 namespace vardelume {
+
+// The lamps of the four cardinal buoys of the panel.
+struct CardinalLamps
+{
+    Lamp &CardN;
+    Lamp &CardE;
+    Lamp &CardS;
+    Lamp &CardW;
+};
 
 // The characteristic interpreter: reads the typed characteristic, builds one period of its light into
 // Pattern and plays it once.
@@ -37,6 +49,21 @@ public:
     void DoParCO();  // Oc(n+m)
     void DoMor();    // Mo(letter)
 
+    QString Direction; // the cardinal lamp that plays: N, E, S or W
+
+    // The lamps that the cardinal lights play on; they must outlive the trainer's lights.
+    void setCardinalLamps(CardinalLamps lamps) { cardinalLamps_.emplace(lamps); }
+    // The clicks of the cardinal lamps: the buoy's light, quick or very quick, is built from the period
+    // field as it stands, the light that plays ends, and the new one plays its number of times on the lamp
+    // while the other three take no clicks. At its end the period field is empty, the lamp dark and all
+    // four lamps take clicks again.
+    void CardNClick(bool quick);
+    void CardEClick(bool quick);
+    void CardSClick(bool quick);
+    void CardWClick(bool quick);
+    // Plays Pattern once on the cardinal lamp of the letter (N, E, W, S); any other only shows the period.
+    void DoCardSeq(const QString &NSEW);
+
 private:
     // Every light built here starts so: colours chosen, the default period, the period field read.
     void beginLight(float defaultPeriod);
@@ -58,6 +85,15 @@ private:
     void closeGroup(float state);
     // The composite lights: first group, a separating step, second group, closing step.
     void composite(float first, float second, float separatingSeconds, float separatingState);
+
+    // Pairs of one unit lit and one dark from column 0 while Cursor <= limit.
+    void writeCardinalFlashes(float limit, float unit);
+    // Plays the cardinal light built in Pattern on one lamp, the others disabled in the order given.
+    void playCardinalLight(const QString &letter, int plays, std::initializer_list<Lamp *> others);
+    CardinalLamps &cardinalLamps();
+    Lamp *cardinalLamp(const QString &letter);
+
+    std::optional<CardinalLamps> cardinalLamps_;
 };
 
 } // namespace vardelume

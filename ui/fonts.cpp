@@ -9,9 +9,8 @@ namespace {
 
 QString firstInstalled(const QStringList &families)
 {
-    const QStringList installed = QFontDatabase::families();
     for (const QString &family : families)
-        if (installed.contains(family, Qt::CaseInsensitive))
+        if (QFontDatabase::hasFamily(family))
             return family;
     return families.back();
 }
@@ -33,7 +32,9 @@ QString installedFamily(QStringView family)
 QFont layoutFont(QStringView family, double points, bool bold, bool italic)
 {
     QFont font(installedFamily(family));
-    font.setPointSizeF(points);
+    // The layout counts 15 twips to a logical pixel, that is 96 logical pixels to the inch; a pixel size
+    // keeps the text in step with it (point sizes would be rounded up, and text would outgrow its place).
+    font.setPixelSize(int(points * 96.0 / 72.0));
     font.setBold(bold);
     font.setItalic(italic);
     return font;

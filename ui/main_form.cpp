@@ -1,12 +1,16 @@
 #include "ui/main_form.h"
 
 #include "engine/lamp_pictures.h"
+#include "ui/cardinal_panel.h"
 #include "ui/controls/command_label.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/picture_control.h"
 #include "ui/controls/text_box.h"
 #include "ui/fonts.h"
+#include "ui/information_windows.h"
 #include "ui/main_form_layout.h"
+#include "ui/port_traffic_panel.h"
+#include "ui/side_panels.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -49,6 +53,9 @@ MainForm::MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, 
     text2_ = control<TextBox>("Text2");
     flash_ = control<PictureControl>("Flash");
     trainer_ = std::make_unique<Trainer>(InputFields{*text1_, *colour_, *text2_}, *flash_, clock_, programFolder_);
+    portTrafficPanel_ = std::make_unique<PortTrafficPanel>(*this, *trainer_, clock_);
+    cardinalPanel_ = std::make_unique<CardinalPanel>(*this, *trainer_);
+    sidePanels_ = std::make_unique<SidePanels>(*this);
     connectCommands();
 }
 
@@ -77,6 +84,13 @@ void MainForm::connectCommands()
     connect(control<PictureControl>("Exit"), &PictureControl::clicked, this, &MainForm::exitClick);
     connect(control<PictureControl>("Help"), &PictureControl::clicked, this, &MainForm::helpClick);
     connect(control<PictureControl>("Image2"), &PictureControl::clicked, this, &MainForm::aboutClick);
+    connect(control<CommandLabel>("Lights"), &CommandLabel::clicked, sidePanels_.get(), &SidePanels::lightsClick);
+    connect(control<CommandLabel>("PortTraffic"), &CommandLabel::clicked, sidePanels_.get(),
+            &SidePanels::portTrafficClick);
+    connect(control<CommandLabel>("Cardinals"), &CommandLabel::clicked, sidePanels_.get(),
+            &SidePanels::cardinalsClick);
+    connect(control<PictureControl>("Image3"), &PictureControl::clicked, this, &MainForm::dangerClick);
+    // The north topmark (Image1) leads nowhere: a click on it does nothing.
     for (TextBox *field : {text1_, colour_, text2_})
         connect(field, &QLineEdit::returnPressed, this, &MainForm::goClick);
 }
@@ -85,6 +99,7 @@ void MainForm::setWidthTwips(int twips)
 {
     widthTwips_ = twips;
     setFixedSize(twipsToPixels(twips), twipsToPixels(DesignHeight));
+    emit widthSet(twips);
 }
 
 void MainForm::Load()
@@ -177,7 +192,14 @@ void MainForm::exitClick()
 void MainForm::endProgram()
 {
     trainer_->endLight();
+    sidePanels_->stop();
+    portTrafficPanel_->stop();
     endProgram_();
+}
+
+void MainForm::dangerClick()
+{
+    endProgram();
 }
 
 void MainForm::helpClick()
@@ -188,7 +210,9 @@ void MainForm::helpClick()
 
 void MainForm::aboutClick()
 {
-    // The about window comes with the information windows.
+    if (!information_)
+        information_ = std::make_unique<InformationWindows>(this);
+    information_->openAbout();
 }
 
 } // namespace vardelume

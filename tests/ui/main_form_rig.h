@@ -74,3 +74,18 @@ struct MainFormRig
 };
 
 } // namespace vardelume::testing
+
+// Helpers of the side panel tests.
+#include "ui/side_panels.h"
+
+namespace vardelume::testing {
+
+// Clicks a panel label and lets the width animation run to its end.
+inline void openPanel(MainFormRig &rig, const char *label)
+{
+    rig.click(label);
+    while (rig.form.sidePanels().animating() && rig.clock.advanceToNextTick()) {
+    }
+}
+
+} // namespace vardelume::testing

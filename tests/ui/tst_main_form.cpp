@@ -1,5 +1,6 @@
 #include "tests/ui/main_form_rig.h"
 
+#include "ui/information_windows.h"
 #include "ui/twips.h"
 
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ private slots:
     void exitClosesHelpAndEndsAtOnceDuringALight();
     void helpAsksForTheContentsEveryTime();
     void missingLampPicturesLeaveTheLampEmpty();
+    void aboutWindowsOpenOnceWhileALightPlays();
 };
 
 void MainFormTest::startsNarrowWithItsControls()
@@ -305,6 +307,30 @@ void MainFormTest::missingLampPicturesLeaveTheLampEmpty()
     QVERIFY(!rig.flash()->hasPicture());
     QCOMPARE(rig.clock.runUntilIdle(), 3000);
     QVERIFY(!rig.flash()->isVisible());
+}
+
+void MainFormTest::aboutWindowsOpenOnceWhileALightPlays()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("Fl"), {}, QStringLiteral("2"));
+    rig.get<OptionButton>("Repeat1")->setChecked(true);
+    rig.click("Go");
+    rig.click("Image2");
+    rig.click("Image2");
+    QVERIFY(rig.form.information());
+    QVERIFY(rig.form.information()->about());
+    const auto windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget *w) { return w->objectName() == QLatin1String("AboutForm") && w->isVisible(); }),
+             1);
+    rig.form.information()->openLegals();
+    QVERIFY(rig.form.information()->legals());
+    // The main window goes on playing with both windows open.
+    QVERIFY(rig.flash()->isVisible());
+    rig.clock.advance(500);
+    QVERIFY(!rig.flash()->isVisible());
+    QCOMPARE(rig.clock.runUntilIdle(), 1500);
+    QVERIFY(rig.label("Go")->hasBorder());
 }
 
 QTEST_MAIN(MainFormTest)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+namespace vardelume {
+
+class Clock;
+class LightEngine;
+class PictureControl;
+class Timer;
+
+// The port traffic signal panel: builds its frame on the window; a click on any lamp of a signal shows
+// that signal's big lamps and its meaning. The serious-emergency signal then flashes its three big lamps
+// ten times on a timer of its own, beside any light, while the lamps of the other signals take no clicks.
+class PortTrafficPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One signal of the chart: its lamps, the pictures of its big lamps and its meaning.
+    struct Signal
+    {
+        QList<const char *> lamps;
+        QString top, middle, bottom, exemption;
+        QString text;
+        bool flashes = false;
+    };
+
+    // The number of on-and-off cycles of the serious-emergency signal.
+    static constexpr int EmergencyCycles = 10;
+
+    PortTrafficPanel(QWidget &window, const LightEngine &engine, Clock &clock);
+    ~PortTrafficPanel() override;
+
+    // The seven signals, the emergency first, then the others in the order of their lamps' numbers.
+    static const QList<Signal> &signalList();
+
+    void signalClick(const Signal &signal);
+    bool flashing() const { return halfPeriods_ > 0; }
+    // Drops the flashing, as the program ends.
+    void stop();
+
+private:
+    PictureControl *child(const char *name) const;
+    void startFlashing();
+    void armHalfPeriod();
+    void halfPeriodTick();
+    void showBigLamps(bool visible);
+    void setOtherSignalsEnabled(bool enabled);
+
+    QWidget &window_;
+    const LightEngine &engine_;
+    Clock &clock_;
+    std::unique_ptr<Timer> timer_;
+    QList<PictureControl *> bigLamps_;     // top, middle, bottom
+    PictureControl *exemptionLamp_;
+    QLabel *trafficText_;
+    QList<PictureControl *> otherLamps_;  // the lamps of the six signals other than the emergency
+    qint64 flashStart_ = 0;
+    qint64 halfPeriodMs_ = 0;
+    int halfPeriods_ = 0; // the half periods still to go; none while not flashing
+};
+
+} // namespace vardelume

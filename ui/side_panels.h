@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace vardelume {
+
+class CommandLabel;
+class MainForm;
+class TextBox;
+class Timer;
+
+// The three views of the window (plain, port traffic, cardinal buoys) and the width animation between
+// them. Opening a panel snaps the window back to narrow and widens it in steps of 10 twips; the plain view
+// narrows it in steps of 15. The steps follow each other on a timer of their own, so a light goes on
+// playing while the width changes, and the event loop is never nested.
+class SidePanels : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SidePanels(MainForm &form);
+    ~SidePanels() override;
+
+    void lightsClick();
+    void portTrafficClick();
+    void cardinalsClick();
+
+    bool animating() const { return animation_.running; }
+    // Ends the animation that runs at once: its last width, then what follows it.
+    void finishAnimation();
+    // Drops the animation that runs, as the program ends.
+    void stop();
+
+    // Widths are set this often while the window changes width; each frame jumps to where the steps
+    // would stand by then at one step per StepTenthsMs / 10 ms.
+    static constexpr int FrameMs = 16;
+    static constexpr int StepTenthsMs = 11;
+
+private:
+    struct Animation
+    {
+        bool running = false;
+        int from = 0;
+        int step = 0;
+        int lastIndex = 0;
+        int index = 0;
+        qint64 start = 0;
+        std::function<void()> then;
+    };
+
+    void showCurrent(CommandLabel *current);
+    void widen(std::function<void()> then);
+    void animate(int from, int to, int step, std::function<void()> then);
+    void armFrame();
+    void frame();
+    void setStep(int index);
+    void finishLights();
+
+    MainForm &form_;
+    std::unique_ptr<Timer> timer_;
+    Animation animation_;
+    CommandLabel *lights_;
+    CommandLabel *portTraffic_;
+    CommandLabel *cardinals_;
+    QWidget *cardFrame_;
+    QWidget *portFrame_;
+    TextBox *text1_;
+    TextBox *colour_;
+    TextBox *text2_;
+};
+
+} // namespace vardelume
