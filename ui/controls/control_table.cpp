@@ -23,39 +23,39 @@ Qt::Alignment textAlignment(unsigned flags)
     return across | Qt::AlignTop;
 }
 
-QWidget *createWidget(const ControlSpec &spec, QWidget *container)
+QWidget *createWidget(const ControlSpec &row, QWidget *container)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(spec.text, container);
+        auto *label = new QLabel(row.text, container);
         label->setWordWrap(true);
-        label->setAlignment(textAlignment(spec.flags));
-        if (spec.flags & Border)
+        label->setAlignment(textAlignment(row.flags));
+        if (row.flags & Border)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
         return label;
     }
     case ControlKind::CommandLabel: {
         auto *label = new CommandLabel(container);
-        label->setText(spec.text);
+        label->setText(row.text);
         label->setWordWrap(true);
-        label->setAlignment(textAlignment(spec.flags));
-        label->setBorder(spec.flags & Border);
+        label->setAlignment(textAlignment(row.flags));
+        label->setBorder(row.flags & Border);
         return label;
     }
     case ControlKind::TextBox:
         return new TextBox(container);
     case ControlKind::OptionButton: {
         auto *option = new OptionButton(container);
-        option->setText(spec.text);
-        option->setShowsCaption(spec.flags & ShowsCaption);
-        option->setChecked(spec.flags & Checked);
+        option->setText(row.text);
+        option->setShowsCaption(row.flags & ShowsCaption);
+        option->setChecked(row.flags & Checked);
         return option;
     }
     case ControlKind::Picture: {
-        auto *picture = new PictureControl((spec.flags & Stretch) ? PictureControl::Fit::Stretch
+        auto *picture = new PictureControl((row.flags & Stretch) ? PictureControl::Fit::Stretch
                                                                   : PictureControl::Fit::Natural,
                                            container);
-        picture->setBorder(spec.flags & Border);
+        picture->setBorder(row.flags & Border);
         return picture;
     }
     case ControlKind::PictureBox: {
@@ -64,41 +64,41 @@ QWidget *createWidget(const ControlSpec &spec, QWidget *container)
         return box;
     }
     case ControlKind::Frame:
-        return new QGroupBox(spec.text, container);
+        return new QGroupBox(row.text, container);
     case ControlKind::Line:
     case ControlKind::Oval: {
-        auto *line = new LineControl(spec.kind == ControlKind::Oval ? LineControl::Shape::Oval
+        auto *line = new LineControl(row.kind == ControlKind::Oval ? LineControl::Shape::Oval
                                                                     : LineControl::Shape::Line,
                                      container);
-        line->setPen(spec.fore.value_or(Qt::black), spec.lineWidth, (spec.flags & Dotted) ? Qt::DotLine : Qt::SolidLine);
+        line->setPen(row.fore.value_or(Qt::black), row.lineWidth, (row.flags & Dotted) ? Qt::DotLine : Qt::SolidLine);
         return line;
     }
     }
     return nullptr;
 }
 
-void applyLook(QWidget *widget, const ControlSpec &spec)
+void applyLook(QWidget *widget, const ControlSpec &row)
 {
     QPalette palette = widget->palette();
-    if (spec.back) {
-        palette.setColor(QPalette::Window, *spec.back);
-        palette.setColor(QPalette::Base, *spec.back);
-        palette.setColor(QPalette::Button, *spec.back);
+    if (row.back) {
+        palette.setColor(QPalette::Window, *row.back);
+        palette.setColor(QPalette::Base, *row.back);
+        palette.setColor(QPalette::Button, *row.back);
         widget->setAutoFillBackground(true);
-    } else if (spec.flags & SystemBack) {
+    } else if (row.flags & SystemBack) {
         palette.setColor(QPalette::Window, palette.color(QPalette::Base));
         widget->setAutoFillBackground(true);
     }
-    if (spec.fore) {
-        palette.setColor(QPalette::WindowText, *spec.fore);
-        palette.setColor(QPalette::Text, *spec.fore);
-        palette.setColor(QPalette::ButtonText, *spec.fore);
+    if (row.fore) {
+        palette.setColor(QPalette::WindowText, *row.fore);
+        palette.setColor(QPalette::Text, *row.fore);
+        palette.setColor(QPalette::ButtonText, *row.fore);
     }
     widget->setPalette(palette);
-    widget->setFont(layoutFont(QString::fromUtf8(spec.font.family), spec.font.points, spec.font.bold, spec.font.italic));
-    if (spec.flags & Hand)
+    widget->setFont(layoutFont(QString::fromUtf8(row.font.family), row.font.points, row.font.bold, row.font.italic));
+    if (row.flags & Hand)
         widget->setCursor(handCursor());
-    if (spec.flags & Disabled)
+    if (row.flags & Disabled)
         widget->setEnabled(false);
 }
 
@@ -106,19 +106,19 @@ void applyLook(QWidget *widget, const ControlSpec &spec)
 
 void buildControls(QWidget *window, const std::vector<ControlSpec> &table)
 {
-    for (const ControlSpec &spec : table) {
+    for (const ControlSpec &row : table) {
         QWidget *container = window;
-        if (spec.container)
-            container = window->findChild<QWidget *>(QString::fromUtf8(spec.container));
+        if (row.container)
+            container = window->findChild<QWidget *>(QString::fromUtf8(row.container));
         Q_ASSERT(container);
-        QWidget *widget = createWidget(spec, container);
-        widget->setObjectName(QString::fromUtf8(spec.name));
-        widget->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-        applyLook(widget, spec);
-        if (!spec.picture.isEmpty())
+        QWidget *widget = createWidget(row, container);
+        widget->setObjectName(QString::fromUtf8(row.name));
+        widget->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+        applyLook(widget, row);
+        if (!row.picture.isEmpty())
             if (auto *picture = qobject_cast<PictureControl *>(widget))
-                picture->setStoredPicture(spec.picture);
-        if (spec.flags & Hidden)
+                picture->setStoredPicture(row.picture);
+        if (row.flags & Hidden)
             widget->hide();
     }
 }
