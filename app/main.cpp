@@ -1,16 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+#include "app/program_files.h"
+#include "app/translations.h"
 #include "engine/program_folder.h"
 #include "engine/real_clock.h"
 #include "help/viewer_help_engine.h"
 #include "ui/main_form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void print(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    if (!text.endsWith(u'\n'))
+        std::fputc('\n', stream);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("vardelume"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARDELUME_VERSION));
+}
+
+// Help, version and refused arguments are answered on the terminal, with no screen needed.
+int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
+{
+    QCoreApplication app(argc, argv);
+    nameApplication();
+    const vardelume::Translations translations;
+    // Read again now that the translations are in place.
+    const vardelume::CommandLine line = vardelume::readCommandLine(arguments);
+    if (!line.error.isEmpty()) {
+        print(stderr, line.error);
+        return 2;
+    }
+    print(stdout, line.showHelp ? line.helpText : vardelume::versionLine());
+    return 0;
+}
+
+int runTrainer(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    nameApplication();
+    QGuiApplication::setDesktopFileName(QStringLiteral(VARDELUME_APP_ID));
+    const vardelume::Translations translations;
+    const QString folder = vardelume::programFolder();
+    const QString missing = vardelume::missingProgramFilesLine(folder);
+    if (!missing.isEmpty())
+        print(stderr, missing);
+    vardelume::RealClock clock;
+    vardelume::ViewerHelpEngine help;
+    vardelume::MainForm form(clock, help, folder);
+    form.Load();
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    vardelume::RealClock clock;
-    vardelume::ViewerHelpEngine help;
-    vardelume::MainForm form(clock, help, vardelume::programFolder());
-    form.Load();
-    return app.exec();
+    const QStringList arguments = vardelume::commandLineArguments(argc, argv);
+    if (!vardelume::readCommandLine(arguments).startsTrainer())
+        return answerOnTerminal(argc, argv, arguments);
+    return runTrainer(argc, argv);
 }

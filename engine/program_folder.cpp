@@ -5,9 +5,17 @@
 
 namespace vardelume {
 
+QString programFolderFor(const QString &programDir)
+{
+    const QDir installed(QDir(programDir).filePath(QStringLiteral(VARDELUME_DATA_FROM_PROGRAM)));
+    if (installed.exists())
+        return QDir::cleanPath(installed.absolutePath());
+    return programDir;
+}
+
 QString programFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    return programFolderFor(QCoreApplication::applicationDirPath());
 }
 
 static bool isSeparator(QChar c)

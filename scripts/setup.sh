@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the trainer needs to build, test and run, and configures a build.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments]
+# Usage: scripts/setup.sh [--ci-tools] BUILD_DIR [extra cmake arguments]
+# --ci-tools also installs what CI checks the installed trainer and its package with.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-urw-base35)
+# qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+  fonts-liberation fonts-urw-base35)
+if [ "${1:-}" = "--ci-tools" ]; then
+  shift
+  # Validators of the desktop entry and the metainfo, the Debian package tools and lintian.
+  packages+=(desktop-file-utils appstream dpkg-dev fakeroot lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
