@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the trainer needs to build, test and run, and configures a build.
-# Usage: scripts/setup.sh [--ci-tools] BUILD_DIR [extra cmake arguments]
+# Usage: scripts/setup.sh [--ci-tools] [BUILD_DIR [extra cmake arguments]]
 # --ci-tools also installs what CI checks the installed trainer and its package with.
+# Without BUILD_DIR it only installs the packages.
 set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease.
@@ -27,6 +28,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
+if [ $# -eq 0 ]; then exit 0; fi
 build_dir=$1
 shift
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -2,52 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <source>© 2026 Tarrowby</source>
+        <translation>© 2026 Tarrowby</translation>
+    </message>
+    <message>
+        <source>Programmed by Morwen Askew</source>
+        <translation>Programmiert von Morwen Askew</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;vardelume --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>„vardelume --help“ zeigt die Optionen.</translation>
     </message>
     <message>
         <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, the cardinal buoy lights and the port traffic signals, in a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt in einem Fenster die Kennungen der Leuchtfeuer, Baken und Tonnen, wie die Seekarte sie abkürzt, die Feuer der Kardinaltonnen und die Signale der Hafenverkehrsregelung.</translation>
     </message>
     <message>
         <source>Show these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Optionen zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>LegalsForm</name>
+    <message>
+        <source>This program is free software: it may be copied, changed and passed on under the terms of the GNU General Public License, version 3 or any later version. It is supplied as it is, without warranty of any kind, and is used at the user&apos;s own risk.</source>
+        <translation>Dieses Programm ist freie Software: Es darf nach den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version, kopiert, verändert und weitergegeben werden. Es wird so geliefert, wie es ist, ohne jede Gewährleistung, und die Nutzung erfolgt auf eigene Gefahr.</translation>
+    </message>
+    <message>
+        <source>© 2026 Tarrowby Software</source>
+        <translation>© 2026 Tarrowby Software</translation>
     </message>
 </context>
 <context>
     <name>ProgramFiles</name>
     <message>
         <source>vardelume: the lamp pictures and the help file were looked for in %1; missing there: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vardelume: Die Lampenbilder und die Hilfedatei wurden in %1 gesucht; dort fehlen: %2</translation>
     </message>
 </context>
 <context>
     <name>vardelume::HelpViewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>Vardelume Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardelume-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read.</source>
+        <translation>Die Hilfedatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no contents page.</source>
+        <translation>Die Hilfedatei %1 hat keine Inhaltsseite.</translation>
     </message>
 </context>
 </TS>
