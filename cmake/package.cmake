@@ -25,6 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's fonts are loaded at run time, so no library names them (Qt's SVG icon engine comes with
 # libqt6svg6, which the program links).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's own translations of its dialogs and messages, loaded for the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 set(CPACK_GENERATOR DEB)
