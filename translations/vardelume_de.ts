@@ -39,7 +39,7 @@
     <name>LegalsForm</name>
     <message>
         <source>This program is free software: it may be copied, changed and passed on under the terms of the GNU General Public License, version 3 or any later version. It is supplied as it is, without warranty of any kind, and is used at the user&apos;s own risk.</source>
-        <translation>Dieses Programm ist freie Software: Es darf nach den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version, kopiert, verändert und weitergegeben werden. Es wird so geliefert, wie es ist, ohne jede Gewährleistung, und die Nutzung erfolgt auf eigene Gefahr.</translation>
+        <translation>Dieses Programm ist freie Software: Es darf nach der GNU General Public License, Version 3 oder später, kopiert, verändert und weitergegeben werden. Es kommt ohne jede Gewährleistung; die Nutzung geschieht auf eigene Gefahr.</translation>
     </message>
     <message>
         <source>© 2026 Tarrowby Software</source>
