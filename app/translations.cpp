@@ -13,7 +13,7 @@ Translations::Translations()
     if (qt_.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
-    // Built into the program by qt_add_translations.
+    // Built into the start-up library by qt_add_translations.
     if (trainer_.load(locale, QStringLiteral("vardelume"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&trainer_);
 }

@@ -5,8 +5,9 @@
 # Without BUILD_DIR it only installs the packages.
 set -euo pipefail
 
-# qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+# qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease; qt6-translations-l10n:
+# Qt's own translations, which the trainer loads.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-urw-base35)
 if [ "${1:-}" = "--ci-tools" ]; then
   shift
