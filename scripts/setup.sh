@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the trainer needs to build, test and run, and configures a build.
-# Usage: scripts/setup.sh [--ci-tools] [BUILD_DIR [extra cmake arguments]]
-# --ci-tools also installs what CI checks the installed trainer and its package with.
-# Without BUILD_DIR it only installs the packages.
+# Usage: scripts/setup.sh [--package-tools] [--ci-tools] [BUILD_DIR [extra cmake arguments]]
+# --package-tools also installs what the Debian package is made with; --ci-tools adds what CI checks the
+# installed trainer and its package with. Without BUILD_DIR it only installs the packages.
 set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease; qt6-translations-l10n:
 # Qt's own translations, which the trainer loads.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-urw-base35)
-if [ "${1:-}" = "--ci-tools" ]; then
+while [ $# -gt 0 ]; do
+  case "$1" in
+    # dpkg-shlibdeps finds the package's dependencies.
+    --package-tools) packages+=(dpkg-dev) ;;
+    # Validators of the desktop entry and the metainfo, and lintian.
+    --ci-tools) packages+=(dpkg-dev desktop-file-utils appstream lintian) ;;
+    *) break ;;
+  esac
   shift
-  # Validators of the desktop entry and the metainfo, the Debian package tools and lintian.
-  packages+=(desktop-file-utils appstream dpkg-dev fakeroot lintian)
-fi
+done
 
 missing=()
 for package in "${packages[@]}"; do
