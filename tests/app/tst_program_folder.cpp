@@ -33,9 +33,11 @@ void TestProgramFolder::installedProgramFindsShareVardelumeFromItself()
     // Any prefix: the folder is found from where the program lies, not from where it was built for.
     QTemporaryDir prefix;
     QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
-    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/vardelume")));
-    QCOMPARE(vardelume::programFolderFor(prefix.filePath(QStringLiteral("bin"))),
-             prefix.filePath(QStringLiteral("share/vardelume")));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    // ../share/vardelume unless the build was told other folders.
+    const QString data = QDir::cleanPath(bin + u'/' + QStringLiteral(VARDELUME_DATA_FROM_PROGRAM));
+    QVERIFY(QDir().mkpath(data));
+    QCOMPARE(vardelume::programFolderFor(bin), data);
 }
 
 void TestProgramFolder::missingFilesAreNamedWithTheFolderSearched()
