@@ -4,6 +4,7 @@
 #include "chart/chart_entry.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace vardelume::chart {
@@ -74,7 +75,8 @@ private:
 
 bool LightListEntry::isRacon() const
 {
-    return name.trimmed().compare(u"RACON", Qt::CaseInsensitive) == 0 || name.trimmed().endsWith(u"-RACON");
+    static const QRegularExpression word(QStringLiteral("\\bRACON\\b"));
+    return word.match(name).hasMatch();
 }
 
 bool LightListEntry::hasLight() const
