@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
         timer.start();
         refused = 0;
         for (const LightListEntry &entry : lights) {
-            const ReadResult read = readChartEntry(chartEntryText(entry));
+            const ReadResult read = readListEntry(entry);
             if (!read.ok()) {
                 ++refused;
                 continue;

@@ -548,9 +548,11 @@ private:
             e_.colours << Colour::White;
         if (e_.alternating && e_.colours.size() < 2)
             return refuseValue(alAt_, QStringLiteral("an alternating light shows two colours or more, such as Al.WR"));
-        int sum = 0;
+        qint64 sum = 0;
         for (const ListedPhase &p : e_.listedPhases)
             sum += p.ms;
+        if (!e_.periodMs && sum > 3600 * 1000)
+            return refuseValue(tailAt_, QStringLiteral("the listed phases take more than an hour"));
         if (e_.periodMs && sum > *e_.periodMs)
             return refuseValue(tailAt_, QStringLiteral("the listed phases take %1 s, more than the period of %2 s")
                                             .arg(sum / 1000.0)

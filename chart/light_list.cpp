@@ -151,4 +151,23 @@ QString chartEntryText(const LightListEntry &entry)
     return text.left(after) + int1Form(rhythm) + text.mid(after);
 }
 
+ReadResult readListEntry(const LightListEntry &entry)
+{
+    ReadResult read = readChartEntry(chartEntryText(entry));
+    if (!read.ok() || read.entry->racon)
+        return read;
+    ChartEntry &e = *read.entry;
+    const QStringList height = entry.heightFeetMeters.split(u'\n', Qt::SkipEmptyParts);
+    bool metres = false;
+    const double elevation = height.value(1).trimmed().toDouble(&metres);
+    if (!e.elevationMetres && metres)
+        e.elevationMetres = elevation;
+    if (e.rangesMiles.isEmpty()) {
+        static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+        for (auto match = number.globalMatch(entry.range); match.hasNext();)
+            e.rangesMiles << match.next().captured().toDouble();
+    }
+    return read;
+}
+
 } // namespace vardelume::chart

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chart/chart_entry.h"
+
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -32,5 +34,10 @@ QList<LightListEntry> readLightList(QIODevice &device, QString *error = nullptr)
 // the remarks ("Iso.G. 299°-304°, Iso.W.-306°"): when the characteristic names none
 // ("Dir.W.R.G. period 2s"), that class is put in ("Dir.Iso.W.R.G. period 2s").
 QString chartEntryText(const LightListEntry &entry);
+
+// The entry read whole: chartEntryText, with the elevation (the metres of heightFeetMeters) and the
+// nominal ranges (one per colour, "W. 11\nR. 9" -> 11/9) from their own columns, so that int1Form
+// writes it as a chart would ("Fl(2)W.10s9m12M").
+ReadResult readListEntry(const LightListEntry &entry);
 
 } // namespace vardelume::chart

@@ -9,6 +9,8 @@ namespace vardelume::chart {
 
 namespace {
 
+constexpr qint64 MaxPeriodMs = 3600 * 1000;
+
 // Sources, named once:
 //   IALA E-110: IALA Recommendation E-110, Rhythmic characters of lights on aids to navigation.
 //   S-32: IHO S-32, Hydrographic Dictionary (the class definitions that INT 1 section P follows).
@@ -33,10 +35,12 @@ constexpr TimingRule Rules[] = {
      "Occulting: one eclipse a quarter of the period, at most 3 s, the light fills the rest; usual period 5 s.",
      "S-32 (light longer than dark, equal eclipses); Pub. 114 (Oc.4s ec. 1.0s, Oc.8s ec. 2.0s, Oc.15s and "
      "Oc.30s ec. 3.0s; 5 s is its commonest Oc period)"},
-    {"Oc(n)",      10000, 1000, 1000, 0,    0,    2000, 0,
-     "Group occulting: eclipses of 1 s with lights of 1 s between them, the last light fills; usual period 10 s.",
-     "S-32; Pub. 114 (Oc.(2)Y. period 10s: fl. 1.0s, ec. 1.0s, fl. 7.0s, ec. 1.0s)"},
-    {"Oc(n+m)",    12000, 1000, 1000, 3000, 0,    4000, 0,
+    {"Oc(n)",      10000, 2000, 1000, 0,    0,    3000, 0,
+     "Group occulting: eclipses of 1 s with lights of 2 s between them, so that every eclipse is shorter "
+     "than its light; the last light fills and stays at least 3 s; usual period 10 s.",
+     "S-32 (light longer than dark, equal eclipses); Pub. 114 (Oc.(2) period 10s: ec. 1.0s with lights "
+     "of 1.0s to 3.0s between, e.g. fl. 3.0s, ec. 1.0s, fl. 5.0s, ec. 1.0s; 10 s its commonest Oc(n) period)"},
+    {"Oc(n+m)",    12000, 2000, 1000, 3000, 0,    4000, 0,
      "Composite group occulting: as Oc(n), with a light of 3 s between the groups; usual period 12 s.",
      "S-32; light between groups and period the trainer's choice"},
     {"Iso",        2000,  0,    0,    0,    0,    0,    0,
@@ -56,12 +60,13 @@ constexpr TimingRule Rules[] = {
      "Composite group flashing: as Fl(n), with an eclipse of 2 s between the groups and at least 4 s "
      "closing the period; usual period 10 s.",
      "S-32; MBS (preferred channel Fl(2+1) 10 s); eclipse between groups the trainer's choice"},
-    {"LFl",        10000, 0,    0,    0,    2000, 2000, 0,
-     "Long-flashing: one flash of 2 s, the eclipse fills; usual period 10 s.",
+    {"LFl",        10000, 0,    0,    0,    2000, 3000, 0,
+     "Long-flashing: one flash of 2 s, the eclipse fills and stays at least 3 s; usual period 10 s.",
      "IALA E-110 and S-32 (a long flash lasts not less than 2 s); MBS (safe water LFl 10 s); Pub. 114 "
-     "(LFl period 10s, fl. 2.0s, ec. 8.0s)"},
-    {"LFl(n)",     10000, 0,    2000, 0,    2000, 4000, 0,
-     "Group long-flashing: flashes of 2 s with eclipses of 2 s, the last eclipse fills; usual period 10 s.",
+     "(L.Fl. period 10s fl. 2.0s, ec. 8.0s; period 5s fl. 2.0s, ec. 3.0s)"},
+    {"LFl(n)",     10000, 0,    2500, 0,    2000, 3000, 0,
+     "Group long-flashing: flashes of 2 s with eclipses of 2.5 s, the last eclipse fills and stays at "
+     "least 3 s; usual period 10 s.",
      "IALA E-110 (long flash 2 s); eclipse and period the trainer's choice"},
     {"Q",          0,     400,  600,  0,    0,    0,    60,
      "Quick: 60 flashes a minute (50 to 79 allowed), a flash of 0.4 s and an eclipse of 0.6 s.",
@@ -70,7 +75,7 @@ constexpr TimingRule Rules[] = {
     {"Q(3)",       10000, 400,  600,  0,    0,    2000, 60,
      "Group quick (3): three quick flashes every 10 s.",
      "MBS (east cardinal mark Q(3) 10 s); Pub. 114 (Q.(3) period 10s)"},
-    {"Q(6)+LFl",   15000, 400,  600,  0,    2000, 2000, 60,
+    {"Q(6)+LFl",   15000, 400,  600,  0,    2000, 2500, 60,
      "Six quick flashes and a long flash of 2 s every 15 s.",
      "MBS (south cardinal mark Q(6)+LFl 15 s); Pub. 114 (Q.(6)+L.Fl. period 15s)"},
     {"Q(9)",       15000, 400,  600,  0,    0,    2000, 60,
@@ -80,11 +85,12 @@ constexpr TimingRule Rules[] = {
      "Group quick: n quick flashes, the last eclipse fills and stays at least 2 s; usual period 10 s, "
      "longer by whole 5 s where the group needs it.",
      "INT 1 P10.6 (rate); period as Q(3)"},
-    {"Q(n)+LFl",   15000, 400,  600,  0,    2000, 2000, 60,
-     "n quick flashes and a long flash of 2 s; usual period 15 s.",
+    {"Q(n)+LFl",   15000, 400,  600,  0,    2000, 2500, 60,
+     "n quick flashes and a long flash of 2 s, the eclipse after it longer than it; usual period 15 s.",
      "INT 1 P10.6; IALA E-110 (long flash 2 s); period as Q(6)+LFl"},
-    {"IQ",         10000, 400,  600,  0,    0,    0,    60,
-     "Interrupted quick: quick flashes for half the period, then the eclipse; usual period 10 s.",
+    {"IQ",         10000, 400,  600,  0,    0,    1200, 60,
+     "Interrupted quick: quick flashes for half the period, then the eclipse, at least two quick eclipses "
+     "long; usual period 10 s.",
      "INT 1 P10.6 and S-32 (quick flashes interrupted by long eclipses of constant length); share and "
      "period the trainer's choice"},
     {"VQ",         0,     200,  300,  0,    0,    0,    120,
@@ -93,7 +99,7 @@ constexpr TimingRule Rules[] = {
     {"VQ(3)",      5000,  200,  300,  0,    0,    1000, 120,
      "Group very quick (3): three very quick flashes every 5 s.",
      "MBS (east cardinal mark VQ(3) 5 s); Pub. 114 (V.Q.(3) period 5s)"},
-    {"VQ(6)+LFl",  10000, 200,  300,  0,    2000, 1000, 120,
+    {"VQ(6)+LFl",  10000, 200,  300,  0,    2000, 2500, 120,
      "Six very quick flashes and a long flash of 2 s every 10 s.",
      "MBS (south cardinal mark VQ(6)+LFl 10 s); Pub. 114 (V.Q.(6)+L.Fl. period 10s)"},
     {"VQ(9)",      10000, 200,  300,  0,    0,    1000, 120,
@@ -103,11 +109,12 @@ constexpr TimingRule Rules[] = {
      "Group very quick: n very quick flashes, the last eclipse fills and stays at least 1 s; usual "
      "period 5 s, longer by whole 5 s where the group needs it.",
      "INT 1 P10.7 (rate); period as VQ(3)"},
-    {"VQ(n)+LFl",  10000, 200,  300,  0,    2000, 1000, 120,
-     "n very quick flashes and a long flash of 2 s; usual period 10 s.",
+    {"VQ(n)+LFl",  10000, 200,  300,  0,    2000, 2500, 120,
+     "n very quick flashes and a long flash of 2 s, the eclipse after it longer than it; usual period 10 s.",
      "INT 1 P10.7; IALA E-110 (long flash 2 s); period as VQ(6)+LFl"},
-    {"IVQ",        10000, 200,  300,  0,    0,    0,    120,
-     "Interrupted very quick: very quick flashes for half the period, then the eclipse; usual period 10 s.",
+    {"IVQ",        10000, 200,  300,  0,    0,    600,  120,
+     "Interrupted very quick: very quick flashes for half the period, then the eclipse, at least two very "
+     "quick eclipses long; usual period 10 s.",
      "INT 1 P10.7 and S-32; share and period the trainer's choice"},
     {"UQ",         0,     100,  150,  0,    0,    0,    240,
      "Ultra quick: 240 flashes a minute (160 or more, at most 300), a flash of 0.1 s and an eclipse of 0.15 s.",
@@ -116,11 +123,12 @@ constexpr TimingRule Rules[] = {
     {"UQ(n)",      5000,  100,  150,  0,    0,    500,  240,
      "Group ultra quick: n ultra quick flashes, the last eclipse fills; usual period 5 s.",
      "INT 1 P10.8 (rate); period the trainer's choice"},
-    {"UQ(n)+LFl",  10000, 100,  150,  0,    2000, 500,  240,
-     "n ultra quick flashes and a long flash of 2 s; usual period 10 s.",
+    {"UQ(n)+LFl",  10000, 100,  150,  0,    2000, 2500, 240,
+     "n ultra quick flashes and a long flash of 2 s, the eclipse after it longer than it; usual period 10 s.",
      "INT 1 P10.8; IALA E-110 (long flash 2 s); period the trainer's choice"},
-    {"IUQ",        10000, 100,  150,  0,    0,    0,    240,
-     "Interrupted ultra quick: ultra quick flashes for half the period, then the eclipse; usual period 10 s.",
+    {"IUQ",        10000, 100,  150,  0,    0,    300,  240,
+     "Interrupted ultra quick: ultra quick flashes for half the period, then the eclipse, at least two "
+     "ultra quick eclipses long; usual period 10 s.",
      "INT 1 P10.8 and S-32; share and period the trainer's choice"},
     {"Mo",         15000, 500,  500,  1500, 0,    1500, 0,
      "Morse: a dot of 0.5 s, a dash of three dots, one dot between the signs of a letter and three between "
@@ -290,7 +298,7 @@ Sketch sketchPart(const ChartEntry &entry, const TimingRule &rule, Colour c, int
     case Rhythm::InterruptedUltraQuick: {
         const int cycle = rule.lightMs + rule.eclipseMs;
         quickFlashes(s, rule, c, std::max(1, (periodMs / 2 + rule.eclipseMs) / cycle));
-        closeWithFill(0);
+        closeWithFill(rule.longPhaseAtLeastMs);
         break;
     }
     case Rhythm::Morse: {
@@ -325,6 +333,9 @@ QList<Phase> fit(Sketch s, int periodMs)
     if (rest < 1)
         return {};
     s.phases[s.fill].ms = rest;
+    for (const Phase &p : s.phases)
+        if (p.ms < 1)
+            return {};
     return s.phases;
 }
 
@@ -374,9 +385,9 @@ QList<ListedPhase> completedListing(const ChartEntry &entry)
     return listed;
 }
 
-int listedSum(const QList<ListedPhase> &listed)
+qint64 listedSum(const QList<ListedPhase> &listed)
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (const ListedPhase &p : listed)
         sum += p.ms;
     return sum;
@@ -393,7 +404,7 @@ QList<Phase> listedPhases(const ChartEntry &entry, int sector, int periodMs)
         else
             phases << dark(p.ms);
     }
-    const int rest = periodMs - listedSum(listed);
+    const qint64 rest = periodMs - listedSum(listed);
     if (rest < 0)
         return {};
     if (rest > 0) {
@@ -401,9 +412,9 @@ QList<Phase> listedPhases(const ChartEntry &entry, int sector, int periodMs)
             int k = int(phases.size()) - 1;
             if (isOcculting(entry) && phases.size() >= 2)
                 k = int(phases.size()) - 2;
-            phases[k].ms += rest;
+            phases[k].ms += int(rest);
         } else {
-            phases << dark(rest);
+            phases << dark(int(rest));
         }
     }
     return phases;
@@ -412,7 +423,7 @@ QList<Phase> listedPhases(const ChartEntry &entry, int sector, int periodMs)
 int usualPeriodMs(const ChartEntry &entry, const TimingRule &rule)
 {
     if (!entry.listedPhases.isEmpty())
-        return listedSum(completedListing(entry));
+        return int(std::min<qint64>(listedSum(completedListing(entry)), MaxPeriodMs + 1));
     if (rule.usualPeriodMs == 0)
         return rule.perMinute > 0 ? 60000 / rule.perMinute : rule.lightMs;
     // The usual period grows by whole 5 s until the group fits (a long Morse word, a big group).

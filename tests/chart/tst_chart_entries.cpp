@@ -62,6 +62,8 @@ private slots:
     void timesOnePeriodAtChartRates_data();
     void timesOnePeriodAtChartRates();
     void sectorLightPlaysTheChosenColour();
+    void generatedEntriesKeepTheRules();
+    void garbageNeverBreaksTheReader();
     void everyRuleHasItsSource();
 };
 
@@ -288,8 +290,10 @@ void ChartEntriesTest::timesOnePeriodAtChartRates_data()
     QTest::newRow("group") << "Fl(3)W.10s" << "W500 -1000 W500 -1000 W500 -6500";
     QTest::newRow("composite group") << "Fl(2+1)G.10s" << "G500 -1000 G500 -2000 G500 -5500";
     QTest::newRow("group in a short period") << "Fl(4)R.5s" << "R357 -714 R357 -714 R357 -714 R357 -1430";
-    QTest::newRow("occulting group") << "Oc(2)Y.10s" << "Y1000 -1000 Y7000 -1000";
-    QTest::newRow("long-flashing group") << "LFl(2)W.15s" << "W2000 -2000 W2000 -9000";
+    QTest::newRow("occulting group") << "Oc(2)Y.10s" << "Y2000 -1000 Y6000 -1000";
+    QTest::newRow("composite occulting group") << "Oc(2+1)R.12s" << "R2000 -1000 R3000 -1000 R4000 -1000";
+    QTest::newRow("long flash in a short period") << "LFl.W.5s" << "W2000 -3000";
+    QTest::newRow("long-flashing group") << "LFl(2)W.15s" << "W2000 -2500 W2000 -8500";
     QTest::newRow("fixed and flashing") << "FFl.5s" << "W500* W4500";
     QTest::newRow("interrupted quick") << "IQ" << "W400 -600 W400 -600 W400 -600 W400 -600 W400 -5600";
     // usual periods
@@ -343,6 +347,82 @@ void ChartEntriesTest::sectorLightPlaysTheChosenColour()
     QCOMPARE(compact(phasesOfOnePeriod(e, 2)), "G500 -1000 G500 -8000");
     QVERIFY(phasesOfOnePeriod(e, 3).isEmpty());
     QVERIFY(phasesOfOnePeriod(e, -1).isEmpty());
+}
+
+// Many entries built from the pieces of the notation: each reads, fills its period exactly with
+// phases of at least 1 ms, and keeps its class: a flash shorter than the eclipse after it, an
+// occulting eclipse shorter than the light before it, isophase halves.
+void ChartEntriesTest::generatedEntriesKeepTheRules()
+{
+    const QStringList rhythms{"F",     "Oc",       "Oc(2)", "Oc(2+1)", "Oc(4)", "Iso",  "Fl",   "Fl(2)",  "Fl(5)",
+                              "Fl(2+1)", "Fl(3+2+1)", "LFl", "LFl(3)", "Q",     "Q(3)", "Q(9)", "Q(6)+LFl", "IQ",
+                              "VQ",    "VQ(6)+LFl", "IVQ",  "UQ",    "UQ(7)", "IUQ",  "Mo(U)", "Mo(SOS)", "FFl"};
+    const QStringList prefixes{"", "Al.", "Dir.", "2 "};
+    const QStringList colours{"W", "RG", "BuY", "WRG"};
+    const QStringList periods{"", "1s", "2.5s", "5s", "10s", "15s", "60s", "0.3s"};
+    int tested = 0;
+    for (const QString &rhythm : rhythms) {
+        for (const QString &prefix : prefixes) {
+            for (const QString &colour : colours) {
+                for (const QString &period : periods) {
+                    const QString text = prefix + rhythm + u'.' + colour + u'.' + period;
+                    const ReadResult r = readChartEntry(text);
+                    if (prefix == u"Al." && colour.size() < 2) {
+                        QVERIFY2(!r.ok(), qPrintable(text));
+                        continue;
+                    }
+                    if (!r.ok()) {
+                        // Only a period too short for the light may refuse it.
+                        QVERIFY2(r.refusal->message.endsWith(u"too short for this light"), qPrintable(text));
+                        continue;
+                    }
+                    const ChartEntry &e = *r.entry;
+                    const QList<Phase> phases = phasesOfOnePeriod(e);
+                    QVERIFY2(!phases.isEmpty(), qPrintable(text));
+                    QCOMPARE(total(phases), playedPeriodMs(e));
+                    for (int k = 0; k < phases.size(); ++k) {
+                        QVERIFY2(phases[k].ms >= 1, qPrintable(text));
+                        const Phase &next = phases[(k + 1) % phases.size()];
+                        const bool flashing = e.rhythm != Rhythm::Fixed && e.rhythm != Rhythm::Occulting
+                                              && e.rhythm != Rhythm::Isophase && e.rhythm != Rhythm::Morse
+                                              && e.rhythm != Rhythm::FixedAndFlashing;
+                        if (flashing && phases[k].lit())
+                            QVERIFY2(!next.lit() && phases[k].ms < next.ms, qPrintable(text + ": " + compact(phases)));
+                        if (e.rhythm == Rhythm::Occulting && !phases[k].lit())
+                            QVERIFY2(phases[k].ms < phases[(k + phases.size() - 1) % phases.size()].ms,
+                                     qPrintable(text + ": " + compact(phases)));
+                    }
+                    if (e.rhythm == Rhythm::Isophase && !e.alternating)
+                        QVERIFY(qAbs(phases[0].ms - phases[1].ms) <= 1);
+                    ++tested;
+                }
+            }
+        }
+    }
+    QVERIFY(tested > 2000);
+}
+
+// Bits of real entries run together in every order: the reader reads or refuses, never more.
+void ChartEntriesTest::garbageNeverBreaksTheReader()
+{
+    const QStringList bits{"Fl", "(", ")", "2", "+", "LFl", ".", " ", "W", "R", "Bu", "s", "m", "M", "/", "period",
+                           "fl.", "ec.", ",", "0.5", "Mo", "Al", "Dir", "(vert)", "-", "\u2022", "Q", "T", "\n", "99999"};
+    quint32 seed = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        seed = seed * 1664525u + 1013904223u;
+        const int length = int(seed >> 28);
+        for (int k = 0; k < length; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            text += bits[int((seed >> 16) % quint32(bits.size()))];
+        }
+        const ReadResult r = readChartEntry(text);
+        QVERIFY2(r.ok() != r.refusal.has_value(), qPrintable(text));
+        if (r.ok() && !r.entry->racon)
+            QCOMPARE(total(phasesOfOnePeriod(*r.entry)), playedPeriodMs(*r.entry));
+        if (!r.ok())
+            QVERIFY2(r.refusal->position >= 1 && r.refusal->position <= text.size() + 1, qPrintable(text));
+    }
 }
 
 void ChartEntriesTest::everyRuleHasItsSource()

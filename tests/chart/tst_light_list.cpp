@@ -42,6 +42,7 @@ private slots:
     void reportsAnUnclosedQuote();
     void everyEntryReadsAsALightOrARacon_data();
     void everyEntryReadsAsALightOrARacon();
+    void elevationAndRangeComeFromTheirColumns();
     void directionalLightTakesItsClassFromTheSectors();
 };
 
@@ -96,7 +97,7 @@ void LightListTest::everyEntryReadsAsALightOrARacon_data()
 void LightListTest::everyEntryReadsAsALightOrARacon()
 {
     QFETCH(LightListEntry, entry);
-    const ReadResult r = readChartEntry(chartEntryText(entry));
+    const ReadResult r = readListEntry(entry);
     if (Refused.contains(entry.line)) {
         QVERIFY(!r.ok());
         QCOMPARE(r.refusal->message, Refused.value(entry.line));
@@ -105,6 +106,16 @@ void LightListTest::everyEntryReadsAsALightOrARacon()
     QVERIFY2(r.ok(), qPrintable(r.refusal ? r.refusal->message : QString()));
     const ChartEntry &e = *r.entry;
     QCOMPARE(e.racon, entry.isRacon());
+
+    // Written the INT 1 way, it reads back as the same light (the list's phase details aside; INT 1
+    // writes no period for a racon).
+    ChartEntry written = e;
+    written.listedPhases.clear();
+    if (written.racon)
+        written.periodMs.reset();
+    const ReadResult back = readChartEntry(int1Form(written));
+    QVERIFY2(back.ok(), qPrintable(int1Form(written)));
+    QCOMPARE(*back.entry, written);
     if (e.racon) {
         QVERIFY(!e.raconMorse.isEmpty());
         return;
@@ -156,6 +167,20 @@ void LightListTest::everyEntryReadsAsALightOrARacon()
             QVERIFY(longer <= 1);
         }
     }
+}
+
+void LightListTest::elevationAndRangeComeFromTheirColumns()
+{
+    LightListEntry entry;
+    entry.characteristic = QStringLiteral("Fl.(2)W.R.\nperiod 10s\nfl. 0.5s, ec. 1.0s");
+    entry.heightFeetMeters = QStringLiteral("52\n16");
+    entry.range = QStringLiteral("W.  11 \nR.  6");
+    const ReadResult r = readListEntry(entry);
+    QVERIFY(r.ok());
+    QCOMPARE(int1Form(*r.entry), QStringLiteral("Fl(2)WR.10s16m11/6M"));
+    entry.heightFeetMeters.clear();
+    entry.range.clear();
+    QCOMPARE(int1Form(*readListEntry(entry).entry), QStringLiteral("Fl(2)WR.10s"));
 }
 
 void LightListTest::directionalLightTakesItsClassFromTheSectors()
