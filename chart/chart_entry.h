@@ -32,6 +32,8 @@ enum class Rhythm {
     FixedAndFlashing,      // FFl
 };
 
+QString abbreviation(Rhythm rhythm); // "Fl", "LFl", "VQ", ...
+
 // How several lights of one entry stand: "2 F.R (vert)".
 enum class Arrangement { Unstated, Vertical, Horizontal, Triangle };
 

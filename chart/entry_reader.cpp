@@ -89,11 +89,12 @@ public:
     {
         skipSpaces();
         if (atEnd())
-            return refuse(ExpectRhythm);
-        if (looksLikeRacon())
-            return readRacon();
-        readLampCount() && readPrefixes() && readRhythm() && readGroups() && readColours() && readTail()
-            && check();
+            refuseAt(i_, ExpectRhythm);
+        else if (looksLikeRacon())
+            readRacon();
+        else
+            readLampCount() && readPrefixes() && readRhythm() && readGroups() && readColours() && readTail()
+                && check();
         return result();
     }
 
@@ -151,8 +152,6 @@ private:
         }
         return s_.mid(k, end - k);
     }
-
-    ReadResult refuse(const QString &expected) { return refuseAt(i_, expected), result(); }
 
     bool refuseAt(int k, const QString &expected)
     {
@@ -607,7 +606,15 @@ private:
         return signs;
     }
 
-    ReadResult readRacon()
+    void readRaconLetters()
+    {
+        while (here().isLetter()) {
+            e_.raconLetters += here().toUpper();
+            ++i_;
+        }
+    }
+
+    bool readRacon()
     {
         e_.racon = true;
         e_.rhythm = Rhythm::Morse;
@@ -617,21 +624,19 @@ private:
         if (named && here() == u'(' && at(i_ + 1).isLetter()) {
             ++i_;
             lettersAt = i_;
-            while (here().isLetter())
-                e_.raconLetters += here().toUpper(), ++i_;
+            readRaconLetters();
             if (here() != u')')
-                return refuse(QStringLiteral("')'"));
+                return refuseAt(i_, QStringLiteral("')'"));
             ++i_;
         } else {
-            while (here().isLetter())
-                e_.raconLetters += here().toUpper(), ++i_;
+            readRaconLetters();
         }
         if (e_.raconLetters.isEmpty())
-            return refuse(QStringLiteral("the racon's Morse letter, such as Racon(T)"));
+            return refuseAt(i_, QStringLiteral("the racon's Morse letter, such as Racon(T)"));
         QString expected;
         for (QChar letter : e_.raconLetters) {
             if (morseOf(letter).isEmpty())
-                return refuseAt(lettersAt, QStringLiteral("the racon's Morse letter, such as Racon(T)")), result();
+                return refuseAt(lettersAt, QStringLiteral("the racon's Morse letter, such as Racon(T)"));
             expected += morseOf(letter);
         }
         skipSpaces();
@@ -639,25 +644,24 @@ private:
             const int signsAt = i_;
             const QString signs = readMorseSigns();
             if (signs != expected)
-                return refuseValue(signsAt, QStringLiteral("%1 in Morse is %2").arg(e_.raconLetters, expected)), result();
+                return refuseValue(signsAt, QStringLiteral("%1 in Morse is %2").arg(e_.raconLetters, expected));
         }
         e_.raconMorse = expected;
         // A racon answers on the radar screen: only its period follows.
         for (;;) {
             skipSeparators();
             if (atEnd())
-                return result();
-            if (matchLetters("period")) {
+                return true;
+            if (matchLetters("period"))
                 skipSpaces();
-            }
             const int numberAt = i_;
             const auto seconds = readNumber();
             if (!seconds)
-                return refuse(QStringLiteral("a period such as 30s"));
+                return refuseAt(i_, QStringLiteral("a period such as 30s"));
             if (here().toLower() == u's' && !at(i_ + 1).isLetter())
                 ++i_;
             if (!setPeriod(numberAt, *seconds))
-                return result();
+                return false;
         }
     }
 };

@@ -29,26 +29,6 @@ QString groupText(const ChartEntry &entry)
     return u'(' + numbers.join(u'+') + u')';
 }
 
-QString letters(Rhythm rhythm)
-{
-    switch (rhythm) {
-    case Rhythm::Fixed: return QStringLiteral("F");
-    case Rhythm::Occulting: return QStringLiteral("Oc");
-    case Rhythm::Isophase: return QStringLiteral("Iso");
-    case Rhythm::Flashing: return QStringLiteral("Fl");
-    case Rhythm::LongFlashing: return QStringLiteral("LFl");
-    case Rhythm::Quick: return QStringLiteral("Q");
-    case Rhythm::InterruptedQuick: return QStringLiteral("IQ");
-    case Rhythm::VeryQuick: return QStringLiteral("VQ");
-    case Rhythm::InterruptedVeryQuick: return QStringLiteral("IVQ");
-    case Rhythm::UltraQuick: return QStringLiteral("UQ");
-    case Rhythm::InterruptedUltraQuick: return QStringLiteral("IUQ");
-    case Rhythm::Morse: return QStringLiteral("Mo");
-    case Rhythm::FixedAndFlashing: return QStringLiteral("FFl");
-    }
-    return {};
-}
-
 QString className(const ChartEntry &entry)
 {
     const bool grouped = !entry.groups.isEmpty();
@@ -167,6 +147,26 @@ QString raconWords(const ChartEntry &entry)
 
 } // namespace
 
+QString abbreviation(Rhythm rhythm)
+{
+    switch (rhythm) {
+    case Rhythm::Fixed: return QStringLiteral("F");
+    case Rhythm::Occulting: return QStringLiteral("Oc");
+    case Rhythm::Isophase: return QStringLiteral("Iso");
+    case Rhythm::Flashing: return QStringLiteral("Fl");
+    case Rhythm::LongFlashing: return QStringLiteral("LFl");
+    case Rhythm::Quick: return QStringLiteral("Q");
+    case Rhythm::InterruptedQuick: return QStringLiteral("IQ");
+    case Rhythm::VeryQuick: return QStringLiteral("VQ");
+    case Rhythm::InterruptedVeryQuick: return QStringLiteral("IVQ");
+    case Rhythm::UltraQuick: return QStringLiteral("UQ");
+    case Rhythm::InterruptedUltraQuick: return QStringLiteral("IUQ");
+    case Rhythm::Morse: return QStringLiteral("Mo");
+    case Rhythm::FixedAndFlashing: return QStringLiteral("FFl");
+    }
+    return {};
+}
+
 QString abbreviation(Colour colour)
 {
     switch (colour) {
@@ -210,7 +210,7 @@ QString int1Form(const ChartEntry &entry)
         out += QStringLiteral("Al.");
     // "Dir.WRG" and "Al.WR" leave the fixed light's F unwritten, as charts do.
     if (entry.rhythm != Rhythm::Fixed || !(entry.directional || entry.alternating))
-        out += letters(entry.rhythm);
+        out += abbreviation(entry.rhythm);
     out += groupText(entry);
     if (entry.plusLongFlash)
         out += QStringLiteral("+LFl");

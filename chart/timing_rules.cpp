@@ -59,7 +59,8 @@ constexpr TimingRule Rules[] = {
     {"Fl(n+m)",    10000, 500,  1000, 2000, 0,    4000, 0,
      "Composite group flashing: as Fl(n), with an eclipse of 2 s between the groups and at least 4 s "
      "closing the period; usual period 10 s.",
-     "S-32; MBS (preferred channel Fl(2+1) 10 s); eclipse between groups the trainer's choice"},
+     "S-32; MBS (preferred-channel marks show Fl(2+1)); eclipse between groups and period the trainer's "
+     "choice"},
     {"LFl",        10000, 0,    0,    0,    2000, 3000, 0,
      "Long-flashing: one flash of 2 s, the eclipse fills and stays at least 3 s; usual period 10 s.",
      "IALA E-110 and S-32 (a long flash lasts not less than 2 s); MBS (safe water LFl 10 s); Pub. 114 "
@@ -157,26 +158,6 @@ const TimingRule *ruleNamed(const QString &form)
         if (form == QLatin1String(rule.form))
             return &rule;
     return nullptr;
-}
-
-QString rhythmLetters(Rhythm rhythm)
-{
-    switch (rhythm) {
-    case Rhythm::Fixed: return QStringLiteral("F");
-    case Rhythm::Occulting: return QStringLiteral("Oc");
-    case Rhythm::Isophase: return QStringLiteral("Iso");
-    case Rhythm::Flashing: return QStringLiteral("Fl");
-    case Rhythm::LongFlashing: return QStringLiteral("LFl");
-    case Rhythm::Quick: return QStringLiteral("Q");
-    case Rhythm::InterruptedQuick: return QStringLiteral("IQ");
-    case Rhythm::VeryQuick: return QStringLiteral("VQ");
-    case Rhythm::InterruptedVeryQuick: return QStringLiteral("IVQ");
-    case Rhythm::UltraQuick: return QStringLiteral("UQ");
-    case Rhythm::InterruptedUltraQuick: return QStringLiteral("IUQ");
-    case Rhythm::Morse: return QStringLiteral("Mo");
-    case Rhythm::FixedAndFlashing: return QStringLiteral("FFl");
-    }
-    return {};
 }
 
 bool isOcculting(const ChartEntry &entry)
@@ -457,7 +438,7 @@ const TimingRule *timingRuleFor(const ChartEntry &entry)
         return nullptr;
     if (entry.alternating && entry.rhythm == Rhythm::Fixed)
         return ruleNamed(QStringLiteral("Al"));
-    const QString letters = rhythmLetters(entry.rhythm);
+    const QString letters = abbreviation(entry.rhythm);
     const QString plus = entry.plusLongFlash ? QStringLiteral("+LFl") : QString();
     if (!entry.groups.isEmpty()) {
         QStringList numbers;
