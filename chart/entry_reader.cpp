@@ -464,7 +464,8 @@ private:
         const int numberAt = i_;
         QList<double> numbers{*readNumber()};
         skipSpaces();
-        while (here() == u'/') {
+        // Sector ranges: "15/10M", and as some charts print them "15-10M".
+        while (here() == u'/' || (here() == u'-' && at(i_ + 1).isDigit())) {
             ++i_;
             skipSpaces();
             const auto next = readNumber();

@@ -116,6 +116,7 @@ void ChartEntriesTest::readsEveryNotation_data()
     row("hor", "3 F.G (hor)", "3 F.G(hor)", Rhythm::Fixed, {}, "G", -1);
     row("all colours", "Fl.ViOrAmBuYGRW.3s", "Fl.ViOrAmBuYGRW.3s", Rhythm::Flashing, {}, "ViOrAmBuYGRW", 3000);
     row("ranges", "Fl.WR.5s12m15/10M", "Fl.WR.5s12m15/10M", Rhythm::Flashing, {}, "WR", 5000);
+    row("ranges with a hyphen", "Fl(3)WRG.15s21m15-11M", "Fl(3)WRG.15s21m15/11M", Rhythm::Flashing, {3}, "WRG", 15000);
     row("decimal period", "Fl.W.2.5s", "Fl.W.2.5s", Rhythm::Flashing, {}, "W", 2500);
     // lists of lights
     row("list L.Fl.", "L.Fl.W.R.\nperiod 5s\nfl. 2.0s, ec. 3.0s", "LFl.WR.5s", Rhythm::LongFlashing, {}, "WR", 5000);
