@@ -68,11 +68,25 @@ CommandLine readCommandLine(const QStringList &arguments)
                                   QCoreApplication::translate("CommandLine", "Show these options and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QCoreApplication::translate("CommandLine", "Show the version and exit."));
+    const QCommandLineOption explain(
+        QStringLiteral("explain"),
+        QCoreApplication::translate("CommandLine", "Explain a chart entry, such as \"Fl(2)W.10s\": its INT 1 form, "
+                                                   "its reading in words and its phases, one per line."),
+        QCoreApplication::translate("CommandLine", "entry"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QCoreApplication::translate("CommandLine", "With --explain: one JSON object."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(explain);
+    parser.addOption(json);
     addQtOptions(parser);
 
     CommandLine line;
+    if (arguments.size() > 1 && arguments.constLast() == u"--explain") {
+        line.error = QCoreApplication::translate("CommandLine",
+                                                 "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\"");
+        return line;
+    }
     if (!parser.parse(arguments)) {
         line.error = QStringLiteral("vardelume: ") + parser.errorText() + u'\n' + tryHelp();
         return line;
@@ -84,8 +98,17 @@ CommandLine readCommandLine(const QStringList &arguments)
                      + u'\n' + tryHelp();
         return line;
     }
+    if (parser.isSet(json) && !parser.isSet(explain)) {
+        line.error = QStringLiteral("vardelume: ")
+                     + QCoreApplication::translate("CommandLine", "--json goes with --explain ENTRY.") + u'\n'
+                     + tryHelp();
+        return line;
+    }
     line.showHelp = parser.isSet(help);
     line.showVersion = parser.isSet(version);
+    if (parser.isSet(explain))
+        line.explainEntry = parser.value(explain);
+    line.json = parser.isSet(json);
     if (line.showHelp)
         line.helpText = parser.helpText();
     return line;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vardelume {
 
 // What the command line asks of the program. Read without a screen, so that answers on the terminal
@@ -13,10 +15,13 @@ struct CommandLine
     bool showHelp = false;
     bool showVersion = false;
     QString helpText;
+    // --explain ENTRY [--json]: a chart entry explained on stdout, in words or as one JSON object.
+    std::optional<QString> explainEntry;
+    bool json = false;
     // Set when the arguments are refused: the message for stderr; the program then ends with code 2.
     QString error;
 
-    bool startsTrainer() const { return !showHelp && !showVersion && error.isEmpty(); }
+    bool startsTrainer() const { return !showHelp && !showVersion && !explainEntry && error.isEmpty(); }
 };
 
 // Reads the arguments, the program's name first. Qt's own window options (-platform, -style, ...) are

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/program_files.h"
 #include "app/translations.h"
+#include "chart/explain.h"
 #include "engine/program_folder.h"
 #include "engine/real_clock.h"
 #include "help/viewer_help_engine.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -28,7 +30,8 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(VARDELUME_VERSION));
 }
 
-// Help, version and refused arguments are answered on the terminal, with no screen needed.
+// Help, version, an explained chart entry and refused arguments are answered on the terminal, with no
+// screen needed.
 int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
 {
     QCoreApplication app(argc, argv);
@@ -40,8 +43,13 @@ int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
         print(stderr, line.error);
         return 2;
     }
-    print(stdout, line.showHelp ? line.helpText : vardelume::versionLine());
-    return 0;
+    if (line.showHelp || line.showVersion) {
+        print(stdout, line.showHelp ? line.helpText : vardelume::versionLine());
+        return 0;
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return vardelume::chart::explainEntry(*line.explainEntry, line.json, out, err);
 }
 
 int runTrainer(int argc, char *argv[])

@@ -34,6 +34,26 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>Explain a chart entry, such as &quot;Fl(2)W.10s&quot;: its INT 1 form, its reading in words and its phases, one per line.</source>
+        <translation>Einen Karteneintrag wie „Fl(2)W.10s“ erklären: seine Form nach INT 1, seine Bedeutung in Worten und seine Phasen, eine je Zeile.</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>With --explain: one JSON object.</source>
+        <translation>Mit --explain: ein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>--explain needs a chart entry, such as --explain &quot;Fl(2)W.10s&quot;</source>
+        <translation>--explain braucht einen Karteneintrag, etwa --explain "Fl(2)W.10s"</translation>
+    </message>
+    <message>
+        <source>--json goes with --explain ENTRY.</source>
+        <translation>--json gehört zu --explain EINTRAG.</translation>
+    </message>
 </context>
 <context>
     <name>LegalsForm</name>

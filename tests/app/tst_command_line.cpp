@@ -13,8 +13,11 @@ class TestCommandLine : public QObject
 private slots:
     void readsWhatTheArgumentsAsk_data();
     void readsWhatTheArgumentsAsk();
+    void readsAChartEntryToExplain_data();
+    void readsAChartEntryToExplain();
     void refusalNamesTheArgumentAndPointsToHelp_data();
     void refusalNamesTheArgumentAndPointsToHelp();
+    void explainWithoutAnEntryAsksForOne();
     void helpListsTheOptionsButNotQtsOwn();
 };
 
@@ -49,6 +52,29 @@ void TestCommandLine::readsWhatTheArgumentsAsk()
     QCOMPARE(line.showVersion, version);
 }
 
+void TestCommandLine::readsAChartEntryToExplain_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("json");
+
+    QTest::newRow("text") << QStringList{"--explain", "Fl(2)W.10s"} << false;
+    QTest::newRow("equals sign") << QStringList{"--explain=Fl(2)W.10s"} << false;
+    QTest::newRow("json after") << QStringList{"--explain", "Fl(2)W.10s", "--json"} << true;
+    QTest::newRow("json before") << QStringList{"--json", "--explain", "Fl(2)W.10s"} << true;
+}
+
+void TestCommandLine::readsAChartEntryToExplain()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, json);
+
+    const CommandLine line = readCommandLine(QStringList{"vardelume"} + arguments);
+    QCOMPARE(line.error, QString());
+    QVERIFY(!line.startsTrainer());
+    QCOMPARE(line.explainEntry, std::optional<QString>(QStringLiteral("Fl(2)W.10s")));
+    QCOMPARE(line.json, json);
+}
+
 void TestCommandLine::refusalNamesTheArgumentAndPointsToHelp_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -60,6 +86,7 @@ void TestCommandLine::refusalNamesTheArgumentAndPointsToHelp_data()
     QTest::newRow("stray argument") << QStringList{"Fl(3)"} << "'Fl(3)'";
     QTest::newRow("qt option without its value") << QStringList{"-platform"} << "'-platform'";
     QTest::newRow("value to an option that takes none") << QStringList{"--help=all"} << "'--help'";
+    QTest::newRow("json without an entry to explain") << QStringList{"--json"} << "--json";
 }
 
 void TestCommandLine::refusalNamesTheArgumentAndPointsToHelp()
@@ -74,11 +101,19 @@ void TestCommandLine::refusalNamesTheArgumentAndPointsToHelp()
     QVERIFY2(line.error.contains(QStringLiteral("--help")), qPrintable(line.error));
 }
 
+void TestCommandLine::explainWithoutAnEntryAsksForOne()
+{
+    const CommandLine line = readCommandLine({"vardelume", "--explain"});
+    QVERIFY(!line.startsTrainer());
+    QCOMPARE(line.error, QStringLiteral("--explain needs a chart entry, such as --explain \"Fl(2)W.10s\""));
+}
+
 void TestCommandLine::helpListsTheOptionsButNotQtsOwn()
 {
     const CommandLine line = readCommandLine({"vardelume", "--help"});
     QVERIFY(line.helpText.contains(QStringLiteral("--version")));
     QVERIFY(line.helpText.contains(QStringLiteral("--help")));
+    QVERIFY(line.helpText.contains(QStringLiteral("--explain <entry>")));
     QVERIFY(!line.helpText.contains(QStringLiteral("platform")));
 }
 
