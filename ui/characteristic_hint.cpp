@@ -61,6 +61,7 @@ void CharacteristicHint::dismiss()
 bool CharacteristicHint::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
         dismiss();

@@ -156,8 +156,8 @@ void MainForm::nameControls()
     repeatChoice_->button(1)->setAccessibleName(tr("Repeat once"));
     repeatChoice_->button(5)->setAccessibleName(tr("Repeat five times"));
     repeatChoice_->button(10)->setAccessibleName(tr("Repeat ten times"));
-    box_->setAccessibleName(tr("Lamp"));
     setAccessibleRole(*box_, QAccessible::Graphic);
+    box_->setAccessibleName(tr("Lamp"));
     flash_->setAccessibleName(tr("Lamp light"));
     lights_->setAccessibleName(tr("Lights"));
     lights_->setToolTip(tr("The lights view: type a light and play it"));

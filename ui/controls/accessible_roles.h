@@ -10,8 +10,8 @@ namespace vardelume {
 // Gives a control the accessible role of what it is to the user (an image, say), whatever widget draws it.
 void setAccessibleRole(QWidget &widget, QAccessible::Role role);
 
-// Installs, once, the accessibility of the trainer's own controls: the role set above, and a picture that
-// is not a command is an image.
+// Installs, once, the accessibility of the trainer's own controls: the role set above; a command is a button
+// that its press runs at once; a picture that is not a command is an image.
 void installAccessibleRoles();
 
 } // namespace vardelume
