@@ -24,7 +24,7 @@ CharacteristicHint::CharacteristicHint(QWidget *owner) : QLabel(owner, Qt::ToolT
     setMargin(2);
     setFixedWidth(260);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAccessibleName(tr("Hint"));
+    setAccessibleDescription(tr("Hint"));
 }
 
 CharacteristicHint::~CharacteristicHint()
