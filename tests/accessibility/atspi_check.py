@@ -137,7 +137,7 @@ settle()
 check(found["Repeat once"].getState().contains(pyatspi.STATE_CHECKED), "'Repeat once' became checked")
 press(found["Go"])
 settle()
-hints = [n for n in nodes(app) if n.getRoleName() == "label" and "not a light the trainer knows" in n.name]
+hints = [n for n in nodes(app) if n.getRoleName() == "tool tip" and "not a light the trainer knows" in n.name]
 check(len(hints) == 1 and hints[0].getState().contains(pyatspi.STATE_SHOWING) and "F1" in hints[0].name,
       "a hint is showing after Go on xyz: %r" % (hints[0].name if hints else None))
 check(lamp.description == "", "nothing plays on xyz (lamp description %r)" % lamp.description)
