@@ -9,6 +9,8 @@ set -euo pipefail
 # Qt's own translations, which the trainer loads.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-urw-base35)
+# The accessibility check (tests/accessibility/run.sh) walks the window over AT-SPI.
+packages+=(python3-pyatspi at-spi2-core dbus-daemon)
 while [ $# -gt 0 ]; do
   case "$1" in
     # dpkg-shlibdeps finds the package's dependencies.
