@@ -1,5 +1,6 @@
 #include "characteristics/trainer.h"
 
+#include "engine/characters.h"
 #include "engine/lamp_pictures.h"
 
 #include <QStringView>
@@ -24,7 +25,7 @@ void Trainer::DoPar()
     CharText = fields().Text1.text();
     CharLower = CharText.toLower();
     Pattern.clear();
-    Prefix = CharLower.left(3).leftJustified(3, u' ');
+    Prefix = firstCharacters(CharLower + QStringLiteral("   "), 3);
 
     struct Entry
     {
@@ -157,7 +158,7 @@ void Trainer::fixedAndFlashing()
 
 void Trainer::alternating()
 {
-    fields().Colour.setText(fields().Text1.text().right(2));
+    fields().Colour.setText(lastCharacters(fields().Text1.text(), 2));
     beginLight(5);
     addStep(Period / 2, Lit);
     addStep(Period / 2, Dark);

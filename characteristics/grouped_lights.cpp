@@ -1,5 +1,6 @@
 #include "characteristics/trainer.h"
 
+#include "engine/characters.h"
 #include "engine/numbers.h"
 
 namespace vardelume {
@@ -10,7 +11,7 @@ namespace {
 QString threeAfter(const QString &text, QChar mark)
 {
     const qsizetype at = text.indexOf(mark);
-    return text.mid(at + 1, 3).leftJustified(3, u' ');
+    return firstCharacters(text.mid(at + 1) + QStringLiteral("   "), 3);
 }
 
 bool fitsInt16(qint64 value)

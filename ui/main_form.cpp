@@ -1,5 +1,6 @@
 #include "ui/main_form.h"
 
+#include "engine/characters.h"
 #include "engine/lamp_pictures.h"
 #include "ui/cardinal_panel.h"
 #include "ui/controls/command_label.h"
@@ -154,7 +155,7 @@ void MainForm::goClick()
     go->setBorder(false);
     const int plays = repetitions(choice);
     const QString typed = text1_->text();
-    text1_->setText(typed.left(1).toUpper() + typed.mid(1));
+    text1_->setText(firstCharacters(typed, 1).toUpper() + afterCharacters(typed, 1));
     colour_->setText(colour_->text().toUpper());
     startLight(plays, [this] { trainer_->DoPar(); }, [this] { closeMainLight(); });
 }
