@@ -45,15 +45,6 @@ bool Trainer::readAddedGroupCount(double &added)
     return true;
 }
 
-void Trainer::writeGroup(float start, float bound, float unit, float first, float second)
-{
-    for (Cursor = start; Cursor <= bound && LightPattern::exists(Cursor); Cursor += 2) {
-        Pattern.setStep(Cursor, unit, first);
-        Pattern.setStep(Cursor + 1, unit, second);
-        Period -= 2 * unit;
-    }
-}
-
 void Trainer::closeGroup(float state)
 {
     Pattern.setStep(Cursor, Period, state);
@@ -63,17 +54,15 @@ void Trainer::closeGroup(float state)
 
 void Trainer::DoParG()
 {
-    if (!readGroupCount())
-        return;
-    Period = GroupCount > 3 ? 10 : 5;
-    if (GroupCount > 6)
-        return;
-    DoLen();
-    writeGroup(0, GroupLast, FlashTime, Lit, Dark);
-    closeGroup(Dark);
+    groupOfFlashes(FlashTime);
 }
 
 void Trainer::DoParGVQ()
+{
+    groupOfFlashes(VeryQuickTime);
+}
+
+void Trainer::groupOfFlashes(float unit)
 {
     if (!readGroupCount())
         return;
@@ -81,7 +70,7 @@ void Trainer::DoParGVQ()
     if (GroupCount > 6)
         return;
     DoLen();
-    writeGroup(0, GroupLast, VeryQuickTime, Lit, Dark);
+    writePairs(0, GroupLast, unit, Lit, Dark, PeriodUse::UsedUp);
     closeGroup(Dark);
 }
 
@@ -91,7 +80,7 @@ void Trainer::DoParO()
         return;
     Period = 5;
     DoLen();
-    writeGroup(0, GroupLast, FlashTime, Dark, Lit);
+    writePairs(0, GroupLast, FlashTime, Dark, Lit, PeriodUse::UsedUp);
     closeGroup(Lit);
 }
 
@@ -119,11 +108,11 @@ void Trainer::DoParCO()
 
 void Trainer::composite(float first, float second, float separatingSeconds, float separatingState)
 {
-    writeGroup(0, GroupLast, FlashTime, first, second);
+    writePairs(0, GroupLast, FlashTime, first, second, PeriodUse::UsedUp);
     Pattern.setStep(Cursor, separatingSeconds, separatingState);
     Period -= separatingSeconds;
     AddedGroupEnd = qint16(AddedGroupEnd + qint16(Cursor));
-    writeGroup(Cursor + 1, AddedGroupEnd, FlashTime, first, second);
+    writePairs(Cursor + 1, AddedGroupEnd, FlashTime, first, second, PeriodUse::UsedUp);
     closeGroup(separatingState);
 }
 
