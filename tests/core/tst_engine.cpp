@@ -55,6 +55,8 @@ class EngineTest : public QObject
 private slots:
     void leadingNumber_data();
     void leadingNumber();
+    void lampPicturePaths_data();
+    void lampPicturePaths();
     void wholeCharacters_data();
     void wholeCharacters();
     void plainDecimal_data();
@@ -137,6 +139,38 @@ void EngineTest::leadingNumber()
     QFETCH(QString, text);
     QFETCH(double, number);
     QCOMPARE(LeadingNumber(text), number);
+}
+
+void EngineTest::lampPicturePaths_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("path");
+
+#ifndef Q_OS_WIN
+    QTest::newRow("white lamp") << "/opt/v" << "\\litew.ico" << "/opt/v/litew.ico";
+    QTest::newRow("fixed lamp, own separator") << "/opt/v" << "litef.ico" << "/opt/v/litef.ico";
+    QTest::newRow("folder ending in its separator") << "/opt/v/" << "\\liter.ico" << "/opt/v/liter.ico";
+    // "odd\\" is a folder's name on Linux; its backslash is no separator.
+    QTest::newRow("folder ending in a backslash") << "/home/ann/odd\\" << "\\liter.ico"
+                                                  << "/home/ann/odd\\/liter.ico";
+    QTest::newRow("backslash inside a folder's name") << "/a\\b" << "litef.ico" << "/a\\b/litef.ico";
+#else
+    QTest::newRow("white lamp") << "C:\\v" << "\\litew.ico" << "C:\\v\\litew.ico";
+    QTest::newRow("drive root") << "C:\\" << "\\liter.ico" << "C:\\liter.ico";
+#endif
+}
+
+void EngineTest::lampPicturePaths()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, path);
+    FakeClock clock;
+    FakeField text1, colour, text2;
+    RecordingLamp flash{clock};
+    const LightEngine engine(InputFields{text1, colour, text2}, flash, clock, folder);
+    QCOMPARE(engine.picturePath(file), path);
 }
 
 void EngineTest::wholeCharacters_data()
