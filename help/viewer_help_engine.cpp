@@ -1,18 +1,9 @@
 #include "help/viewer_help_engine.h"
 
+#include "help/help_owner.h"
 #include "help/help_viewer.h"
 
 namespace vardelume {
-
-namespace {
-
-// The owner arrives as a 32-bit handle; the window system's handle is its unsigned value.
-QWidget *ownerWindow(qint32 owner)
-{
-    return owner == 0 ? nullptr : QWidget::find(WId(quint32(owner)));
-}
-
-} // namespace
 
 ViewerHelpEngine::~ViewerHelpEngine()
 {
@@ -34,7 +25,7 @@ HelpViewer *ViewerHelpEngine::viewer() const
 
 void ViewerHelpEngine::showContents(qint32 owner, const QString &helpFile)
 {
-    QWidget *window = ownerWindow(owner);
+    QWidget *window = helpOwnerWindow(owner);
     if (Viewer && Viewer->parentWidget() != window)
         delete Viewer;
     if (!Viewer)

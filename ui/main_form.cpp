@@ -2,6 +2,7 @@
 
 #include "engine/characters.h"
 #include "engine/lamp_pictures.h"
+#include "help/help_owner.h"
 #include "ui/cardinal_panel.h"
 #include "ui/controls/command_label.h"
 #include "ui/controls/option_button.h"
@@ -111,7 +112,7 @@ void MainForm::Load()
     setWidthTwips(NarrowWidth);
     text1_->setFocus();
     control<CommandLabel>("Lights")->setBorder(false);
-    help_.InitHelp(qint32(winId()));
+    help_.InitHelp(helpOwnerHandle(this));
     trainer_->set();
     trainer_->OnPicture = trainer_->picturePath(WhiteLamp);
     flash_->setPicture(trainer_->OnPicture);
@@ -135,11 +136,6 @@ int MainForm::repetitions(const OptionButton *choice) const
     return 5;
 }
 
-void MainForm::startLight(int plays, std::function<void()> playOnce, std::function<void()> closing)
-{
-    trainer_->startLight(plays, std::move(playOnce), std::move(closing));
-}
-
 void MainForm::goClick()
 {
     auto *go = control<CommandLabel>("Go");
@@ -157,7 +153,7 @@ void MainForm::goClick()
     const QString typed = text1_->text();
     text1_->setText(firstCharacters(typed, 1).toUpper() + afterCharacters(typed, 1));
     colour_->setText(colour_->text().toUpper());
-    startLight(plays, [this] { trainer_->DoPar(); }, [this] { closeMainLight(); });
+    trainer_->startLight(plays, [this] { trainer_->DoPar(); }, [this] { closeMainLight(); });
 }
 
 void MainForm::closeMainLight()

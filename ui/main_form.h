@@ -61,9 +61,6 @@ public:
     // The danger in the middle of the cardinal buoys ends the program at once, without closing the help.
     void dangerClick();
 
-    // Ends the light that plays, then starts `plays` plays of a new one (one light at a time).
-    void startLight(int plays, std::function<void()> playOnce, std::function<void()> closing);
-
 signals:
     void widthSet(int twips);
 

@@ -1,4 +1,5 @@
 #include "help/help_engine.h"
+#include "help/help_owner.h"
 #include "help/help_page_browser.h"
 #include "help/help_viewer.h"
 #include "help/viewer_help_engine.h"
@@ -59,6 +60,8 @@ private slots:
     void opensAtContentsAndWalksTheTopics();
     void secondContentsBringsTheSameWindowBack();
     void quitClosesTheWindow();
+    void newHelpTextStartsWithoutHistory();
+    void ownerIsFoundByItsFullHandle();
     void unusableHelpFileIsReportedInTheWindow_data();
     void unusableHelpFileIsReportedInTheWindow();
 
@@ -93,7 +96,7 @@ void HelpViewerTest::cleanup()
 
 void HelpViewerTest::contents(const QString &path)
 {
-    Engine->winHelp(qint32(Owner->winId()), path.toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
+    Engine->winHelp(helpOwnerHandle(Owner), path.toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
 }
 
 HelpPageBrowser *HelpViewerTest::browser() const
@@ -157,17 +160,55 @@ void HelpViewerTest::secondContentsBringsTheSameWindowBack()
 
 void HelpViewerTest::quitClosesTheWindow()
 {
-    Engine->winHelp(qint32(Owner->winId()), HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT, 0);
+    Engine->winHelp(helpOwnerHandle(Owner), HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT, 0);
     QVERIFY(!Engine->viewer());
 
     contents(HelpFile);
     QVERIFY(Engine->viewer());
     const char none[4] = {0, 0, 0, 0};
-    Engine->winHelp(qint32(Owner->winId()), HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT,
+    Engine->winHelp(helpOwnerHandle(Owner), HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT,
                     reinterpret_cast<quintptr>(none));
 
     QVERIFY(!Engine->viewer());
     QVERIFY(Owner->findChildren<HelpViewer *>().isEmpty());
+}
+
+void HelpViewerTest::newHelpTextStartsWithoutHistory()
+{
+    contents(HelpFile);
+    clickLink(browser(), QStringLiteral("#flashing"));
+    QVERIFY(button(Engine->viewer(), "Back")->isEnabled());
+
+    QFile file(HelpFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(HelpText).replace("Flashing lights", "Lights that flash"));
+    file.close();
+    contents(HelpFile);
+
+    QCOMPARE(browser()->currentTopic(), QStringLiteral("contents"));
+    QVERIFY(browser()->toPlainText().contains(QStringLiteral("Lights that flash")));
+    QVERIFY(!button(Engine->viewer(), "Back")->isEnabled());
+    QVERIFY(!button(Engine->viewer(), "Forward")->isEnabled());
+}
+
+void HelpViewerTest::ownerIsFoundByItsFullHandle()
+{
+    QWidget wide;
+    QWidget other;
+    // A native handle beyond 32 bits whose lower half is that of another window.
+    const WId beyond = (WId(1) << 40) | WId(0x1234);
+    const qint32 wideHandle = helpOwnerHandle(&wide, beyond);
+    const qint32 otherHandle = helpOwnerHandle(&other, WId(0x1234));
+    QCOMPARE(otherHandle, 0x1234);
+    QVERIFY(wideHandle != otherHandle && wideHandle != 0);
+    QCOMPARE(helpOwnerHandle(&wide, beyond), wideHandle);
+    QCOMPARE(helpOwnerWindow(wideHandle), &wide);
+    QCOMPARE(helpOwnerWindow(otherHandle), &other);
+    QCOMPARE(helpOwnerWindow(0), nullptr);
+
+    Engine->winHelp(wideHandle, HelpFile.toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
+    QCOMPARE(Engine->viewer()->parentWidget(), &wide);
+    Engine->winHelp(wideHandle, HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT, 0);
 }
 
 void HelpViewerTest::unusableHelpFileIsReportedInTheWindow_data()
