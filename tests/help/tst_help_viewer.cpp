@@ -2,6 +2,7 @@
 #include "help/help_owner.h"
 #include "help/help_page_browser.h"
 #include "help/help_viewer.h"
+#include "help/help_window_place.h"
 #include "help/viewer_help_engine.h"
 
 #include <QFile>
@@ -62,6 +63,8 @@ private slots:
     void quitClosesTheWindow();
     void newHelpTextStartsWithoutHistory();
     void ownerIsFoundByItsFullHandle();
+    void opensBesideItsOwnerOnTheScreen_data();
+    void opensBesideItsOwnerOnTheScreen();
     void unusableHelpFileIsReportedInTheWindow_data();
     void unusableHelpFileIsReportedInTheWindow();
 
@@ -209,6 +212,44 @@ void HelpViewerTest::ownerIsFoundByItsFullHandle()
     Engine->winHelp(wideHandle, HelpFile.toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
     QCOMPARE(Engine->viewer()->parentWidget(), &wide);
     Engine->winHelp(wideHandle, HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT, 0);
+}
+
+void HelpViewerTest::opensBesideItsOwnerOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("ownerFrame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QString>("side"); // right, left or over (no room beside it)
+    QTest::addColumn<QSize>("client");
+
+    const QSize wanted(640, 620);
+    // A screen of 1280 x 1024 with a panel of 30 at the bottom, at scale factors 1 and 2.
+    const QRect one(0, 0, 1280, 994);
+    const QRect two(0, 0, 640, 497);
+    QTest::newRow("narrow owner, scale 1") << QRect(4, 74, 193, 313) << one << "right" << wanted;
+    QTest::newRow("wide owner, scale 1") << QRect(4, 74, 495, 313) << one << "right" << wanted;
+    QTest::newRow("owner at the right edge") << QRect(700, 600, 495, 313) << one << "left" << QSize(640, 620);
+    QTest::newRow("narrow owner, scale 2") << QRect(2, 37, 193, 313) << two << "right" << QSize(443, 476);
+    QTest::newRow("wide owner, scale 2") << QRect(2, 37, 495, 313) << two << "over" << QSize(318, 476);
+}
+
+void HelpViewerTest::opensBesideItsOwnerOnTheScreen()
+{
+    QFETCH(QRect, ownerFrame);
+    QFETCH(QRect, available);
+    QFETCH(QString, side);
+    QFETCH(QSize, client);
+    const QMargins decorations(1, 20, 1, 1);
+    const QRect place = helpWindowPlace(ownerFrame, QSize(640, 620), available, decorations);
+    const QRect frame = place.marginsAdded(decorations);
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())));
+    QCOMPARE(place.size(), client);
+    if (side == u"right")
+        QCOMPARE(frame.left(), ownerFrame.right() + 1);
+    else if (side == u"left")
+        QCOMPARE(frame.right(), ownerFrame.left() - 1);
+    else
+        QVERIFY(frame.intersects(ownerFrame));
 }
 
 void HelpViewerTest::unusableHelpFileIsReportedInTheWindow_data()
