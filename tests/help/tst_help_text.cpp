@@ -123,8 +123,9 @@ void HelpTextTest::topicSaysWhatLightsAtSeaDo_data()
     QTest::addColumn<QString>("sentence");
 
     const QList<std::pair<const char *, const char *>> rows = {
-        {"quick-rates", "Its Q, at 120 flashes a minute, is as fast as a very quick light"},
-        {"quick-rates", "its VQ, at 240, is as fast as an ultra quick light"},
+        {"quick-rates", "its rate belongs to the next class up on a chart"},
+        {"quick-rates", "Its Q, at 120 flashes a minute, is a very quick rate on a chart"},
+        {"quick-rates", "its VQ, at 240, is an ultra quick rate"},
         {"q-group", "with 0.5 s flashes, 60 a minute, while the cardinal panel plays Q(3) at 120 a minute"},
         {"iq", "one round of IQ lasts 11.25 s while the Period field shows 10"},
         {"ivq", "one round of IVQ lasts 4.125 s while the Period field shows 5"},
