@@ -3,7 +3,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMutex>
 #include <QSet>
 
 namespace vardelume {
@@ -13,9 +12,7 @@ namespace {
 // Says once per file, on stderr, why it gives no picture; a lamp reads its file at every step.
 void refuse(const QString &path, const char *why)
 {
-    static QMutex mutex;
-    static QSet<QString> told;
-    const QMutexLocker lock(&mutex);
+    static QSet<QString> told; // pictures are read on the window's thread only
     if (told.contains(path))
         return;
     told.insert(path);
@@ -30,6 +27,7 @@ QList<QImage> readPictureFile(const QString &path)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return images;
     QImageReader reader(path);
+    // No one image may take more memory than all the pixels allowed, at four bytes a pixel (in MB).
     reader.setAllocationLimit(int(MostPixelsPerPicture * 4 / (1024 * 1024)));
     if (reader.imageCount() > MostImagesPerPicture) {
         refuse(path, "too many images");
