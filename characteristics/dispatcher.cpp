@@ -18,6 +18,12 @@ bool matches(QStringView entry, const QString &prefix)
     return true;
 }
 
+// The first three characters of a characteristic in lower case, blank-padded to three.
+QString prefixOf(const QString &lowered)
+{
+    return firstCharacters(lowered + QStringLiteral("   "), 3);
+}
+
 } // namespace
 
 void Trainer::DoPar()
@@ -25,8 +31,17 @@ void Trainer::DoPar()
     CharText = fields().Text1.text();
     CharLower = CharText.toLower();
     Pattern.clear();
-    Prefix = firstCharacters(CharLower + QStringLiteral("   "), 3);
+    Prefix = prefixOf(CharLower);
+    dispatch(Prefix, this);
+}
 
+bool Trainer::knows(const QString &characteristic)
+{
+    return dispatch(prefixOf(characteristic.toLower()), nullptr);
+}
+
+bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
+{
     struct Entry
     {
         QStringView prefix;
@@ -93,11 +108,13 @@ void Trainer::DoPar()
         {u"al.", [](Trainer &t) { t.alternating(); }},
     };
     for (const Entry &entry : entries) {
-        if (matches(entry.prefix, Prefix)) {
-            entry.build(*this);
-            return;
+        if (matches(entry.prefix, prefix)) {
+            if (trainer)
+                entry.build(*trainer);
+            return true;
         }
     }
+    return false;
 }
 
 void Trainer::beginLight(float defaultPeriod)

@@ -65,6 +65,7 @@ private slots:
     void ownerIsFoundByItsFullHandle();
     void opensBesideItsOwnerOnTheScreen_data();
     void opensBesideItsOwnerOnTheScreen();
+    void escapeClosesTheWindow();
     void unusableHelpFileIsReportedInTheWindow_data();
     void unusableHelpFileIsReportedInTheWindow();
 
@@ -250,6 +251,16 @@ void HelpViewerTest::opensBesideItsOwnerOnTheScreen()
         QCOMPARE(frame.right(), ownerFrame.left() - 1);
     else
         QVERIFY(frame.intersects(ownerFrame));
+}
+
+void HelpViewerTest::escapeClosesTheWindow()
+{
+    contents(HelpFile);
+    HelpViewer *viewer = Engine->viewer();
+    QApplication::setActiveWindow(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(browser(), Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
 }
 
 void HelpViewerTest::unusableHelpFileIsReportedInTheWindow_data()
