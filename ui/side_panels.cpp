@@ -1,6 +1,5 @@
 #include "ui/side_panels.h"
 
-#include "engine/clock.h"
 #include "ui/controls/command_label.h"
 #include "ui/controls/text_box.h"
 #include "ui/main_form.h"
@@ -19,7 +18,7 @@ template<typename T> T *child(const QWidget &window, const char *name)
 } // namespace
 
 SidePanels::SidePanels(MainForm &form)
-    : form_(form), timer_(form.clock().createTimer()), lights_(child<CommandLabel>(form, "Lights")),
+    : form_(form), frames_(form.clock()), lights_(child<CommandLabel>(form, "Lights")),
       portTraffic_(child<CommandLabel>(form, "PortTraffic")), cardinals_(child<CommandLabel>(form, "Cardinals")),
       cardFrame_(child<QWidget>(form, "CardFrame")), portFrame_(child<QWidget>(form, "PortFrame")),
       text1_(child<TextBox>(form, "Text1")), colour_(child<TextBox>(form, "Colour")),
@@ -88,6 +87,7 @@ void SidePanels::animate(int from, int to, int step, std::function<void()> then)
 {
     // The widths lie on the steps from `from` that do not pass `to`.
     animation_ = Animation{true, from, step, (to - from) / step, 0, form_.clock().now(), std::move(then)};
+    frames_.beginPlay();
     setStep(0);
     if (animation_.lastIndex == 0)
         finishAnimation();
@@ -97,7 +97,7 @@ void SidePanels::animate(int from, int to, int step, std::function<void()> then)
 
 void SidePanels::armFrame()
 {
-    timer_->start(FrameMs, [this] { frame(); });
+    frames_.wait(FrameMs, [this] { frame(); });
 }
 
 void SidePanels::frame()
@@ -123,7 +123,7 @@ void SidePanels::finishAnimation()
 {
     if (!animation_.running)
         return;
-    timer_->stop();
+    frames_.cancel();
     if (animation_.index != animation_.lastIndex)
         setStep(animation_.lastIndex);
     const auto then = std::move(animation_.then);
@@ -134,7 +134,7 @@ void SidePanels::finishAnimation()
 
 void SidePanels::stop()
 {
-    timer_->stop();
+    frames_.cancel();
     animation_ = {};
 }
 

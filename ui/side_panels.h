@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/step_clock.h"
+
 #include <QObject>
 
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -12,11 +13,10 @@ namespace vardelume {
 class CommandLabel;
 class MainForm;
 class TextBox;
-class Timer;
 
 // The three views of the window (plain, port traffic, cardinal buoys) and the width animation between
 // them. Opening a panel snaps the window back to narrow and widens it in steps of 10 twips; the plain view
-// narrows it in steps of 15. The steps follow each other on a timer of their own, so a light goes on
+// narrows it in steps of 15. The steps follow each other on a step clock of their own, so a light goes on
 // playing while the width changes, and the event loop is never nested.
 class SidePanels : public QObject
 {
@@ -62,7 +62,7 @@ private:
     void finishLights();
 
     MainForm &form_;
-    std::unique_ptr<Timer> timer_;
+    StepClock frames_;
     Animation animation_;
     CommandLabel *lights_;
     CommandLabel *portTraffic_;
