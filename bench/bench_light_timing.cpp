@@ -12,7 +12,6 @@
 // offscreen otherwise. Without --focus nothing in the trainer wakes the loop between steps, as when the
 // learner's focus is in another window: the loop then sleeps through every dark.
 
-#include "engine/program_folder.h"
 #include "engine/real_clock.h"
 #include "help/help_engine.h"
 #include "ui/controls/option_button.h"
