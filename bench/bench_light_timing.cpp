@@ -1,6 +1,7 @@
 // Plays real lights on the real clock in the real window and prints how closely every step's onset keeps
 // the deadline schedule, the first flash of every period after its dark, the drift at the end of the
-// light, how often the event loop woke, and the processor time it took.
+// light, how often the event loop woke, and the processor time it took; first how late the step clock's
+// own ticks come, with nothing to show.
 //
 //   bench_light_timing            UQ, Fl(2+1), Fl(3) period 10 at x10, Fl(2+1) period 60 at x5 (about 10 min)
 //   bench_light_timing --short    quick lights and Fl(3) period 10 only (about a minute and a half)
@@ -13,6 +14,7 @@
 // learner's focus is in another window: the loop then sleeps through every dark.
 
 #include "engine/real_clock.h"
+#include "engine/step_clock.h"
 #include "help/help_engine.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/text_box.h"
@@ -130,6 +132,28 @@ Figures measure(MainForm &form, const RealClock &clock, const Light &light)
     return figures;
 }
 
+// The step clock alone, with no lamp to show: how late its ticks come against their deadlines.
+std::vector<double> bareTicks(RealClock &clock, int steps, qint64 intervalMs)
+{
+    std::vector<double> errors;
+    StepClock stepClock(clock);
+    QEventLoop loop;
+    std::function<void()> next = [&] {
+        if (int(errors.size()) == steps) {
+            loop.quit();
+            return;
+        }
+        stepClock.wait(intervalMs, [&] {
+            errors.push_back(double(clock.nanoseconds()) / 1e6 - double(stepClock.stepStart()));
+            next();
+        });
+    };
+    stepClock.beginPlay();
+    next();
+    loop.exec();
+    return errors;
+}
+
 QString summary(const std::vector<double> &errors)
 {
     if (errors.empty())
@@ -201,6 +225,8 @@ int main(int argc, char *argv[])
     QTextStream(stdout) << "platform " << QGuiApplication::platformName() << ", "
                         << (reArming ? "re-arming" : "default") << " timer, focus "
                         << (keepFocus ? "in Text1" : "nowhere") << "\n";
+    QTextStream(stdout) << "step clock alone, 100 steps of 62 ms, tick error (ms): " << summary(bareTicks(clock, 100, 62))
+                        << "\n";
     for (const Light &light : lights)
         report(light, measure(form, clock, light), eachOnset);
     return 0;
