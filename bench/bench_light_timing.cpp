@@ -5,13 +5,13 @@
 //
 //   bench_light_timing            UQ, Fl(2+1), Fl(3) period 10 at x10, Fl(2+1) period 60 at x5 (about 10 min)
 //   bench_light_timing --short    quick lights and Fl(3) period 10 only (about a minute and a half)
-//   --focus                       keeps the focus in the characteristics field: its cursor wakes the loop
+//   --focus                       gives the focus to the trainer: the cursor in Text1 blinks and wakes the loop
 //   --rearming-timer              times the steps with the re-arming timer of platforms without a kernel one
 //   --onsets                      prints every onset: play, column, state, scheduled ms, error ms
 //
 // It plays on the platform that QT_QPA_PLATFORM names (xcb on an X server shows what the screen shows),
-// offscreen otherwise. Without --focus nothing in the trainer wakes the loop between steps, as when the
-// learner's focus is in another window: the loop then sleeps through every dark.
+// offscreen otherwise. Without --focus another window holds the focus, as a chart that the learner reads:
+// nothing in the trainer wakes the loop between steps, and the loop sleeps through every dark.
 
 #include "engine/real_clock.h"
 #include "engine/step_clock.h"
@@ -23,6 +23,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -212,8 +213,16 @@ int main(int argc, char *argv[])
     MainForm form(clock, help, QStringLiteral(VARDELUME_PROGRAM_DIR));
     form.setEndProgram([] {});
     form.Load();
-    if (!keepFocus && form.focusWidget())
-        form.focusWidget()->clearFocus();
+    // Another window holds the focus, as a chart that the learner reads beside the lamp; with --focus the
+    // trainer's window does, and the cursor in its characteristics field blinks.
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("elsewhere"));
+    QWidget &focused = keepFocus ? static_cast<QWidget &>(form) : elsewhere;
+    focused.show();
+    focused.activateWindow();
+    QEventLoop settling;
+    QTimer::singleShot(300, &settling, &QEventLoop::quit);
+    settling.exec();
 
     const QList<Light> lights = shortRun ? QList<Light>{{QStringLiteral("UQ"), QStringLiteral("1"), "Repeat10"},
                                                         {QStringLiteral("Fl(2+1)"), QStringLiteral("6"), "Repeat5"},
@@ -224,7 +233,8 @@ int main(int argc, char *argv[])
                                                         {QStringLiteral("Fl(2+1)"), QStringLiteral("60"), "Repeat5"}};
     QTextStream(stdout) << "platform " << QGuiApplication::platformName() << ", "
                         << (reArming ? "re-arming" : "default") << " timer, focus "
-                        << (keepFocus ? "in Text1" : "nowhere") << "\n";
+                        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("elsewhere"))
+                        << "\n";
     QTextStream(stdout) << "step clock alone, 100 steps of 62 ms, tick error (ms): " << summary(bareTicks(clock, 100, 62))
                         << "\n";
     for (const Light &light : lights)
