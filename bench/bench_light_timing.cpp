@@ -168,12 +168,14 @@ void report(const Light &light, const Figures &f, bool eachOnset)
 {
     QTextStream out(stdout);
     // The first onset is the click itself; every later one is timed by the step timer.
-    std::vector<double> timed, firstFlashes;
+    std::vector<double> timed, withinPlays, firstFlashes;
     QStringList firstList;
     int lastPlay = 0;
     for (std::size_t i = 1; i < f.onsets.size(); ++i) {
         const Onset &onset = f.onsets[i];
         timed.push_back(onset.errorMs);
+        if (onset.column > 0)
+            withinPlays.push_back(onset.errorMs);
         if (onset.lit && onset.play != lastPlay) {
             lastPlay = onset.play;
             firstFlashes.push_back(onset.errorMs);
@@ -185,6 +187,7 @@ void report(const Light &light, const Figures &f, bool eachOnset)
         << f.onsets.size() << " onsets in " << QString::number(f.wallSeconds, 'f', 2) << " s, event loop woke "
         << f.wakeUps << " times\n"
         << "  onset error against the schedule (ms): " << summary(timed) << "\n"
+        << "  steps after the first of a play, no rebuild before them (ms): " << summary(withinPlays) << "\n"
         << "  first flash of every later period (ms): " << summary(firstFlashes) << "\n"
         << "    " << firstList.join(QStringLiteral(" ")) << "\n"
         << "  drift at the end (ms): " << ms(f.driftMs) << "\n"

@@ -26,7 +26,8 @@ public:
     void wait(qint64 intervalMs, std::function<void()> onTick);
     void cancel();
 
-    // The time at which the current step began on the schedule.
+    // The time on the schedule at which the next wait starts: the start of the step that is about to be
+    // armed, or, once armed, its deadline.
     qint64 stepStart() const { return scheduled_; }
 
 private:
