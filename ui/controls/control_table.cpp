@@ -1,6 +1,8 @@
 #include "ui/controls/control_table.h"
 
+#include "ui/controls/accessible_roles.h"
 #include "ui/controls/command_label.h"
+#include "ui/controls/frame_control.h"
 #include "ui/controls/line_control.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/picture_control.h"
@@ -10,7 +12,6 @@
 #include "ui/twips.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 
 namespace vardelume {
@@ -37,7 +38,6 @@ QWidget *createWidget(const ControlSpec &row, QWidget *container)
     case ControlKind::CommandLabel: {
         auto *label = new CommandLabel(container);
         label->setText(row.text);
-        label->setWordWrap(true);
         label->setAlignment(textAlignment(row.flags));
         label->setBorder(row.flags & Border);
         return label;
@@ -56,6 +56,7 @@ QWidget *createWidget(const ControlSpec &row, QWidget *container)
                                                                   : PictureControl::Fit::Natural,
                                            container);
         picture->setBorder(row.flags & Border);
+        picture->setCommand(row.flags & Command);
         return picture;
     }
     case ControlKind::PictureBox: {
@@ -64,7 +65,7 @@ QWidget *createWidget(const ControlSpec &row, QWidget *container)
         return box;
     }
     case ControlKind::Frame:
-        return new QGroupBox(row.text, container);
+        return new FrameControl(row.text, container);
     case ControlKind::Line:
     case ControlKind::Oval: {
         auto *line = new LineControl(row.kind == ControlKind::Oval ? LineControl::Shape::Oval
@@ -104,13 +105,27 @@ void applyLook(QWidget *widget, const ControlSpec &row)
 
 } // namespace
 
-void buildControls(QWidget *window, const std::vector<ControlSpec> &table)
+void Controls::add(const char *name, QWidget *widget)
 {
+    widgets_.insert(QString::fromUtf8(name), widget);
+}
+
+QWidget *Controls::widget(const char *name) const
+{
+    return widgets_.value(QString::fromUtf8(name));
+}
+
+void Controls::missing(const char *name, const char *kind)
+{
+    qFatal("The window has no control %s of kind %s", name, kind);
+}
+
+Controls buildControls(QWidget *window, const std::vector<ControlSpec> &table)
+{
+    installAccessibleRoles();
+    Controls controls;
     for (const ControlSpec &row : table) {
-        QWidget *container = window;
-        if (row.container)
-            container = window->findChild<QWidget *>(QString::fromUtf8(row.container));
-        Q_ASSERT(container);
+        QWidget *container = row.container ? &controls.get<QWidget>(row.container) : window;
         QWidget *widget = createWidget(row, container);
         widget->setObjectName(QString::fromUtf8(row.name));
         widget->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
@@ -120,7 +135,9 @@ void buildControls(QWidget *window, const std::vector<ControlSpec> &table)
                 picture->setStoredPicture(row.picture);
         if (row.flags & Hidden)
             widget->hide();
+        controls.add(row.name, widget);
     }
+    return controls;
 }
 
 } // namespace vardelume

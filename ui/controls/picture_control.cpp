@@ -1,32 +1,13 @@
 #include "ui/controls/picture_control.h"
 
-#include <QImageReader>
-#include <QMouseEvent>
+#include "ui/controls/picture_file.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace vardelume {
 
-namespace {
-
-QList<QImage> readAllImages(const QString &path)
-{
-    QList<QImage> images;
-    if (path.isEmpty())
-        return images;
-    QImageReader reader(path);
-    do {
-        const QImage image = reader.read();
-        if (image.isNull())
-            break;
-        images.append(image);
-    } while (reader.jumpToNextImage());
-    return images;
-}
-
-} // namespace
-
-PictureControl::PictureControl(Fit fit, QWidget *parent) : QWidget(parent), fit_(fit) {}
+PictureControl::PictureControl(Fit fit, QWidget *parent) : CommandButton(parent), fit_(fit) {}
 
 PictureControl::~PictureControl() = default;
 
@@ -44,7 +25,7 @@ void PictureControl::setPicture(const QString &path)
 {
     svg_.reset();
     file_ = path;
-    images_ = readAllImages(path);
+    images_ = readPictureFile(path);
     pictureChanged();
 }
 
@@ -69,6 +50,12 @@ void PictureControl::pictureChanged()
     update();
 }
 
+void PictureControl::setCommand(bool command)
+{
+    command_ = command;
+    setFocusPolicy(command ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void PictureControl::setBorder(bool border)
 {
     border_ = border;
@@ -77,25 +64,7 @@ void PictureControl::setBorder(bool border)
 
 QSize PictureControl::sizeHint() const
 {
-    return fit_ == Fit::Natural && hasPicture() ? naturalSize() : QWidget::sizeHint();
-}
-
-const QImage *PictureControl::bestImage(QSize devicePixels) const
-{
-    const QImage *best = nullptr;
-    for (const QImage &image : images_) {
-        const bool bigEnough = image.width() >= devicePixels.width() && image.height() >= devicePixels.height();
-        if (!best) {
-            best = &image;
-            continue;
-        }
-        const bool bestBigEnough = best->width() >= devicePixels.width() && best->height() >= devicePixels.height();
-        if (bigEnough && (!bestBigEnough || image.width() < best->width()))
-            best = &image;
-        else if (!bigEnough && !bestBigEnough && image.width() > best->width())
-            best = &image;
-    }
-    return best;
+    return fit_ == Fit::Natural && hasPicture() ? naturalSize() : CommandButton::sizeHint();
 }
 
 void PictureControl::paintEvent(QPaintEvent *)
@@ -109,28 +78,14 @@ void PictureControl::paintEvent(QPaintEvent *)
     } else if (!images_.isEmpty()) {
         const qreal ratio = devicePixelRatioF();
         const QSize want(qCeil(target.width() * ratio), qCeil(target.height() * ratio));
-        if (const QImage *image = bestImage(want))
+        if (const QImage *image = bestImage(images_, want))
             painter.drawImage(target, *image);
     }
     if (border_) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawBorder(painter, rect());
     }
-}
-
-void PictureControl::mousePressEvent(QMouseEvent *event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void PictureControl::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
+    paintFocus(painter);
 }
 
 } // namespace vardelume
