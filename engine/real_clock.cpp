@@ -97,10 +97,10 @@ public:
         const qint64 nowNs = qint64(monotonic.tv_sec) * 1000000000 + monotonic.tv_nsec;
         // A deadline already past expires at once; zero would disarm the timer instead.
         const qint64 atNs = qMax<qint64>(1, nowNs + deadlineMs * NsPerMs - clock_.nanoseconds());
-        itimerspec spec{};
-        spec.it_value.tv_sec = time_t(atNs / 1000000000);
-        spec.it_value.tv_nsec = long(atNs % 1000000000);
-        timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+        itimerspec armed{};
+        armed.it_value.tv_sec = time_t(atNs / 1000000000);
+        armed.it_value.tv_nsec = long(atNs % 1000000000);
+        timerfd_settime(fd_, TFD_TIMER_ABSTIME, &armed, nullptr);
     }
     void stop() override
     {
