@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: cpack -G DEB in the build folder makes vardelume_VERSION_ARCH.deb.
 set(CPACK_PACKAGE_NAME vardelume)
 set(CPACK_PACKAGE_VENDOR "Tarrowby Software")

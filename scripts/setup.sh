@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that the trainer needs to build, test and run, and configures a build.
 # Usage: scripts/setup.sh [--package-tools] [--ci-tools] [BUILD_DIR [extra cmake arguments]]
 # --package-tools also installs what the Debian package is made with; --ci-tools adds what CI checks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs a window of the trainer for the README and the metainfo: window_shot OUT.png [VIEW]
 // VIEW: lights (a grouped light playing; the default), cardinal, traffic, about or legals.
 // Runs on the offscreen platform; the picture is the window's own rendering, not a desktop screenshot.
