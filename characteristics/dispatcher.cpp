@@ -25,7 +25,16 @@ void Trainer::DoPar()
     CharLower = CharText.toLower();
     Pattern.clear();
     Prefix = CharLower.left(3).leftJustified(3, u' ');
+    dispatch(Prefix, this);
+}
 
+bool Trainer::knows(const QString &characteristic)
+{
+    return dispatch(characteristic.toLower().left(3).leftJustified(3, u' '), nullptr);
+}
+
+bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
+{
     struct Entry
     {
         QStringView prefix;
@@ -66,11 +75,13 @@ void Trainer::DoPar()
         {u"al.", [](Trainer &t) { t.alternating(); }},
     };
     for (const Entry &entry : entries) {
-        if (matches(entry.prefix, Prefix)) {
-            entry.build(*this);
-            return;
+        if (matches(entry.prefix, prefix)) {
+            if (trainer)
+                entry.build(*trainer);
+            return true;
         }
     }
+    return false;
 }
 
 void Trainer::beginLight(float defaultPeriod)

@@ -41,6 +41,8 @@ public:
 
     // Recognises the characteristic by its prefix, builds one period and plays it.
     void DoPar();
+    // Whether a characteristic's prefix names a light that DoPar builds (its counts are not checked).
+    static bool knows(const QString &characteristic);
 
     void DoParG();   // Fl(n), Q(n)
     void DoParGVQ(); // VQ(n)
@@ -65,6 +67,8 @@ public:
     void DoCardSeq(const QString &NSEW);
 
 private:
+    // Runs the builder of the prefix on `trainer`, when one is given; false when no builder has the prefix.
+    static bool dispatch(const QString &prefix, Trainer *trainer);
     // Every light built here starts so: colours chosen, the default period, the period field read.
     void beginLight(float defaultPeriod);
     // Writes one step at Cursor and moves on to the next column.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vardelume {
@@ -61,6 +62,7 @@ HelpViewer::HelpViewer(QWidget *owner)
     connect(Contents, &QPushButton::clicked, Browser, &HelpPageBrowser::showContents);
     connect(Browser, &HelpPageBrowser::backwardAvailable, Back, &QPushButton::setEnabled);
     connect(Browser, &HelpPageBrowser::forwardAvailable, Forward, &QPushButton::setEnabled);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     resize(640, 620);
 }

@@ -2,23 +2,22 @@
 
 #include "ui/about_form_layout.h"
 #include "ui/controls/picture_control.h"
-#include "ui/information_windows.h"
 
 #include <QIcon>
 
 namespace vardelume {
 
-AboutForm::AboutForm(QWidget *owner) : QWidget(owner, Qt::Window)
+AboutForm::AboutForm(QWidget *owner)
+    : InformationWindow(owner, "AboutForm", QStringLiteral("Tarrowby Software"), {744, 1752, 5772, 4980},
+                        aboutFormLayout())
 {
-    setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("Tarrowby Software"));
     // An empty icon of its own, so that it does not show its owner's.
     setWindowIcon(QIcon());
-    setUpInformationWindow(*this, {744, 1752, 5772, 4980});
-    buildControls(this, aboutFormLayout());
-    connect(findChild<PictureControl *>(QStringLiteral("Image2")), &PictureControl::clicked, this, &QWidget::close);
-    connect(findChild<PictureControl *>(QStringLiteral("Image3")), &PictureControl::clicked, this,
-            &AboutForm::legalsRequested);
+    auto &warning = controls().get<PictureControl>("Image3");
+    warning.setAccessibleName(tr("Legal notice"));
+    warning.setToolTip(tr("Legal notice"));
+    connect(&warning, &PictureControl::clicked, this, &AboutForm::legalsRequested);
+    controls().get<PictureControl>("Image1").setAccessibleName(tr("Tarrowby emblem"));
 }
 
 } // namespace vardelume

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/information_window.h"
 
 namespace vardelume {
 
 // The about window: the maker's emblem, a plea for a small contribution and the ways to reach the maker.
-// A top-level window of its owner; its flag picture or close box closes and discards it.
-class AboutForm : public QWidget
+class AboutForm : public InformationWindow
 {
     Q_OBJECT
 

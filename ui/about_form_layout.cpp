@@ -1,6 +1,6 @@
 #include "ui/about_form_layout.h"
 
-#include "ui/main_form_layout.h"
+#include "ui/colours.h"
 
 namespace vardelume {
 
@@ -45,11 +45,11 @@ const std::vector<ControlSpec> &aboutFormLayout()
          .fore = Grey},
         label("Label4", 2520, 3720, 2052, 372, "elspeth@example.org", std::nullopt, Plain),
         {.name = "Image3", .kind = ControlKind::Picture, .left = 5040, .top = 3840, .width = 384, .height = 384,
-         .picture = QStringLiteral(":/stored/warning.svg")},
+         .flags = Command, .picture = QStringLiteral(":/stored/warning.svg")},
         label("Label7", 960, 3960, 3612, 372, "https://tarrowby.example.org", std::nullopt, Plain),
         label("Label1", 120, 4080, 4692, 612, "Tarrowby Software", Red, {"Eras Bold ITC", 24, true}, Centred),
         {.name = "Image2", .kind = ControlKind::Picture, .left = 5040, .top = 4440, .width = 384, .height = 384,
-         .picture = QStringLiteral(":/stored/flag-p.svg")},
+         .flags = Command, .picture = QStringLiteral(":/stored/flag-p.svg")},
         label("Label10", 1320, 4680, 3252, 252, "Programmed by Morwen Askew", Black, Plain, RightAligned),
     };
     return table;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
+class QButtonGroup;
 class QWidget;
 
 namespace vardelume {
 
+class Controls;
 class OptionButton;
 class PictureControl;
 class Trainer;
@@ -27,12 +30,24 @@ public:
     void cardSClick();
     void cardWClick();
 
-private:
-    PictureControl *lamp(const char *name) const;
+    QWidget &frame() const { return *frame_; }
+    // What the keyboard reaches in the panel, in Tab order: the four lamps, then the option.
+    QList<QWidget *> focusStops() const;
+    // The danger in the middle of the buoys.
+    PictureControl &danger() const { return *danger_; }
 
-    QWidget &window_;
+private:
+    void nameControls(const Controls &controls);
+
     Trainer &trainer_;
+    QWidget *frame_;
+    PictureControl *cardN_;
+    PictureControl *cardE_;
+    PictureControl *cardS_;
+    PictureControl *cardW_;
+    PictureControl *danger_;
     OptionButton *quick_;
+    OptionButton *veryQuick_;
 };
 
 } // namespace vardelume

@@ -1,6 +1,6 @@
 #include "ui/cardinal_panel_layout.h"
 
-#include "ui/main_form_layout.h"
+#include "ui/colours.h"
 
 namespace vardelume {
 
@@ -24,7 +24,7 @@ ControlSpec piece(const char *name, int left, int top, const char *drawing, int 
 ControlSpec lamp(const char *name, int left, int top)
 {
     return {.name = name, .kind = ControlKind::Picture, .left = left, .top = top, .width = 252, .height = 252,
-            .flags = Stretch | Hand, .picture = QStringLiteral(":/stored/cardlamp-unlit.svg"),
+            .flags = Stretch | Hand | Command, .picture = QStringLiteral(":/stored/cardlamp-unlit.svg"),
             .container = "CardFrame"};
 }
 
@@ -53,7 +53,7 @@ const std::vector<ControlSpec> &cardinalPanelLayout()
         {.name = "Shape1", .kind = ControlKind::Oval, .left = 240, .top = 840, .width = 3492, .height = 2412,
          .container = "CardFrame"},
         {.name = "Image3", .kind = ControlKind::Picture, .left = 1200, .top = 1560, .width = 1692, .height = 852,
-         .flags = Stretch, .picture = QStringLiteral(":/stored/danger.svg"), .container = "CardFrame"},
+         .flags = Stretch | Command, .picture = QStringLiteral(":/stored/danger.svg"), .container = "CardFrame"},
         // North
         piece("Image1", 1920, 120, "topmark-north", 264),
         lamp("CardN", 1920, 480),

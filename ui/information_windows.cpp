@@ -2,8 +2,6 @@
 
 #include "ui/about_form.h"
 #include "ui/legals_form.h"
-#include "ui/main_form_layout.h"
-#include "ui/twips.h"
 
 namespace vardelume {
 
@@ -59,17 +57,6 @@ AboutForm *InformationWindows::about() const
 LegalsForm *InformationWindows::legals() const
 {
     return openWindow(legals_);
-}
-
-void setUpInformationWindow(QWidget &window, QRect twips)
-{
-    window.setAttribute(Qt::WA_DeleteOnClose);
-    QPalette look = window.palette();
-    look.setColor(QPalette::Window, colours::White);
-    window.setPalette(look);
-    window.setAutoFillBackground(true);
-    window.move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
-    window.resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
 }
 
 } // namespace vardelume

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QRect>
 
 class QWidget;
 
@@ -31,9 +30,5 @@ private:
     QPointer<AboutForm> about_;
     QPointer<LegalsForm> legals_;
 };
-
-// What both information windows share: white, discarded when closed, at `twips` (place on the screen,
-// client size) given in twips.
-void setUpInformationWindow(QWidget &window, QRect twips);
 
 } // namespace vardelume

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/information_window.h"
 
 namespace vardelume {
 
-// The legal-notice window: distribution, liability and virus screening. A top-level window of its owner;
-// its flag picture or close box closes and discards it.
-class LegalsForm : public QWidget
+// The legal-notice window: distribution, liability and virus screening.
+class LegalsForm : public InformationWindow
 {
     Q_OBJECT
 

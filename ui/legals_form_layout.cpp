@@ -1,6 +1,6 @@
 #include "ui/legals_form_layout.h"
 
-#include "ui/main_form_layout.h"
+#include "ui/colours.h"
 
 namespace vardelume {
 
@@ -47,7 +47,7 @@ const std::vector<ControlSpec> &legalsFormLayout()
                "screening on their own PC before running the product."),
         notice("Label5", 3120, 3720, 1452, 492, "\u00a9 2026 Tarrowby Software", {"Arial", 7.8, true}),
         {.name = "Image2", .kind = ControlKind::Picture, .left = 5160, .top = 3720, .width = 384, .height = 384,
-         .picture = QStringLiteral(":/stored/flag-p.svg")},
+         .flags = Command, .picture = QStringLiteral(":/stored/flag-p.svg")},
     };
     return table;
 }

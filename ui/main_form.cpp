@@ -1,7 +1,12 @@
 #include "ui/main_form.h"
 
 #include "engine/lamp_pictures.h"
+#include "engine/light_description.h"
+#include "engine/numbers.h"
 #include "ui/cardinal_panel.h"
+#include "ui/characteristic_hint.h"
+#include "ui/colours.h"
+#include "ui/controls/accessible_roles.h"
 #include "ui/controls/command_label.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/picture_control.h"
@@ -10,13 +15,14 @@
 #include "ui/information_windows.h"
 #include "ui/main_form_layout.h"
 #include "ui/port_traffic_panel.h"
-#include "ui/side_panels.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QShortcut>
 
 namespace vardelume {
 
@@ -47,52 +53,127 @@ MainForm::MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, 
     move(twipsToPixels(DesignLeft), twipsToPixels(DesignTop));
     setWidthTwips(DesignWidth);
 
-    buildControls(this, mainFormLayout());
-    text1_ = control<TextBox>("Text1");
-    colour_ = control<TextBox>("Colour");
-    text2_ = control<TextBox>("Text2");
-    flash_ = control<PictureControl>("Flash");
+    installAccessibleRoles();
+    const Controls controls = buildControls(this, mainFormLayout());
+    takeControls(controls);
     trainer_ = std::make_unique<Trainer>(InputFields{*text1_, *colour_, *text2_}, *flash_, clock_, programFolder_);
     portTrafficPanel_ = std::make_unique<PortTrafficPanel>(*this, *trainer_, clock_);
     cardinalPanel_ = std::make_unique<CardinalPanel>(*this, *trainer_);
-    sidePanels_ = std::make_unique<SidePanels>(*this);
+    sidePanels_ = std::make_unique<SidePanels>(*this, ViewLabels{*lights_, *portTraffic_, *cardinals_},
+                                               cardinalPanel_->frame(), portTrafficPanel_->frame());
+    hint_ = new CharacteristicHint(this);
     connectCommands();
+    connectKeys();
+    setTabOrder();
+    nameControls();
 }
 
 MainForm::~MainForm() = default;
 
-template<typename T> T *MainForm::control(const char *name) const
+void MainForm::takeControls(const Controls &controls)
 {
-    T *found = findChild<T *>(QString::fromUtf8(name));
-    Q_ASSERT(found);
-    return found;
+    text1_ = &controls.get<TextBox>("Text1");
+    colour_ = &controls.get<TextBox>("Colour");
+    text2_ = &controls.get<TextBox>("Text2");
+    box_ = &controls.get<QFrame>("Box");
+    flash_ = &controls.get<PictureControl>("Flash");
+    go_ = &controls.get<CommandLabel>("Go");
+    repeat_ = &controls.get<CommandLabel>("Repeat");
+    clear_ = &controls.get<CommandLabel>("Clear");
+    lights_ = &controls.get<CommandLabel>("Lights");
+    portTraffic_ = &controls.get<CommandLabel>("PortTraffic");
+    cardinals_ = &controls.get<CommandLabel>("Cardinals");
+    helpPicture_ = &controls.get<PictureControl>("Help");
+    aboutPicture_ = &controls.get<PictureControl>("Image2");
+    exitPicture_ = &controls.get<PictureControl>("Exit");
+
+    repeatChoice_ = new QButtonGroup(this);
+    const struct
+    {
+        const char *option;
+        const char *label;
+        int plays;
+    } choices[] = {{"Repeat1", "Label7", 1}, {"Repeat5", "Label8", 5}, {"Repeat10", "Label9", 10}};
+    for (const auto &choice : choices) {
+        auto &option = controls.get<OptionButton>(choice.option);
+        repeatChoice_->addButton(&option, choice.plays);
+        controls.get<QLabel>(choice.label).setBuddy(&option);
+        // The choice is one Tab stop, at the option chosen; the arrow keys move within it.
+        if (!option.isChecked())
+            option.setFocusPolicy(Qt::ClickFocus);
+    }
+    controls.get<QLabel>("Label1").setBuddy(text1_);
+    controls.get<QLabel>("Label3").setBuddy(colour_);
+    controls.get<QLabel>("Label2").setBuddy(text2_);
 }
 
 void MainForm::connectCommands()
 {
-    auto *repeatChoice = new QButtonGroup(this);
-    const char *options[] = {"Repeat1", "Repeat5", "Repeat10"};
-    const char *names[] = {"Label7", "Label8", "Label9"};
-    for (int i = 0; i < 3; ++i) {
-        auto *option = control<OptionButton>(options[i]);
-        repeatChoice->addButton(option);
-        control<QLabel>(names[i])->setBuddy(option);
-    }
-    connect(control<CommandLabel>("Go"), &CommandLabel::clicked, this, &MainForm::goClick);
-    connect(control<CommandLabel>("Repeat"), &CommandLabel::clicked, this, &MainForm::repeatClick);
-    connect(control<CommandLabel>("Clear"), &CommandLabel::clicked, this, &MainForm::clearClick);
-    connect(control<PictureControl>("Exit"), &PictureControl::clicked, this, &MainForm::exitClick);
-    connect(control<PictureControl>("Help"), &PictureControl::clicked, this, &MainForm::helpClick);
-    connect(control<PictureControl>("Image2"), &PictureControl::clicked, this, &MainForm::aboutClick);
-    connect(control<CommandLabel>("Lights"), &CommandLabel::clicked, sidePanels_.get(), &SidePanels::lightsClick);
-    connect(control<CommandLabel>("PortTraffic"), &CommandLabel::clicked, sidePanels_.get(),
-            &SidePanels::portTrafficClick);
-    connect(control<CommandLabel>("Cardinals"), &CommandLabel::clicked, sidePanels_.get(),
-            &SidePanels::cardinalsClick);
-    connect(control<PictureControl>("Image3"), &PictureControl::clicked, this, &MainForm::dangerClick);
+    connect(go_, &CommandLabel::clicked, this, &MainForm::goClick);
+    connect(repeat_, &CommandLabel::clicked, this, &MainForm::repeatClick);
+    connect(clear_, &CommandLabel::clicked, this, &MainForm::clearClick);
+    connect(exitPicture_, &PictureControl::clicked, this, &MainForm::exitClick);
+    connect(helpPicture_, &PictureControl::clicked, this, &MainForm::helpClick);
+    connect(aboutPicture_, &PictureControl::clicked, this, &MainForm::aboutClick);
+    connect(lights_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::lightsClick);
+    connect(portTraffic_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::portTrafficClick);
+    connect(cardinals_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::cardinalsClick);
+    connect(&cardinalPanel_->danger(), &PictureControl::clicked, this, &MainForm::dangerClick);
     // The north topmark (Image1) leads nowhere: a click on it does nothing.
     for (TextBox *field : {text1_, colour_, text2_})
         connect(field, &QLineEdit::returnPressed, this, &MainForm::goClick);
+}
+
+void MainForm::connectKeys()
+{
+    const auto key = [this](QKeySequence sequence, void (MainForm::*command)()) {
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, command);
+    };
+    key(QKeySequence(Qt::Key_F1), &MainForm::helpClick);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q), &MainForm::exitClick);
+    key(QKeySequence(Qt::Key_Escape), &MainForm::stopLight);
+}
+
+// The fields, the commands of the column, the repeat choice, the panel labels, the pictures, then what the
+// open panel holds; a hidden panel's controls are passed over.
+void MainForm::setTabOrder()
+{
+    QList<QWidget *> order = {text1_, colour_, text2_, go_, repeat_, clear_};
+    for (QAbstractButton *option : repeatChoice_->buttons())
+        order.append(option);
+    order += {lights_, portTraffic_, cardinals_, helpPicture_, aboutPicture_, exitPicture_};
+    order += cardinalPanel_->focusStops();
+    order += portTrafficPanel_->focusStops();
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void MainForm::nameControls()
+{
+    text1_->setAccessibleName(tr("Characteristic"));
+    colour_->setAccessibleName(tr("Colour letters"));
+    text2_->setAccessibleName(tr("Period in seconds"));
+    repeatChoice_->button(1)->setAccessibleName(tr("Repeat once"));
+    repeatChoice_->button(5)->setAccessibleName(tr("Repeat five times"));
+    repeatChoice_->button(10)->setAccessibleName(tr("Repeat ten times"));
+    setAccessibleRole(*box_, QAccessible::Graphic);
+    box_->setAccessibleName(tr("Lamp"));
+    flash_->setAccessibleName(tr("Lamp light"));
+    lights_->setAccessibleName(tr("Lights"));
+    lights_->setToolTip(tr("The lights view: type a light and play it"));
+    portTraffic_->setAccessibleName(tr("Port traffic signals"));
+    portTraffic_->setToolTip(tr("Opens the port traffic signals"));
+    cardinals_->setAccessibleName(tr("Cardinal buoy lights"));
+    cardinals_->setToolTip(tr("Opens the cardinal buoy lights"));
+    go_->setToolTip(tr("Plays the light (Enter)"));
+    repeat_->setToolTip(tr("Plays the light again"));
+    clear_->setToolTip(tr("Empties the fields"));
+    helpPicture_->setAccessibleName(tr("Help"));
+    helpPicture_->setToolTip(tr("Help (F1)"));
+    aboutPicture_->setAccessibleName(tr("About Vardelume"));
+    aboutPicture_->setToolTip(tr("About Vardelume"));
+    exitPicture_->setAccessibleName(tr("Exit"));
+    exitPicture_->setToolTip(tr("Exit (Ctrl+Q)"));
 }
 
 void MainForm::setWidthTwips(int twips)
@@ -109,29 +190,12 @@ void MainForm::Load()
     WideWidth = 7392;
     setWidthTwips(NarrowWidth);
     text1_->setFocus();
-    control<CommandLabel>("Lights")->setBorder(false);
+    lights_->setBorder(false);
     help_.InitHelp(qint32(winId()));
     trainer_->set();
     trainer_->OnPicture = trainer_->picturePath(WhiteLamp);
     flash_->setPicture(trainer_->OnPicture);
     trainer_->OffPicture.clear();
-}
-
-OptionButton *MainForm::chosenRepeat() const
-{
-    for (const char *name : {"Repeat1", "Repeat10"})
-        if (auto *option = control<OptionButton>(name); option->isChecked())
-            return option;
-    return control<OptionButton>("Repeat5");
-}
-
-int MainForm::repetitions(const OptionButton *choice) const
-{
-    if (choice == control<OptionButton>("Repeat1"))
-        return 1;
-    if (choice == control<OptionButton>("Repeat10"))
-        return 10;
-    return 5;
 }
 
 void MainForm::startLight(int plays, std::function<void()> playOnce, std::function<void()> closing)
@@ -141,29 +205,45 @@ void MainForm::startLight(int plays, std::function<void()> playOnce, std::functi
 
 void MainForm::goClick()
 {
-    auto *go = control<CommandLabel>("Go");
-    go->setBorder(false);
+    hint_->dismiss();
+    go_->setBorder(false);
     if (text1_->text().isEmpty()) {
-        go->setBorder(true);
+        go_->setBorder(true);
         return;
     }
     // A light that plays ends first; its closing puts x5 back, so the user's choice is kept across it.
-    OptionButton *choice = chosenRepeat();
+    const int plays = repeatChoice_->checkedId() > 0 ? repeatChoice_->checkedId() : 5;
     trainer_->endLight();
-    choice->setChecked(true);
-    go->setBorder(false);
-    const int plays = repetitions(choice);
+    repeatChoice_->button(plays)->setChecked(true);
+    go_->setBorder(false);
     const QString typed = text1_->text();
     text1_->setText(typed.left(1).toUpper() + typed.mid(1));
     colour_->setText(colour_->text().toUpper());
-    startLight(plays, [this] { trainer_->DoPar(); }, [this] { closeMainLight(); });
+    startLight(plays, [this, plays, play = 0]() mutable {
+        trainer_->DoPar();
+        describePlay(++play, plays);
+    }, [this] { closeMainLight(); });
+    if (!Trainer::knows(text1_->text()))
+        hint_->showBelow(*text1_);
+}
+
+void MainForm::describePlay(int play, int plays)
+{
+    if (!trainer_->playing())
+        return;
+    QStringList colours{lampColour(trainer_->OnPicture)};
+    if (trainer_->Prefix == u"al.")
+        colours.append(lampColour(trainer_->OffPicture));
+    box_->setAccessibleDescription(
+        playDescription(trainer_->CharText, colours, plainDecimal(trainer_->ShownPeriod), play, plays));
 }
 
 void MainForm::closeMainLight()
 {
-    control<CommandLabel>("Go")->setBorder(true);
-    control<OptionButton>("Repeat5")->setChecked(true);
+    go_->setBorder(true);
+    repeatChoice_->button(5)->setChecked(true);
     flash_->setVisible(false);
+    box_->setAccessibleDescription({});
 }
 
 void MainForm::repeatClick()
@@ -173,24 +253,34 @@ void MainForm::repeatClick()
 
 void MainForm::clearClick()
 {
-    auto *clear = control<CommandLabel>("Clear");
-    clear->setBorder(false);
+    clear_->setBorder(false);
+    clearFields();
+    clear_->setBorder(true);
+}
+
+void MainForm::clearFields()
+{
     text1_->clear();
     text2_->clear();
     colour_->clear();
     text1_->setFocus();
-    clear->setBorder(true);
+}
+
+void MainForm::stopLight()
+{
+    trainer_->endLight();
 }
 
 void MainForm::exitClick()
 {
     help_.CloseHelp();
-    control<PictureControl>("Exit")->setBorder(false);
+    exitPicture_->setBorder(false);
     endProgram();
 }
 
 void MainForm::endProgram()
 {
+    hint_->dismiss();
     trainer_->endLight();
     sidePanels_->stop();
     portTrafficPanel_->stop();
@@ -204,7 +294,7 @@ void MainForm::dangerClick()
 
 void MainForm::helpClick()
 {
-    control<PictureControl>("Help")->setBorder(false);
+    helpPicture_->setBorder(false);
     help_.ShowHelpContents();
 }
 

@@ -2,28 +2,32 @@
 
 #include "characteristics/trainer.h"
 #include "help/help_module.h"
+#include "ui/side_panels.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QButtonGroup;
+class QFrame;
+
 namespace vardelume {
 
 class CardinalPanel;
+class CharacteristicHint;
 class Clock;
 class CommandLabel;
+class Controls;
 class HelpEngine;
 class InformationWindows;
-class OptionButton;
 class PictureControl;
 class PortTrafficPanel;
-class SidePanels;
 class TextBox;
 
 // The trainer's one working window: the lamp box, the three input fields, the repeat choice and the
 // commands. The light core lives in the Trainer it owns; the window only forwards clicks and shows.
-class MainForm : public QWidget
+class MainForm : public QWidget, public SidePanelWindow
 {
     Q_OBJECT
 
@@ -34,18 +38,17 @@ public:
     // The start-up: shows the window narrow, focus in the characteristic, help ready, white lamp loaded.
     void Load();
 
-    qint16 NarrowWidth = 0;
-    qint16 WideWidth = 0;
-
-    int widthTwips() const { return widthTwips_; }
+    int widthTwips() const override { return widthTwips_; }
     // The one place the window's width is set; every width set is told by widthSet.
-    void setWidthTwips(int twips);
+    void setWidthTwips(int twips) override;
+    // Empties the three fields and puts the focus in the characteristic.
+    void clearFields() override;
 
     Trainer &trainer() { return *trainer_; }
     HelpModule &helpModule() { return help_; }
     // The about and notice windows, once the about window has been asked for.
     InformationWindows *information() const { return information_.get(); }
-    Clock &clock() { return clock_; }
+    Clock &clock() override { return clock_; }
     SidePanels &sidePanels() { return *sidePanels_; }
     PortTrafficPanel &portTrafficPanel() { return *portTrafficPanel_; }
     // How the program ends at once (Exit, the danger picture); tests replace it.
@@ -60,6 +63,8 @@ public:
     void aboutClick();
     // The danger in the middle of the cardinal buoys ends the program at once, without closing the help.
     void dangerClick();
+    // Escape: the light that plays ends as at its end (its closing actions run); the fields keep their text.
+    void stopLight();
 
     // Ends the light that plays, then starts `plays` plays of a new one (one light at a time).
     void startLight(int plays, std::function<void()> playOnce, std::function<void()> closing);
@@ -68,10 +73,13 @@ signals:
     void widthSet(int twips);
 
 private:
-    template<typename T> T *control(const char *name) const;
+    void takeControls(const Controls &controls);
     void connectCommands();
-    OptionButton *chosenRepeat() const;
-    int repetitions(const OptionButton *choice) const;
+    void connectKeys();
+    void setTabOrder();
+    void nameControls();
+    // The lamp box tells a screen reader which light plays, and which of its periods.
+    void describePlay(int play, int plays);
     void closeMainLight();
 
     Clock &clock_;
@@ -83,12 +91,25 @@ private:
     std::unique_ptr<SidePanels> sidePanels_;
     std::function<void()> endProgram_;
     std::unique_ptr<InformationWindows> information_;
+    CharacteristicHint *hint_ = nullptr;
     int widthTwips_ = 0;
 
     TextBox *text1_ = nullptr;
     TextBox *colour_ = nullptr;
     TextBox *text2_ = nullptr;
+    QFrame *box_ = nullptr;
     PictureControl *flash_ = nullptr;
+    CommandLabel *go_ = nullptr;
+    CommandLabel *repeat_ = nullptr;
+    CommandLabel *clear_ = nullptr;
+    CommandLabel *lights_ = nullptr;
+    CommandLabel *portTraffic_ = nullptr;
+    CommandLabel *cardinals_ = nullptr;
+    PictureControl *helpPicture_ = nullptr;
+    PictureControl *aboutPicture_ = nullptr;
+    PictureControl *exitPicture_ = nullptr;
+    // Repeat1, Repeat5 and Repeat10, by their numbers of plays.
+    QButtonGroup *repeatChoice_ = nullptr;
 };
 
 } // namespace vardelume

@@ -1,5 +1,7 @@
 #include "ui/main_form_layout.h"
 
+#include "ui/colours.h"
+
 namespace vardelume {
 
 using colours::Blue;
@@ -78,11 +80,11 @@ const std::vector<ControlSpec> &mainFormLayout()
         repeatLabel("Label8", 3000, "x5"),
         repeatLabel("Label9", 3240, "x10"),
         {.name = "Image2", .kind = ControlKind::Picture, .left = 120, .top = 3720, .width = 504, .height = 504,
-         .flags = Stretch | Hand, .picture = QStringLiteral(":/stored/ship.svg")},
+         .flags = Stretch | Hand | Command, .picture = QStringLiteral(":/stored/ship.svg")},
         {.name = "Help", .kind = ControlKind::Picture, .left = 1200, .top = 3840, .width = 384, .height = 384,
-         .flags = Hand, .picture = QStringLiteral(":/stored/lifebuoy.svg")},
+         .flags = Hand | Command, .picture = QStringLiteral(":/stored/lifebuoy.svg")},
         {.name = "Exit", .kind = ControlKind::Picture, .left = 2160, .top = 3720, .width = 528, .height = 528,
-         .flags = Stretch | Border | Hand, .picture = QStringLiteral(":/stored/flag-p.svg")},
+         .flags = Stretch | Border | Hand | Command, .picture = QStringLiteral(":/stored/flag-p.svg")},
     };
     return table;
 }

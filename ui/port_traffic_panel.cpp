@@ -44,32 +44,78 @@ const QList<PortTrafficPanel::Signal> &PortTrafficPanel::signalList()
 }
 
 PortTrafficPanel::PortTrafficPanel(QWidget &window, const LightEngine &engine, Clock &clock)
-    : window_(window), engine_(engine), clock_(clock), timer_(clock.createTimer())
+    : engine_(engine), clock_(clock), timer_(clock.createTimer())
 {
-    buildControls(&window, portTrafficPanelLayout());
-    bigLamps_ = {child("BigTT"), child("BigTM"), child("BigTB")};
-    exemptionLamp_ = child("BigTX");
-    trafficText_ = window.findChild<QLabel *>(QStringLiteral("TrafficText"));
-    Q_ASSERT(trafficText_);
+    const Controls controls = buildControls(&window, portTrafficPanelLayout());
+    const auto picture = [&controls](const char *name) { return &controls.get<PictureControl>(name); };
+    frame_ = &controls.get<QWidget>("PortFrame");
+    bigLamps_ = {picture("BigTT"), picture("BigTM"), picture("BigTB")};
+    exemptionLamp_ = picture("BigTX");
+    trafficText_ = &controls.get<QLabel>("TrafficText");
     // A bordered label indents its text by half an x; the longest meanings need that room to fit.
     trafficText_->setIndent(1);
     for (const Signal &signal : signalList()) {
+        PictureControl *first = picture(signal.lamps.front());
+        focusStops_.append(first);
         for (const char *name : signal.lamps) {
-            PictureControl *lamp = child(name);
+            PictureControl *lamp = picture(name);
             connect(lamp, &PictureControl::clicked, this, [this, &signal] { signalClick(signal); });
             if (!signal.flashes)
                 otherLamps_.append(lamp);
+            // The lamps of a signal are one stop for the keyboard.
+            if (lamp != first) {
+                lamp->setFocusPolicy(Qt::NoFocus);
+                lamp->setFocusProxy(first);
+            }
         }
     }
+    nameControls(controls);
 }
 
 PortTrafficPanel::~PortTrafficPanel() = default;
 
-PictureControl *PortTrafficPanel::child(const char *name) const
+void PortTrafficPanel::nameControls(const Controls &controls)
 {
-    auto *found = window_.findChild<PictureControl *>(QString::fromUtf8(name));
-    Q_ASSERT(found);
-    return found;
+    // The signals in the order of the list, by their meaning.
+    static const char *const names[] = {
+        QT_TR_NOOP("Serious emergency"),
+        QT_TR_NOOP("Vessels shall not proceed"),
+        QT_TR_NOOP("One-way traffic"),
+        QT_TR_NOOP("Two-way traffic"),
+        QT_TR_NOOP("Proceed only on specific orders"),
+        QT_TR_NOOP("Exemption to shall not proceed"),
+        QT_TR_NOOP("Exemption to specific orders"),
+    };
+    static const char *const places[] = {QT_TR_NOOP("top lamp"), QT_TR_NOOP("middle lamp"),
+                                         QT_TR_NOOP("bottom lamp")};
+    const QList<Signal> &list = signalList();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const Signal &signal = list[i];
+        const QString name = tr(names[i]);
+        const QString tip = signal.flashes ? tr("Shows the signal %1 and flashes it").arg(name)
+                                           : tr("Shows the signal %1").arg(name);
+        // An exemption signal's yellow lamp comes first, left of the three.
+        const qsizetype firstOfThree = signal.lamps.size() - 3;
+        for (qsizetype lamp = 0; lamp < signal.lamps.size(); ++lamp) {
+            auto &control = controls.get<PictureControl>(signal.lamps[lamp]);
+            const QString place = lamp < firstOfThree ? tr("exemption lamp") : tr(places[lamp - firstOfThree]);
+            control.setAccessibleName(tr("%1 signal, %2").arg(name, place));
+            control.setToolTip(tip);
+        }
+    }
+    const struct
+    {
+        const char *control;
+        const char *name;
+    } bigLamps[] = {
+        {"BigTT", QT_TR_NOOP("Shown signal, top lamp")},
+        {"BigTM", QT_TR_NOOP("Shown signal, middle lamp")},
+        {"BigTB", QT_TR_NOOP("Shown signal, bottom lamp")},
+        {"BigTX", QT_TR_NOOP("Shown signal, exemption lamp")},
+    };
+    for (const auto &lamp : bigLamps)
+        controls.get<PictureControl>(lamp.control).setAccessibleName(tr(lamp.name));
+    trafficText_->setAccessibleDescription(tr("The meaning of the shown signal"));
 }
 
 void PortTrafficPanel::signalClick(const Signal &signal)

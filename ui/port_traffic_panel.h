@@ -12,6 +12,7 @@ class QWidget;
 namespace vardelume {
 
 class Clock;
+class Controls;
 class LightEngine;
 class PictureControl;
 class Timer;
@@ -43,19 +44,21 @@ public:
     static const QList<Signal> &signalList();
 
     void signalClick(const Signal &signal);
+    QWidget &frame() const { return *frame_; }
+    // What the keyboard reaches in the panel, in Tab order: one stop for each signal, its first lamp.
+    QList<QWidget *> focusStops() const { return focusStops_; }
     bool flashing() const { return halfPeriods_ > 0; }
     // Drops the flashing, as the program ends.
     void stop();
 
 private:
-    PictureControl *child(const char *name) const;
+    void nameControls(const Controls &controls);
     void startFlashing();
     void armHalfPeriod();
     void halfPeriodTick();
     void showBigLamps(bool visible);
     void setOtherSignalsEnabled(bool enabled);
 
-    QWidget &window_;
     const LightEngine &engine_;
     Clock &clock_;
     std::unique_ptr<Timer> timer_;
@@ -63,6 +66,8 @@ private:
     PictureControl *exemptionLamp_;
     QLabel *trafficText_;
     QList<PictureControl *> otherLamps_;  // the lamps of the six signals other than the emergency
+    QWidget *frame_;
+    QList<QWidget *> focusStops_;
     qint64 flashStart_ = 0;
     qint64 halfPeriodMs_ = 0;
     int halfPeriods_ = 0; // the half periods still to go; none while not flashing

@@ -1,6 +1,6 @@
 #include "ui/port_traffic_panel_layout.h"
 
-#include "ui/main_form_layout.h"
+#include "ui/colours.h"
 
 namespace vardelume {
 
@@ -16,7 +16,7 @@ const FontSpec Heading{"Arial", 10.2, true};
 ControlSpec lamp(const char *name, int left, int top, const char *drawing, int size = 252)
 {
     return {.name = name, .kind = ControlKind::Picture, .left = left, .top = top, .width = size, .height = size,
-            .flags = Stretch | Hand, .picture = QStringLiteral(":/stored/port-%1.svg").arg(QLatin1String(drawing)),
+            .flags = Stretch | Hand | Command, .picture = QStringLiteral(":/stored/port-%1.svg").arg(QLatin1String(drawing)),
             .container = "PortFrame"};
 }
 

@@ -2,28 +2,12 @@
 
 #include "engine/clock.h"
 #include "ui/controls/command_label.h"
-#include "ui/controls/text_box.h"
-#include "ui/main_form.h"
 
 namespace vardelume {
 
-namespace {
-
-template<typename T> T *child(const QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromUtf8(name));
-    Q_ASSERT(found);
-    return found;
-}
-
-} // namespace
-
-SidePanels::SidePanels(MainForm &form)
-    : form_(form), timer_(form.clock().createTimer()), lights_(child<CommandLabel>(form, "Lights")),
-      portTraffic_(child<CommandLabel>(form, "PortTraffic")), cardinals_(child<CommandLabel>(form, "Cardinals")),
-      cardFrame_(child<QWidget>(form, "CardFrame")), portFrame_(child<QWidget>(form, "PortFrame")),
-      text1_(child<TextBox>(form, "Text1")), colour_(child<TextBox>(form, "Colour")),
-      text2_(child<TextBox>(form, "Text2"))
+SidePanels::SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame)
+    : form_(form), timer_(form.clock().createTimer()), lights_(&labels.Lights), portTraffic_(&labels.PortTraffic),
+      cardinals_(&labels.Cardinals), cardFrame_(&cardFrame), portFrame_(&portFrame)
 {
 }
 
@@ -72,10 +56,7 @@ void SidePanels::finishLights()
 {
     portTraffic_->setBorder(true);
     cardinals_->setBorder(true);
-    text1_->clear();
-    text2_->clear();
-    colour_->clear();
-    text1_->setFocus();
+    form_.clearFields();
 }
 
 // Always from narrow, even when the window is wide already: the frame that shows stays until the last step.

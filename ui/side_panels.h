@@ -9,10 +9,35 @@ class QWidget;
 
 namespace vardelume {
 
+class Clock;
 class CommandLabel;
-class MainForm;
-class TextBox;
 class Timer;
+
+// The window as its side panels see it: its widths, its clock and its fields.
+class SidePanelWindow
+{
+public:
+    qint16 NarrowWidth = 0;
+    qint16 WideWidth = 0;
+
+    virtual int widthTwips() const = 0;
+    // The one place the window's width is set.
+    virtual void setWidthTwips(int twips) = 0;
+    virtual Clock &clock() = 0;
+    // Empties the three fields and puts the focus in the characteristic.
+    virtual void clearFields() = 0;
+
+protected:
+    ~SidePanelWindow() = default;
+};
+
+// The three labels that switch the views.
+struct ViewLabels
+{
+    CommandLabel &Lights;
+    CommandLabel &PortTraffic;
+    CommandLabel &Cardinals;
+};
 
 // The three views of the window (plain, port traffic, cardinal buoys) and the width animation between
 // them. Opening a panel snaps the window back to narrow and widens it in steps of 10 twips; the plain view
@@ -23,7 +48,7 @@ class SidePanels : public QObject
     Q_OBJECT
 
 public:
-    explicit SidePanels(MainForm &form);
+    SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame);
     ~SidePanels() override;
 
     void lightsClick();
@@ -61,7 +86,7 @@ private:
     void setStep(int index);
     void finishLights();
 
-    MainForm &form_;
+    SidePanelWindow &form_;
     std::unique_ptr<Timer> timer_;
     Animation animation_;
     CommandLabel *lights_;
@@ -69,9 +94,6 @@ private:
     CommandLabel *cardinals_;
     QWidget *cardFrame_;
     QWidget *portFrame_;
-    TextBox *text1_;
-    TextBox *colour_;
-    TextBox *text2_;
 };
 
 } // namespace vardelume

@@ -59,6 +59,7 @@ private slots:
     void opensAtContentsAndWalksTheTopics();
     void secondContentsBringsTheSameWindowBack();
     void quitClosesTheWindow();
+    void escapeClosesTheWindow();
     void unusableHelpFileIsReportedInTheWindow_data();
     void unusableHelpFileIsReportedInTheWindow();
 
@@ -168,6 +169,16 @@ void HelpViewerTest::quitClosesTheWindow()
 
     QVERIFY(!Engine->viewer());
     QVERIFY(Owner->findChildren<HelpViewer *>().isEmpty());
+}
+
+void HelpViewerTest::escapeClosesTheWindow()
+{
+    contents(HelpFile);
+    HelpViewer *viewer = Engine->viewer();
+    QApplication::setActiveWindow(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(browser(), Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
 }
 
 void HelpViewerTest::unusableHelpFileIsReportedInTheWindow_data()

@@ -9,6 +9,7 @@
 #include "ui/main_form.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QList>
 #include <QTest>
 

@@ -20,6 +20,8 @@ private slots:
     void goCapitalisesAndPlaysInTheChosenColour();
     void goPlaysTheChosenRepetitionsThenResets();
     void unknownCharacteristicPlaysNothingButResets();
+    void unknownCharacteristicShowsAHintUntilTheNextKey_data();
+    void unknownCharacteristicShowsAHintUntilTheNextKey();
     void repeatDoesWhatGoDoes();
     void enterInAnyFieldRunsGo_data();
     void enterInAnyFieldRunsGo();
@@ -172,6 +174,48 @@ void MainFormTest::unknownCharacteristicPlaysNothingButResets()
     QVERIFY(rig.label("Go")->hasBorder());
     QVERIFY(!rig.flash()->isVisible());
     QVERIFY(rig.text2()->text().isEmpty());
+}
+
+void MainFormTest::unknownCharacteristicShowsAHintUntilTheNextKey_data()
+{
+    QTest::addColumn<QString>("characteristic");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("unknown") << "xyz" << true;
+    QTest::newRow("unknown group") << "Zz(3)" << true;
+    QTest::newRow("one letter too few") << "i" << true;
+    QTest::newRow("known") << "fl(3)" << false;
+    // A known light whose count is beyond its builder's limit plays nothing, but the trainer knows it.
+    QTest::newRow("known, refused count") << "fl(99)" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void MainFormTest::unknownCharacteristicShowsAHintUntilTheNextKey()
+{
+    QFETCH(QString, characteristic);
+    QFETCH(bool, hint);
+    MainFormRig rig;
+    auto *note = rig.form.findChild<QLabel *>(QStringLiteral("CharacteristicHint"));
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+    rig.type(characteristic);
+    QTest::keyClick(rig.text1(), Qt::Key_Return);
+    QCOMPARE(note->isVisible(), hint);
+    if (!hint)
+        return;
+    // It names the lights the trainer knows and points to the help, beside the field, not in a dialog.
+    QVERIFY(note->text().contains(QStringLiteral("Fl(n+m)")));
+    QVERIFY(note->text().contains(QStringLiteral("Mo(letter)")));
+    QVERIFY(note->text().contains(QStringLiteral("F1")));
+    QVERIFY(note->isWindow());
+    QCOMPARE(note->windowType(), Qt::ToolTip);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    const QPoint field = rig.text1()->mapToGlobal(QPoint(0, rig.text1()->height()));
+    QVERIFY(qAbs(note->geometry().top() - field.y()) <= 4);
+    // Nothing else changes: the window plays nothing and keeps the text.
+    QVERIFY(!rig.trainer().lightRunning());
+    QCOMPARE(rig.text1()->text(), characteristic.left(1).toUpper() + characteristic.mid(1));
+    QTest::keyClick(rig.text1(), Qt::Key_Backspace);
+    QVERIFY(!note->isVisible());
 }
 
 void MainFormTest::repeatDoesWhatGoDoes()

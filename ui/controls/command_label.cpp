@@ -1,43 +1,43 @@
 #include "ui/controls/command_label.h"
 
-#include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace vardelume {
 
-CommandLabel::CommandLabel(QWidget *parent) : QLabel(parent) {}
+CommandLabel::CommandLabel(QWidget *parent) : CommandButton(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    // The text keeps its place whether the border is drawn or not.
+    setContentsMargins(1, 1, 1, 1);
+}
 
 void CommandLabel::setBorder(bool border)
 {
     if (border_ == border)
         return;
     border_ = border;
-    // The text keeps its place whether the border is drawn or not.
-    setContentsMargins(1, 1, 1, 1);
     update();
 }
 
-void CommandLabel::paintEvent(QPaintEvent *event)
+void CommandLabel::setAlignment(Qt::Alignment alignment)
 {
-    QLabel::paintEvent(event);
-    if (!border_)
-        return;
+    alignment_ = alignment;
+    update();
+}
+
+void CommandLabel::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void CommandLabel::mousePressEvent(QMouseEvent *event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void CommandLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
+    QStyleOption option;
+    option.initFrom(this);
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment_)) | Qt::TextWordWrap
+                      | Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), QPalette::WindowText);
+    if (border_)
+        drawBorder(painter, rect());
+    paintFocus(painter);
 }
 
 } // namespace vardelume

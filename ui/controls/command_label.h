@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/controls/command_button.h"
 
 namespace vardelume {
 
 // A label that acts as a button: a click on it runs its command, and its single-line border goes while
-// the command runs, so it looks pressed.
-class CommandLabel : public QLabel
+// the command runs, so it looks pressed. It is drawn as a plain label: its colours, its text at the top of
+// its place, wrapped at words.
+class CommandLabel : public CommandButton
 {
     Q_OBJECT
 
@@ -15,18 +16,14 @@ public:
 
     void setBorder(bool border);
     bool hasBorder() const { return border_; }
-
-signals:
-    void clicked();
+    void setAlignment(Qt::Alignment alignment);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool border_ = false;
-    bool pressed_ = false;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
 };
 
 } // namespace vardelume

@@ -37,7 +37,6 @@ QWidget *createWidget(const ControlSpec &row, QWidget *container)
     case ControlKind::CommandLabel: {
         auto *label = new CommandLabel(container);
         label->setText(row.text);
-        label->setWordWrap(true);
         label->setAlignment(textAlignment(row.flags));
         label->setBorder(row.flags & Border);
         return label;
@@ -56,6 +55,7 @@ QWidget *createWidget(const ControlSpec &row, QWidget *container)
                                                                   : PictureControl::Fit::Natural,
                                            container);
         picture->setBorder(row.flags & Border);
+        picture->setCommand(row.flags & Command);
         return picture;
     }
     case ControlKind::PictureBox: {
@@ -104,13 +104,26 @@ void applyLook(QWidget *widget, const ControlSpec &row)
 
 } // namespace
 
-void buildControls(QWidget *window, const std::vector<ControlSpec> &table)
+void Controls::add(const char *name, QWidget *widget)
 {
+    widgets_.insert(QString::fromUtf8(name), widget);
+}
+
+QWidget *Controls::widget(const char *name) const
+{
+    return widgets_.value(QString::fromUtf8(name));
+}
+
+void Controls::missing(const char *name, const char *kind)
+{
+    qFatal("The window has no control %s of kind %s", name, kind);
+}
+
+Controls buildControls(QWidget *window, const std::vector<ControlSpec> &table)
+{
+    Controls controls;
     for (const ControlSpec &row : table) {
-        QWidget *container = window;
-        if (row.container)
-            container = window->findChild<QWidget *>(QString::fromUtf8(row.container));
-        Q_ASSERT(container);
+        QWidget *container = row.container ? &controls.get<QWidget>(row.container) : window;
         QWidget *widget = createWidget(row, container);
         widget->setObjectName(QString::fromUtf8(row.name));
         widget->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
@@ -120,7 +133,9 @@ void buildControls(QWidget *window, const std::vector<ControlSpec> &table)
                 picture->setStoredPicture(row.picture);
         if (row.flags & Hidden)
             widget->hide();
+        controls.add(row.name, widget);
     }
+    return controls;
 }
 
 } // namespace vardelume

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,7 @@ enum ControlFlag : unsigned {
     ShowsCaption = 1u << 8, // an option button wide enough to show its caption
     SystemBack = 1u << 9,  // the desktop's window colour behind the text
     Checked = 1u << 10,    // an option chosen at start
+    Command = 1u << 11,    // a picture that acts as a button: it takes the focus by Tab
 };
 
 struct FontSpec
@@ -51,8 +53,29 @@ struct ControlSpec
     int lineWidth = 1;
 };
 
-// Creates every control of the table on the window, in order, each with its name as objectName. A
-// container must come before what it holds.
-void buildControls(QWidget *window, const std::vector<ControlSpec> &table);
+// The controls built from a table, by name. A control asked for that is not there, or not of the kind
+// asked for, is a fault in the tables: it ends the program at once, in every build.
+class Controls
+{
+public:
+    template<typename T> T &get(const char *name) const
+    {
+        T *typed = qobject_cast<T *>(widget(name));
+        if (!typed)
+            missing(name, T::staticMetaObject.className());
+        return *typed;
+    }
+    void add(const char *name, QWidget *widget);
+
+private:
+    QWidget *widget(const char *name) const;
+    [[noreturn]] static void missing(const char *name, const char *kind);
+
+    QHash<QString, QWidget *> widgets_;
+};
+
+// Creates every control of the table on the window, in order, each with its name as objectName, and
+// returns them. A container must come before what it holds.
+Controls buildControls(QWidget *window, const std::vector<ControlSpec> &table);
 
 } // namespace vardelume

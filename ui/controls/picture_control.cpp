@@ -1,7 +1,6 @@
 #include "ui/controls/picture_control.h"
 
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -26,7 +25,7 @@ QList<QImage> readAllImages(const QString &path)
 
 } // namespace
 
-PictureControl::PictureControl(Fit fit, QWidget *parent) : QWidget(parent), fit_(fit) {}
+PictureControl::PictureControl(Fit fit, QWidget *parent) : CommandButton(parent), fit_(fit) {}
 
 PictureControl::~PictureControl() = default;
 
@@ -69,6 +68,12 @@ void PictureControl::pictureChanged()
     update();
 }
 
+void PictureControl::setCommand(bool command)
+{
+    command_ = command;
+    setFocusPolicy(command ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void PictureControl::setBorder(bool border)
 {
     border_ = border;
@@ -77,7 +82,7 @@ void PictureControl::setBorder(bool border)
 
 QSize PictureControl::sizeHint() const
 {
-    return fit_ == Fit::Natural && hasPicture() ? naturalSize() : QWidget::sizeHint();
+    return fit_ == Fit::Natural && hasPicture() ? naturalSize() : CommandButton::sizeHint();
 }
 
 const QImage *PictureControl::bestImage(QSize devicePixels) const
@@ -114,23 +119,9 @@ void PictureControl::paintEvent(QPaintEvent *)
     }
     if (border_) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawBorder(painter, rect());
     }
-}
-
-void PictureControl::mousePressEvent(QMouseEvent *event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void PictureControl::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
+    paintFocus(painter);
 }
 
 } // namespace vardelume

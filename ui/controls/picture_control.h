@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/window_parts.h"
+#include "ui/controls/command_button.h"
 
 #include <QImage>
 #include <QList>
-#include <QWidget>
 
 #include <memory>
 
@@ -14,8 +14,9 @@ namespace vardelume {
 
 // An image control: a picture stored with the window (an SVG resource) or read from an icon file, either
 // stretched to the control or at its natural size (the control then takes the picture's size). It takes
-// clicks while enabled and, unlike a stock label, draws its picture unchanged when disabled.
-class PictureControl : public QWidget, public Lamp
+// clicks while enabled and, unlike a stock label, draws its picture unchanged when disabled. A picture that
+// runs a command is a button to accessibility, any other an image.
+class PictureControl : public CommandButton, public Lamp
 {
     Q_OBJECT
 
@@ -42,13 +43,12 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
-    void clicked();
+    // Makes the picture a command (a button, reached by Tab) or a plain image.
+    void setCommand(bool command);
+    bool isCommand() const { return command_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void pictureChanged();
@@ -59,7 +59,7 @@ private:
     QList<QImage> images_;
     QString file_;
     bool border_ = false;
-    bool pressed_ = false;
+    bool command_ = false;
 };
 
 } // namespace vardelume

@@ -16,6 +16,9 @@ public:
 
     QString text() const override { return QLineEdit::text(); }
     void setText(const QString &text) override { QLineEdit::setText(text); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace vardelume

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/controls/accessible_roles.h"
+
+#include "ui/controls/command_button.h"
+#include "ui/controls/picture_control.h"
+
+#include <QAccessibleWidget>
+#include <QVariant>
+
+namespace vardelume {
+
+namespace {
+
+constexpr const char *RoleProperty = "vardelumeAccessibleRole";
+
+// A command as a screen reader sees it: a button named by its accessible name or its caption, whose press
+// runs the command at once, as Space does.
+class CommandAccessible : public QAccessibleWidget
+{
+public:
+    explicit CommandAccessible(CommandButton *command) : QAccessibleWidget(command, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = command()->text();
+        return text;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            if (command()->isEnabled())
+                command()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Space")}
+                                       : QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    CommandButton *command() const { return static_cast<CommandButton *>(widget()); }
+};
+
+QAccessibleInterface *trainerControl(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    const QVariant role = widget->property(RoleProperty);
+    if (role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    if (className == QLatin1String(PictureControl::staticMetaObject.className())
+        && !static_cast<PictureControl *>(widget)->isCommand())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (auto *command = qobject_cast<CommandButton *>(widget))
+        return new CommandAccessible(command);
+    return nullptr;
+}
+
+} // namespace
+
+void setAccessibleRole(QWidget &widget, QAccessible::Role role)
+{
+    widget.setProperty(RoleProperty, int(role));
+}
+
+void installAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(trainerControl);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace vardelume
