@@ -91,6 +91,12 @@ QuizPanel::QuizPanel(QWidget &window, Trainer &trainer, Clock &clock, QString pr
     chartStrip_ = placed<PhaseStrip>(frame_, "ChartStrip", twipsRect(P::StripLeft, P::ChartStripTop, P::StripWidth, P::StripHeight));
     rightStrip_ = placed<PhaseStrip>(frame_, "QuizStrip", twipsRect(P::StripLeft, P::RightStripTop, P::StripWidth, P::AnswerStripHeight));
     mineStrip_ = placed<PhaseStrip>(frame_, "QuizMineStrip", twipsRect(P::StripLeft, P::MineStripTop, P::StripWidth, P::AnswerStripHeight));
+    // A hint in a field reads on the navy of the fields.
+    for (TextBox *field : {entry_, typed_}) {
+        QPalette look = field->palette();
+        look.setColor(QPalette::PlaceholderText, QColor(150, 160, 230));
+        field->setPalette(look);
+    }
     for (QLabel *label : {reading_, phasesText_, result_, prompt_, score_, mineLabel_})
         label->setTextFormat(Qt::PlainText);
     connectCommands();
