@@ -1,3 +1,4 @@
+#include "chart/explain.h"
 #include "engine/program_folder.h"
 #include "engine/real_clock.h"
 #include "help/viewer_help_engine.h"
@@ -7,6 +8,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A chart entry explained on the command line opens no window and needs no display.
+    if (const auto explained = vardelume::chart::explainCommand(argc, argv))
+        return *explained;
     QApplication app(argc, argv);
     vardelume::RealClock clock;
     vardelume::ViewerHelpEngine help;

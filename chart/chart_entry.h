@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vardelume::chart {
+
+// The colours a charted light shows, as charts abbreviate them: W R G Y Bu Vi Or Am.
+enum class Colour { White, Red, Green, Yellow, Blue, Violet, Orange, Amber };
+
+QString abbreviation(Colour colour);  // "W", "Bu", ...
+QString colourName(Colour colour);    // "white", "blue", ...
+
+// The class of a light, the letters a chart gives it.
+enum class Rhythm {
+    Fixed,                 // F
+    Occulting,             // Oc, Oc(n), Oc(n+m)
+    Isophase,              // Iso
+    Flashing,              // Fl, Fl(n), Fl(n+m)
+    LongFlashing,          // LFl, LFl(n)
+    Quick,                 // Q, Q(n), Q(n)+LFl
+    InterruptedQuick,      // IQ
+    VeryQuick,             // VQ, VQ(n), VQ(n)+LFl
+    InterruptedVeryQuick,  // IVQ
+    UltraQuick,            // UQ, UQ(n)
+    InterruptedUltraQuick, // IUQ
+    Morse,                 // Mo(X)
+    FixedAndFlashing,      // FFl
+};
+
+QString abbreviation(Rhythm rhythm); // "Fl", "LFl", "VQ", ...
+
+// How several lights of one entry stand: "2 F.R (vert)".
+enum class Arrangement { Unstated, Vertical, Horizontal, Triangle };
+
+// One phase as a list of lights gives it ("fl. 0.5s" lit, "ec. 1.0s" dark).
+struct ListedPhase
+{
+    bool lit = false;
+    int ms = 0;
+    bool operator==(const ListedPhase &) const = default;
+};
+
+// One timed phase of a played period: a colour, or dark when there is none.
+struct Phase
+{
+    std::optional<Colour> colour; // empty: dark (an eclipse)
+    int ms = 0;
+    bool brighter = false;        // the flash of a fixed-and-flashing light
+    bool lit() const { return colour.has_value(); }
+    bool operator==(const Phase &) const = default;
+};
+
+// A chart entry as read: every field in the chart's own terms. A value type; code may build one too.
+struct ChartEntry
+{
+    // A radar beacon: a Morse letter on a radar screen, not a light. Only the racon fields and the period count.
+    bool racon = false;
+    QString raconLetters;               // "T"
+    QString raconMorse;                 // "-" (dots as '.', dashes as '-')
+
+    int lampCount = 1;                  // "2 F.R (vert)": two lamps showing the same light
+    Arrangement arrangement = Arrangement::Unstated;
+    bool directional = false;           // Dir
+    bool alternating = false;           // Al: the colours follow each other
+    Rhythm rhythm = Rhythm::Fixed;
+    QList<int> groups;                  // Fl(2+1) -> {2, 1}; empty for a single or continuous light
+    bool plusLongFlash = false;         // Q(6)+LFl
+    QString morseLetters;               // Mo(U) -> "U"
+    QList<Colour> colours;              // never empty for a light: white when the entry names none
+    std::optional<int> periodMs;        // as the entry states it
+    std::optional<double> elevationMetres;
+    QList<double> rangesMiles;          // "15/10M" -> {15, 10}
+    QStringList notes;                  // "occas", "neon", ... as written in brackets
+    QList<ListedPhase> listedPhases;    // phase details of a list of lights, in order
+
+    // Several colours without Al: a sector light, each colour seen from its own bearings.
+    bool sectorLight() const { return !racon && !alternating && colours.size() > 1; }
+    int flashesInGroups() const;        // 2+1 -> 3; 1 for a light without groups
+    bool operator==(const ChartEntry &) const = default;
+};
+
+// What the reader refuses, and where: position is the 1-based character where reading stopped.
+struct Refusal
+{
+    int position = 1;
+    QString message;                    // "cannot read 'Xq' at 5: expected a rhythm such as Fl, Oc, Q"
+};
+
+struct ReadResult
+{
+    std::optional<ChartEntry> entry;
+    std::optional<Refusal> refusal;
+    bool ok() const { return entry.has_value(); }
+};
+
+// Reads a light as charts print it (INT 1: "Fl(2+1)G.10s15m7M") or as a list of lights does
+// ("Fl.(2)W. period 10s fl. 0.5s, ec. 1.0s"). Case, spaces, newlines and missing dots are forgiven.
+// An entry that reads always plays: its phases fit its period.
+ReadResult readChartEntry(const QString &text);
+
+// The entry written the INT 1 way: "Fl(2)W.10s15m7M", "Q(6)+LFl.W.15s", "Racon(T)".
+QString int1Form(const ChartEntry &entry);
+
+// The entry in plain English: "Group flashing (2+1), green, every 10 seconds; 15 m above the chart
+// datum of heights; nominal range 7 nautical miles".
+QString readingInWords(const ChartEntry &entry);
+
+// The period that one played cycle takes: the stated one, else the class's usual one, else (for a
+// continuous light) one flash cycle. 0 for a racon without a period.
+int playedPeriodMs(const ChartEntry &entry);
+
+// The timed phases of one period at chart rates; they add up to playedPeriodMs exactly. For a sector
+// light, `sector` picks the colour (an index into colours); an alternating light changes colour
+// within the period. Empty for a racon.
+QList<Phase> phasesOfOnePeriod(const ChartEntry &entry, int sector = 0);
+
+} // namespace vardelume::chart

@@ -1,0 +1,677 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/chart_entry.h"
+#include "chart/morse_code.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace vardelume::chart {
+
+namespace {
+
+const QString ExpectRhythm = QStringLiteral("a rhythm such as Fl, Oc, Q");
+const QString ExpectColour = QStringLiteral("a colour such as W, R, G");
+const QString ExpectTail =
+    QStringLiteral("a period such as 10s, an elevation such as 15m or a range such as 7M");
+
+struct RhythmSpelling
+{
+    Rhythm rhythm;
+    std::initializer_list<const char *> chunks; // letters that may stand apart: "L.Fl." = {"l", "fl"}
+};
+
+// Longest first, so that "IQ" is not read as "I" and "LFl" not as "L".
+const std::array RhythmSpellings{
+    RhythmSpelling{Rhythm::InterruptedVeryQuick, {"i", "v", "q"}},
+    RhythmSpelling{Rhythm::InterruptedUltraQuick, {"i", "u", "q"}},
+    RhythmSpelling{Rhythm::Isophase, {"iso"}},
+    RhythmSpelling{Rhythm::InterruptedQuick, {"i", "q"}},
+    RhythmSpelling{Rhythm::VeryQuick, {"v", "q"}},
+    RhythmSpelling{Rhythm::UltraQuick, {"u", "q"}},
+    RhythmSpelling{Rhythm::LongFlashing, {"l", "fl"}},
+    RhythmSpelling{Rhythm::FixedAndFlashing, {"f", "fl"}},
+    RhythmSpelling{Rhythm::Flashing, {"fl"}},
+    RhythmSpelling{Rhythm::Occulting, {"oc"}},
+    RhythmSpelling{Rhythm::Morse, {"mo"}},
+    RhythmSpelling{Rhythm::Quick, {"q"}},
+    RhythmSpelling{Rhythm::Fixed, {"f"}},
+};
+
+struct ColourSpelling
+{
+    Colour colour;
+    const char *letters;
+};
+
+const std::array ColourSpellings{
+    ColourSpelling{Colour::Blue, "bu"},   ColourSpelling{Colour::Violet, "vi"},
+    ColourSpelling{Colour::Orange, "or"}, ColourSpelling{Colour::Amber, "am"},
+    ColourSpelling{Colour::White, "w"},   ColourSpelling{Colour::Red, "r"},
+    ColourSpelling{Colour::Green, "g"},   ColourSpelling{Colour::Yellow, "y"},
+};
+
+// What may stand in brackets after the colours: how the lamps stand, or a note of the chart's.
+struct BracketWord
+{
+    const char *word;
+    Arrangement arrangement; // Unstated for a note
+};
+
+const std::array BracketWords{
+    BracketWord{"vert", Arrangement::Vertical},
+    BracketWord{"hor", Arrangement::Horizontal},
+    BracketWord{"triangular-shaped", Arrangement::Triangle},
+    BracketWord{"triangle", Arrangement::Triangle},
+    BracketWord{"occas", Arrangement::Unstated},
+    BracketWord{"temp", Arrangement::Unstated},
+    BracketWord{"priv", Arrangement::Unstated},
+    BracketWord{"exting", Arrangement::Unstated},
+    BracketWord{"neon", Arrangement::Unstated},
+};
+
+bool isMorseSign(QChar c)
+{
+    return c == u'-' || c == u'.' || c == u' ' || c == u'\u2022' || c == u'\u00b7' || c == u'\u2219';
+}
+
+class Reader
+{
+public:
+    explicit Reader(const QString &text) : s_(text)
+    {
+        for (QChar &c : s_)
+            if (c == u'\n' || c == u'\r' || c == u'\t')
+                c = u' ';
+    }
+
+    ReadResult read()
+    {
+        skipSpaces();
+        if (atEnd())
+            refuseAt(i_, ExpectRhythm);
+        else if (looksLikeRacon())
+            readRacon();
+        else
+            readLampCount() && readPrefixes() && readRhythm() && readGroups() && readColours() && readTail()
+                && check();
+        return result();
+    }
+
+private:
+    QString s_;
+    int i_ = 0;
+    ChartEntry e_;
+    std::optional<Refusal> refusal_;
+    int alAt_ = -1;
+    int tailAt_ = -1;
+    int periodAt_ = 0;
+
+    bool atEnd() const { return i_ >= s_.size(); }
+    QChar at(int k) const { return k < s_.size() ? s_[k] : QChar(); }
+    QChar here() const { return at(i_); }
+
+    void skipSpaces()
+    {
+        while (here() == u' ')
+            ++i_;
+    }
+    // Dots and spaces only separate the parts of an entry; any number of them, or none.
+    void skipSeparators()
+    {
+        while (here() == u' ' || here() == u'.')
+            ++i_;
+    }
+
+    ReadResult result() const
+    {
+        ReadResult r;
+        if (refusal_)
+            r.refusal = refusal_;
+        else
+            r.entry = e_;
+        return r;
+    }
+
+    // The word that stopped the reader: letters, or a number, or one sign.
+    QString wordAt(int k) const
+    {
+        if (k >= s_.size())
+            return {};
+        int end = k;
+        if (s_[k].isLetter()) {
+            while (end < s_.size() && s_[end].isLetter())
+                ++end;
+        } else if (s_[k].isDigit()) {
+            while (end < s_.size() && (s_[end].isDigit() || s_[end] == u'.'))
+                ++end;
+            while (end > k + 1 && s_[end - 1] == u'.')
+                --end;
+        } else {
+            end = k + 1;
+        }
+        return s_.mid(k, end - k);
+    }
+
+    bool refuseAt(int k, const QString &expected)
+    {
+        if (!refusal_) {
+            Refusal r;
+            r.position = k + 1;
+            if (k >= s_.size())
+                r.message = QStringLiteral("nothing to read at %1: expected %2").arg(k + 1).arg(expected);
+            else
+                r.message = QStringLiteral("cannot read '%1' at %2: expected %3")
+                                .arg(wordAt(k))
+                                .arg(k + 1)
+                                .arg(expected);
+            refusal_ = r;
+        }
+        return false;
+    }
+
+    // A refusal of something that reads but cannot be (a group of no flashes, a period of 0 s).
+    bool refuseValue(int k, const QString &why)
+    {
+        if (!refusal_)
+            refusal_ = Refusal{k + 1, QStringLiteral("cannot read '%1' at %2: %3").arg(wordAt(k)).arg(k + 1).arg(why)};
+        return false;
+    }
+
+    bool matchLetters(const char *letters)
+    {
+        int k = i_;
+        for (const char *p = letters; *p; ++p, ++k)
+            if (at(k).toLower() != QLatin1Char(*p))
+                return false;
+        i_ = k;
+        return true;
+    }
+
+    bool matchChunks(std::initializer_list<const char *> chunks)
+    {
+        const int start = i_;
+        bool first = true;
+        for (const char *chunk : chunks) {
+            if (!first)
+                skipSeparators();
+            first = false;
+            if (!matchLetters(chunk)) {
+                i_ = start;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::optional<double> readNumber()
+    {
+        const int start = i_;
+        while (here().isDigit())
+            ++i_;
+        if (i_ == start)
+            return std::nullopt;
+        if (here() == u'.' && at(i_ + 1).isDigit()) {
+            ++i_;
+            while (here().isDigit())
+                ++i_;
+        }
+        return s_.mid(start, i_ - start).toDouble();
+    }
+
+    // "2 F.R (vert)": the number of lamps that show the light.
+    bool readLampCount()
+    {
+        if (!here().isDigit())
+            return true;
+        const int start = i_;
+        while (here().isDigit())
+            ++i_;
+        const int count = s_.mid(start, i_ - start).toInt();
+        if (count < 1 || count > 9)
+            return refuseValue(start, QStringLiteral("a light of 1 to 9 lamps"));
+        e_.lampCount = count;
+        skipSeparators();
+        return true;
+    }
+
+    bool readPrefixes()
+    {
+        for (;;) {
+            skipSeparators();
+            if (!e_.directional && matchLetters("dir")) {
+                e_.directional = true;
+            } else if (!e_.alternating && matchChunks({"al"})) {
+                alAt_ = i_ - 2;
+                e_.alternating = true;
+            } else {
+                return true;
+            }
+        }
+    }
+
+    bool atColour() const
+    {
+        for (const ColourSpelling &c : ColourSpellings) {
+            int k = i_;
+            const char *p = c.letters;
+            while (*p && at(k).toLower() == QLatin1Char(*p))
+                ++p, ++k;
+            if (!*p)
+                return true;
+        }
+        return false;
+    }
+
+    bool readRhythm()
+    {
+        skipSeparators();
+        for (const RhythmSpelling &spelling : RhythmSpellings) {
+            if (matchChunks(spelling.chunks)) {
+                e_.rhythm = spelling.rhythm;
+                return true;
+            }
+        }
+        // "Dir.WRG", "Al.WR": a fixed light.
+        if ((e_.directional || e_.alternating) && atColour()) {
+            e_.rhythm = Rhythm::Fixed;
+            return true;
+        }
+        return refuseAt(i_, ExpectRhythm);
+    }
+
+    bool groupsAllowed() const
+    {
+        switch (e_.rhythm) {
+        case Rhythm::Occulting:
+        case Rhythm::Flashing:
+        case Rhythm::LongFlashing:
+        case Rhythm::Quick:
+        case Rhythm::VeryQuick:
+        case Rhythm::UltraQuick:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool isQuickClass() const
+    {
+        return e_.rhythm == Rhythm::Quick || e_.rhythm == Rhythm::VeryQuick || e_.rhythm == Rhythm::UltraQuick;
+    }
+
+    bool readGroups()
+    {
+        skipSeparators();
+        if (e_.rhythm == Rhythm::Morse)
+            return readMorseLetters();
+        if (here() != u'(')
+            return true;
+        const int open = i_;
+        if (!groupsAllowed())
+            return refuseValue(open, QStringLiteral("this rhythm has no groups"));
+        ++i_;
+        for (;;) {
+            skipSpaces();
+            const int numberAt = i_;
+            int n = 0;
+            const int start = i_;
+            while (here().isDigit())
+                ++i_;
+            if (i_ == start)
+                return refuseAt(i_, QStringLiteral("a number of flashes such as (2) or (2+1)"));
+            n = s_.mid(start, i_ - start).toInt();
+            if (n < 1 || n > 20)
+                return refuseValue(numberAt, QStringLiteral("a group has 1 to 20 flashes"));
+            e_.groups << n;
+            skipSpaces();
+            if (here() == u'+') {
+                ++i_;
+                continue;
+            }
+            if (here() == u')') {
+                ++i_;
+                break;
+            }
+            return refuseAt(i_, QStringLiteral("'+' or ')'"));
+        }
+        if (isQuickClass() && e_.groups.size() > 1)
+            return refuseValue(open, QStringLiteral("a quick light has one group, such as Q(3)"));
+        if (isQuickClass()) {
+            skipSeparators();
+            if (here() == u'+') {
+                ++i_;
+                skipSeparators();
+                if (!matchChunks({"l", "fl"}))
+                    return refuseAt(i_, QStringLiteral("LFl after '+'"));
+                e_.plusLongFlash = true;
+            }
+        }
+        return true;
+    }
+
+    bool readMorseLetters()
+    {
+        if (here() != u'(')
+            return refuseAt(i_, QStringLiteral("Morse letters such as (U) after Mo"));
+        ++i_;
+        skipSpaces();
+        while (here().isLetterOrNumber() || here() == u' ') {
+            if (here() != u' ') {
+                const QChar letter = here().toUpper();
+                if (morseOf(letter).isEmpty())
+                    return refuseAt(i_, QStringLiteral("Morse letters such as (U) after Mo"));
+                e_.morseLetters += letter;
+            }
+            ++i_;
+        }
+        if (e_.morseLetters.isEmpty())
+            return refuseAt(i_, QStringLiteral("Morse letters such as (U) after Mo"));
+        if (here() != u')')
+            return refuseAt(i_, QStringLiteral("')'"));
+        ++i_;
+        return true;
+    }
+
+    bool readColours()
+    {
+        for (;;) {
+            skipSeparators();
+            bool found = false;
+            for (const ColourSpelling &c : ColourSpellings) {
+                if (matchLetters(c.letters)) {
+                    e_.colours << c.colour;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                break;
+        }
+        if (here().isLetter() && !startsTailWord())
+            return refuseAt(i_, ExpectColour);
+        return true;
+    }
+
+    bool startsTailWord() const
+    {
+        const QString rest = s_.mid(i_, 6).toLower();
+        return rest.startsWith(u"period") || rest.startsWith(u"fl") || rest.startsWith(u"lt")
+               || rest.startsWith(u"ec");
+    }
+
+    bool readBracket()
+    {
+        const int open = i_;
+        ++i_;
+        skipSpaces();
+        const int start = i_;
+        while (here().isLetter() || here() == u'-')
+            ++i_;
+        const QString word = s_.mid(start, i_ - start).toLower();
+        skipSeparators();
+        if (here() != u')')
+            return refuseAt(here().isNull() ? i_ : start, QStringLiteral("(vert), (hor) or a note such as (occas)"));
+        for (const BracketWord &b : BracketWords) {
+            if (word == QLatin1String(b.word)) {
+                ++i_;
+                if (b.arrangement != Arrangement::Unstated)
+                    e_.arrangement = b.arrangement;
+                else if (!e_.notes.contains(word))
+                    e_.notes << word;
+                return true;
+            }
+        }
+        return refuseAt(open + 1, QStringLiteral("(vert), (hor) or a note such as (occas)"));
+    }
+
+    // "fl. 0.5s" or "ec. 1.0s", the unit may be left out.
+    bool readListedPhase(bool lit)
+    {
+        skipSeparators();
+        const int numberAt = i_;
+        const auto seconds = readNumber();
+        if (!seconds)
+            return refuseAt(i_, QStringLiteral("a length such as 0.5s"));
+        if (here().toLower() == u's' && !at(i_ + 1).isLetter())
+            ++i_;
+        const int ms = int(std::lround(*seconds * 1000));
+        if (ms <= 0 || ms > 3600 * 1000)
+            return refuseValue(numberAt, QStringLiteral("a phase lasts more than 0 s and at most an hour"));
+        if (!e_.listedPhases.isEmpty() && e_.listedPhases.last().lit == lit)
+            return refuseAt(numberAt, lit ? QStringLiteral("ec. after fl.") : QStringLiteral("fl. after ec."));
+        e_.listedPhases << ListedPhase{lit, ms};
+        if (tailAt_ < 0)
+            tailAt_ = numberAt;
+        return true;
+    }
+
+    bool setPeriod(int at, double seconds)
+    {
+        if (e_.periodMs)
+            return refuseValue(at, QStringLiteral("the entry has one period"));
+        const auto ms = std::llround(seconds * 1000);
+        if (ms <= 0 || ms > 3600 * 1000)
+            return refuseValue(at, QStringLiteral("a period is more than 0 s and at most an hour"));
+        e_.periodMs = int(ms);
+        periodAt_ = at;
+        return true;
+    }
+
+    // A number followed by its unit: s a period, m an elevation, M a range ("15/10M" per sector).
+    bool readMeasure()
+    {
+        const int numberAt = i_;
+        QList<double> numbers{*readNumber()};
+        skipSpaces();
+        // Sector ranges: "15/10M", and as some charts print them "15-10M".
+        while (here() == u'/' || (here() == u'-' && at(i_ + 1).isDigit())) {
+            ++i_;
+            skipSpaces();
+            const auto next = readNumber();
+            if (!next)
+                return refuseAt(i_, QStringLiteral("a range such as 15/10M"));
+            numbers << *next;
+            skipSpaces();
+        }
+        const QChar unit = here();
+        const bool unitEnds = !at(i_ + 1).isLetter();
+        if (numbers.size() == 1 && unit.toLower() == u's' && unitEnds) {
+            ++i_;
+            return setPeriod(numberAt, numbers.first());
+        }
+        if (unit.toLower() == u's' && matchLetters("sec")) {
+            if (numbers.size() > 1)
+                return refuseAt(numberAt, QStringLiteral("one period"));
+            return setPeriod(numberAt, numbers.first());
+        }
+        if (unit.toLower() == u'm' && unitEnds) {
+            ++i_;
+            const bool elevation = numbers.size() == 1 && !e_.elevationMetres && e_.rangesMiles.isEmpty()
+                                   && (unit == u'm' || unit == u'M');
+            // Lower case m is an elevation, capital M a range; where the case is lost, the order decides.
+            if (elevation && unit == u'm') {
+                e_.elevationMetres = numbers.first();
+                return true;
+            }
+            // "15M7M" with the case lost: the first was the elevation.
+            if (e_.rangesMiles.size() == 1 && !e_.elevationMetres && numbers.size() == 1) {
+                e_.elevationMetres = e_.rangesMiles.first();
+                e_.rangesMiles.clear();
+            }
+            if (!e_.rangesMiles.isEmpty())
+                return refuseValue(numberAt, QStringLiteral("the entry has one range"));
+            e_.rangesMiles = numbers;
+            return true;
+        }
+        return refuseAt(i_, QStringLiteral("a unit: s for a period, m for an elevation, M for a range"));
+    }
+
+    bool readTail()
+    {
+        for (;;) {
+            while (here() == u' ' || here() == u'.' || here() == u',' || here() == u';')
+                ++i_;
+            if (atEnd())
+                return true;
+            if (here() == u'(') {
+                if (!readBracket())
+                    return false;
+            } else if (here().isDigit()) {
+                if (!readMeasure())
+                    return false;
+            } else if (matchLetters("period")) {
+                skipSpaces();
+                const int numberAt = i_;
+                const auto seconds = readNumber();
+                if (!seconds)
+                    return refuseAt(i_, QStringLiteral("a period such as 10s"));
+                if (here().toLower() == u's' && !at(i_ + 1).isLetter())
+                    ++i_;
+                if (!setPeriod(numberAt, *seconds))
+                    return false;
+            } else if (matchLetters("fl") || matchLetters("lt")) {
+                if (!readListedPhase(true))
+                    return false;
+            } else if (matchLetters("ec")) {
+                if (!readListedPhase(false))
+                    return false;
+            } else {
+                return refuseAt(i_, ExpectTail);
+            }
+        }
+    }
+
+    bool check()
+    {
+        if (e_.colours.isEmpty())
+            e_.colours << Colour::White;
+        if (e_.alternating && e_.colours.size() < 2)
+            return refuseValue(alAt_, QStringLiteral("an alternating light shows two colours or more, such as Al.WR"));
+        qint64 sum = 0;
+        for (const ListedPhase &p : e_.listedPhases)
+            sum += p.ms;
+        if (!e_.periodMs && sum > 3600 * 1000)
+            return refuseValue(tailAt_, QStringLiteral("the listed phases take more than an hour"));
+        if (e_.periodMs && sum > *e_.periodMs)
+            return refuseValue(tailAt_, QStringLiteral("the listed phases take %1 s, more than the period of %2 s")
+                                            .arg(sum / 1000.0)
+                                            .arg(*e_.periodMs / 1000.0));
+        if (e_.rhythm == Rhythm::Morse && !e_.listedPhases.isEmpty()) {
+            int lit = 0;
+            for (const ListedPhase &p : e_.listedPhases)
+                lit += p.lit ? 1 : 0;
+            if (lit != morseElementCount(e_.morseLetters))
+                return refuseValue(tailAt_, QStringLiteral("the phases of a Morse light list every dot and dash"));
+        }
+        if (phasesOfOnePeriod(e_).isEmpty())
+            return refuseValue(e_.periodMs ? periodAt_ : i_, QStringLiteral("the period is too short for this light"));
+        return true;
+    }
+
+    // "T(- )", "Racon(T)", "RACON T": a radar beacon's Morse letter.
+    bool looksLikeRacon()
+    {
+        if (s_.mid(i_, 5).compare(u"racon", Qt::CaseInsensitive) == 0)
+            return true;
+        int k = i_;
+        while (at(k).isLetter())
+            ++k;
+        if (k == i_ || k - i_ > 3)
+            return false;
+        while (at(k) == u' ')
+            ++k;
+        if (at(k) != u'(')
+            return false;
+        ++k;
+        bool sign = false;
+        while (isMorseSign(at(k))) {
+            sign = sign || at(k) != u' ';
+            ++k;
+        }
+        return sign && at(k) == u')';
+    }
+
+    QString readMorseSigns()
+    {
+        QString signs;
+        ++i_; // '('
+        while (isMorseSign(here())) {
+            if (here() == u'-')
+                signs += u'-';
+            else if (here() != u' ')
+                signs += u'.';
+            ++i_;
+        }
+        ++i_; // ')'
+        return signs;
+    }
+
+    void readRaconLetters()
+    {
+        while (here().isLetter()) {
+            e_.raconLetters += here().toUpper();
+            ++i_;
+        }
+    }
+
+    bool readRacon()
+    {
+        e_.racon = true;
+        e_.rhythm = Rhythm::Morse;
+        const bool named = matchLetters("racon");
+        skipSeparators();
+        int lettersAt = i_;
+        if (named && here() == u'(' && at(i_ + 1).isLetter()) {
+            ++i_;
+            lettersAt = i_;
+            readRaconLetters();
+            if (here() != u')')
+                return refuseAt(i_, QStringLiteral("')'"));
+            ++i_;
+        } else {
+            readRaconLetters();
+        }
+        if (e_.raconLetters.isEmpty())
+            return refuseAt(i_, QStringLiteral("the racon's Morse letter, such as Racon(T)"));
+        QString expected;
+        for (QChar letter : e_.raconLetters) {
+            if (morseOf(letter).isEmpty())
+                return refuseAt(lettersAt, QStringLiteral("the racon's Morse letter, such as Racon(T)"));
+            expected += morseOf(letter);
+        }
+        skipSpaces();
+        if (here() == u'(') {
+            const int signsAt = i_;
+            const QString signs = readMorseSigns();
+            if (signs != expected)
+                return refuseValue(signsAt, QStringLiteral("%1 in Morse is %2").arg(e_.raconLetters, expected));
+        }
+        e_.raconMorse = expected;
+        // A racon answers on the radar screen: only its period follows.
+        for (;;) {
+            skipSeparators();
+            if (atEnd())
+                return true;
+            if (matchLetters("period"))
+                skipSpaces();
+            const int numberAt = i_;
+            const auto seconds = readNumber();
+            if (!seconds)
+                return refuseAt(i_, QStringLiteral("a period such as 30s"));
+            if (here().toLower() == u's' && !at(i_ + 1).isLetter())
+                ++i_;
+            if (!setPeriod(numberAt, *seconds))
+                return false;
+        }
+    }
+};
+
+} // namespace
+
+ReadResult readChartEntry(const QString &text)
+{
+    return Reader(text).read();
+}
+
+} // namespace vardelume::chart

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chart/chart_entry.h"
+
+#include <span>
+
+namespace vardelume::chart {
+
+// How a form of light is timed at chart rates where the entry lists no phase details. One row per
+// form; every number the player uses comes from this table. A row of a particular group ("Q(6)+LFl")
+// comes before the general one ("Q(n)+LFl"), which comes before the class ("Q").
+struct TimingRule
+{
+    const char *form;        // "F", "Fl(n)", "Fl(n+m)", "Q(6)+LFl", "Mo", "Al", ...
+    int usualPeriodMs;       // where the entry gives none; 0: continuous, one cycle is the period
+    int lightMs;             // a flash (Morse: a dot; occulting group: the light between eclipses)
+    int eclipseMs;           // the eclipse between flashes of a group (Morse: between dots and dashes)
+    int partEclipseMs;       // between the parts of a composite group (Morse: between letters)
+    int longFlashMs;         // the long flash of Q(n)+LFl, the flash of LFl
+    int longPhaseAtLeastMs;  // the closing phase of the period is never shorter; else the rest shrinks
+    int perMinute;           // flashes a minute of a quick light; 0 for the others
+    const char *rule;        // the rule in words
+    const char *source;      // where it comes from
+};
+
+// Every rule, in the order of INT 1 section P.
+std::span<const TimingRule> timingRules();
+
+// The row that times this entry; nullptr for a racon. An alternating light is timed by the row of its
+// rhythm ("Al.Fl" by "Fl"), a plain "Al.WR" by "Al".
+const TimingRule *timingRuleFor(const ChartEntry &entry);
+
+} // namespace vardelume::chart

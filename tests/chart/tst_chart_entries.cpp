@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/chart_entry.h"
+#include "chart/timing_rules.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace vardelume::chart;
+
+namespace {
+
+// Phases written compactly: "W500" lit white 500 ms, "-1000" dark, "W500*" a brighter flash.
+QString compact(const QList<Phase> &phases)
+{
+    QStringList out;
+    for (const Phase &p : phases)
+        out << (p.colour ? abbreviation(*p.colour) : QStringLiteral("-")) + QString::number(p.ms)
+                   + (p.brighter ? QStringLiteral("*") : QString());
+    return out.join(u' ');
+}
+
+QString colourLetters(const ChartEntry &entry)
+{
+    QString out;
+    for (Colour c : entry.colours)
+        out += abbreviation(c);
+    return out;
+}
+
+int total(const QList<Phase> &phases)
+{
+    int sum = 0;
+    for (const Phase &p : phases)
+        sum += p.ms;
+    return sum;
+}
+
+ChartEntry read(const QString &text)
+{
+    const ReadResult r = readChartEntry(text);
+    if (!r.ok())
+        qWarning().noquote() << text << "refused:" << r.refusal->message;
+    return r.entry.value_or(ChartEntry{});
+}
+
+} // namespace
+
+class ChartEntriesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsEveryNotation_data();
+    void readsEveryNotation();
+    void refusesWithWhatAndWhere_data();
+    void refusesWithWhatAndWhere();
+    void readsRacons_data();
+    void readsRacons();
+    void readingInPlainEnglish_data();
+    void readingInPlainEnglish();
+    void int1FormReadsBackAsTheSameEntry();
+    void timesOnePeriodAtChartRates_data();
+    void timesOnePeriodAtChartRates();
+    void sectorLightPlaysTheChosenColour();
+    void generatedEntriesKeepTheRules();
+    void garbageNeverBreaksTheReader();
+    void everyRuleHasItsSource();
+};
+
+void ChartEntriesTest::readsEveryNotation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("int1");
+    QTest::addColumn<int>("rhythm");
+    QTest::addColumn<QList<int>>("groups");
+    QTest::addColumn<QString>("colours");
+    QTest::addColumn<int>("periodMs"); // -1: none stated
+
+    const auto row = [](const char *name, const char *text, const char *int1, Rhythm rhythm, QList<int> groups,
+                        const char *colours, int periodMs) {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(int1) << int(rhythm) << groups
+                            << QString::fromLatin1(colours) << periodMs;
+    };
+    // INT 1 section P
+    row("F", "F.R", "F.R", Rhythm::Fixed, {}, "R", -1);
+    row("Oc", "Oc.WRG.4s", "Oc.WRG.4s", Rhythm::Occulting, {}, "WRG", 4000);
+    row("Oc(n)", "Oc(3)G.10s", "Oc(3)G.10s", Rhythm::Occulting, {3}, "G", 10000);
+    row("Oc(n+m)", "Oc(2+1)R.12s", "Oc(2+1)R.12s", Rhythm::Occulting, {2, 1}, "R", 12000);
+    row("Iso", "Iso.G.4s", "Iso.G.4s", Rhythm::Isophase, {}, "G", 4000);
+    row("Fl", "Fl.R.5s", "Fl.R.5s", Rhythm::Flashing, {}, "R", 5000);
+    row("Fl(n)", "Fl(3)W.10s", "Fl(3)W.10s", Rhythm::Flashing, {3}, "W", 10000);
+    row("Fl(n+m)", "Fl(2+1)G.10s15m7M", "Fl(2+1)G.10s15m7M", Rhythm::Flashing, {2, 1}, "G", 10000);
+    row("LFl", "LFl.10s", "LFl.W.10s", Rhythm::LongFlashing, {}, "W", 10000);
+    row("LFl(n)", "LFl(2)W.15s", "LFl(2)W.15s", Rhythm::LongFlashing, {2}, "W", 15000);
+    row("Q", "Q", "Q.W", Rhythm::Quick, {}, "W", -1);
+    row("Q(n)", "Q(3)10s", "Q(3)W.10s", Rhythm::Quick, {3}, "W", 10000);
+    row("Q(n)+LFl", "Q(6)+LFl.15s", "Q(6)+LFl.W.15s", Rhythm::Quick, {6}, "W", 15000);
+    row("IQ", "IQ.G", "IQ.G", Rhythm::InterruptedQuick, {}, "G", -1);
+    row("VQ", "VQ", "VQ.W", Rhythm::VeryQuick, {}, "W", -1);
+    row("VQ(n)", "VQ(3)5s", "VQ(3)W.5s", Rhythm::VeryQuick, {3}, "W", 5000);
+    row("VQ(n)+LFl", "VQ(6)+LFl.10s", "VQ(6)+LFl.W.10s", Rhythm::VeryQuick, {6}, "W", 10000);
+    row("IVQ", "IVQ.R", "IVQ.R", Rhythm::InterruptedVeryQuick, {}, "R", -1);
+    row("UQ", "UQ", "UQ.W", Rhythm::UltraQuick, {}, "W", -1);
+    row("UQ(n)", "UQ(4)Y.5s", "UQ(4)Y.5s", Rhythm::UltraQuick, {4}, "Y", 5000);
+    row("IUQ", "IUQ", "IUQ.W", Rhythm::InterruptedUltraQuick, {}, "W", -1);
+    row("Mo(X)", "Mo(U)W.15s", "Mo(U)W.15s", Rhythm::Morse, {}, "W", 15000);
+    row("Mo(XY)", "Mo(AR)R", "Mo(AR)R", Rhythm::Morse, {}, "R", -1);
+    row("FFl", "FFl.Y.5s", "FFl.Y.5s", Rhythm::FixedAndFlashing, {}, "Y", 5000);
+    row("Al.XY", "Al.WR", "Al.WR", Rhythm::Fixed, {}, "WR", -1);
+    row("Al.Fl", "Al.Fl.WR.5s", "Al.Fl.WR.5s", Rhythm::Flashing, {}, "WR", 5000);
+    row("Al.Oc", "Al.Oc.WG.6s", "Al.Oc.WG.6s", Rhythm::Occulting, {}, "WG", 6000);
+    row("Al.LFl", "Al.LFl.BuY.10s", "Al.LFl.BuY.10s", Rhythm::LongFlashing, {}, "BuY", 10000);
+    row("Dir", "Dir.WRG", "Dir.WRG", Rhythm::Fixed, {}, "WRG", -1);
+    row("Dir.Oc", "Dir.Oc.WRG.4s", "Dir.Oc.WRG.4s", Rhythm::Occulting, {}, "WRG", 4000);
+    row("vert", "2 F.R(vert)", "2 F.R(vert)", Rhythm::Fixed, {}, "R", -1);
+    row("hor", "3 F.G (hor)", "3 F.G(hor)", Rhythm::Fixed, {}, "G", -1);
+    row("all colours", "Fl.ViOrAmBuYGRW.3s", "Fl.ViOrAmBuYGRW.3s", Rhythm::Flashing, {}, "ViOrAmBuYGRW", 3000);
+    row("ranges", "Fl.WR.5s12m15/10M", "Fl.WR.5s12m15/10M", Rhythm::Flashing, {}, "WR", 5000);
+    row("ranges with a hyphen", "Fl(3)WRG.15s21m15-11M", "Fl(3)WRG.15s21m15/11M", Rhythm::Flashing, {3}, "WRG", 15000);
+    row("decimal period", "Fl.W.2.5s", "Fl.W.2.5s", Rhythm::Flashing, {}, "W", 2500);
+    // lists of lights
+    row("list L.Fl.", "L.Fl.W.R.\nperiod 5s\nfl. 2.0s, ec. 3.0s", "LFl.WR.5s", Rhythm::LongFlashing, {}, "WR", 5000);
+    row("list V.Q.", "V.Q.(6)+L.Fl.W. period 10s", "VQ(6)+LFl.W.10s", Rhythm::VeryQuick, {6}, "W", 10000);
+    row("list I.Q.", "I.Q.W.", "IQ.W", Rhythm::InterruptedQuick, {}, "W", -1);
+    row("list Mo.(U)", "Mo.(U)W.\nperiod 15s", "Mo(U)W.15s", Rhythm::Morse, {}, "W", 15000);
+    row("list 2 F.R. (vert.)", "2 F.R. (vert.)", "2 F.R(vert)", Rhythm::Fixed, {}, "R", -1);
+    row("list triangle", "3 F.G. (triangular-shaped)", "3 F.G(triangle)", Rhythm::Fixed, {}, "G", -1);
+    row("list note", "F.Bu. (neon)", "F.Bu(neon)", Rhythm::Fixed, {}, "Bu", -1);
+    row("list no colour", "V.Q.(3)\nperiod 5s", "VQ(3)W.5s", Rhythm::VeryQuick, {3}, "W", 5000);
+    row("list details", "Fl.(2)W.\nperiod 10s \nfl. 0.5s, ec. 1.0s \n", "Fl(2)W.10s", Rhythm::Flashing, {2}, "W", 10000);
+    // forgiven
+    row("lower case", "fl(2)w.10s", "Fl(2)W.10s", Rhythm::Flashing, {2}, "W", 10000);
+    row("upper case", "FL(2+1)G.10S15M7M", "Fl(2+1)G.10s15m7M", Rhythm::Flashing, {2, 1}, "G", 10000);
+    row("spaces", " Fl ( 2 ) W  10 s ", "Fl(2)W.10s", Rhythm::Flashing, {2}, "W", 10000);
+    row("no dots", "LFlWR5s", "LFl.WR.5s", Rhythm::LongFlashing, {}, "WR", 5000);
+    row("dots everywhere", "Q.(6).+.L.Fl..15s.", "Q(6)+LFl.W.15s", Rhythm::Quick, {6}, "W", 15000);
+}
+
+void ChartEntriesTest::readsEveryNotation()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, int1);
+    QFETCH(int, rhythm);
+    QFETCH(QList<int>, groups);
+    QFETCH(QString, colours);
+    QFETCH(int, periodMs);
+
+    const ReadResult r = readChartEntry(text);
+    QVERIFY2(r.ok(), qPrintable(r.refusal ? r.refusal->message : QString()));
+    const ChartEntry &e = *r.entry;
+    QCOMPARE(int(e.rhythm), rhythm);
+    QCOMPARE(e.groups, groups);
+    QCOMPARE(colourLetters(e), colours);
+    QCOMPARE(e.periodMs.value_or(-1), periodMs);
+    QCOMPARE(int1Form(e), int1);
+}
+
+void ChartEntriesTest::refusesWithWhatAndWhere_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << "" << "nothing to read at 1: expected a rhythm such as Fl, Oc, Q";
+    QTest::newRow("blank lines") << " \n" << "nothing to read at 3: expected a rhythm such as Fl, Oc, Q";
+    QTest::newRow("no rhythm") << "Dir.Xq" << "cannot read 'Xq' at 5: expected a rhythm such as Fl, Oc, Q";
+    QTest::newRow("unknown colour") << "Fl(2)Xq.10s" << "cannot read 'Xq' at 6: expected a colour such as W, R, G";
+    QTest::newRow("no flashes") << "Fl(0)W" << "cannot read '0' at 4: a group has 1 to 20 flashes";
+    QTest::newRow("unclosed group") << "Fl(2W" << "cannot read 'W' at 5: expected '+' or ')'";
+    QTest::newRow("empty group") << "Oc()" << "cannot read ')' at 4: expected a number of flashes such as (2) or (2+1)";
+    QTest::newRow("group of a steady class") << "Iso(2)" << "cannot read '(' at 4: this rhythm has no groups";
+    QTest::newRow("composite quick") << "Q(2+1)" << "cannot read '(' at 2: a quick light has one group, such as Q(3)";
+    QTest::newRow("plus without LFl") << "Q(6)+X" << "cannot read 'X' at 6: expected LFl after '+'";
+    QTest::newRow("Morse without letters") << "Mo.W" << "cannot read 'W' at 4: expected Morse letters such as (U) after Mo";
+    QTest::newRow("one colour alternating") << "Al.Fl.W" << "cannot read 'Al' at 1: an alternating light shows two colours or more, such as Al.WR";
+    QTest::newRow("number without unit") << "Fl.W.10" << "nothing to read at 8: expected a unit: s for a period, m for an elevation, M for a range";
+    QTest::newRow("two periods") << "Fl.W.10s.5s" << "cannot read '5' at 10: the entry has one period";
+    QTest::newRow("zero period") << "Fl.W.0s" << "cannot read '0' at 6: a period is more than 0 s and at most an hour";
+    QTest::newRow("unreadable eclipse") << "Al.W.R.\nperiod 10s \nfl. 7.5s, ec. nulls \n"
+                                        << "cannot read 'nulls' at 35: expected a length such as 0.5s";
+    QTest::newRow("two flashes running") << "Fl.W. fl. 0.5s fl. 0.5s" << "cannot read '0.5' at 20: expected ec. after fl.";
+    QTest::newRow("listed longer than period") << "Fl.W. period 2s fl. 1.5s, ec. 1.0s"
+                                               << "cannot read '1.5' at 21: the listed phases take 2.5 s, more than the period of 2 s";
+    QTest::newRow("Morse listed short") << "Mo(A)W. period 6s fl. 0.5s, ec. 0.5s"
+                                        << "cannot read '0.5' at 23: the phases of a Morse light list every dot and dash";
+    QTest::newRow("too short a period") << "Fl(20)W.0.01s" << "cannot read '0.01' at 9: the period is too short for this light";
+    QTest::newRow("unknown bracket") << "2 F.R (diagonal)" << "cannot read 'diagonal' at 8: expected (vert), (hor) or a note such as (occas)";
+    QTest::newRow("rubbish after") << "Fl.W.5s ?" << "cannot read '?' at 9: expected a period such as 10s, an elevation such as 15m or a range such as 7M";
+    QTest::newRow("racon with wrong Morse") << "T(- -)" << "cannot read '(' at 2: T in Morse is -";
+    QTest::newRow("ten lamps") << "10 F.R" << "cannot read '10' at 1: a light of 1 to 9 lamps";
+}
+
+void ChartEntriesTest::refusesWithWhatAndWhere()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const ReadResult r = readChartEntry(text);
+    QVERIFY(!r.ok());
+    QCOMPARE(r.refusal->message, message);
+    QVERIFY(r.refusal->position >= 1);
+}
+
+void ChartEntriesTest::readsRacons_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("morse");
+    QTest::addColumn<int>("periodMs");
+
+    QTest::newRow("list T") << QStringLiteral("T(- )") << "T" << "-" << -1;
+    QTest::newRow("list with period") << QStringLiteral("D(- \u2022 \u2022 )\nperiod 30s\n") << "D" << "-.." << 30000;
+    QTest::newRow("Q, not quick") << QStringLiteral("Q(- - \u2022 - )") << "Q" << "--.-" << -1;
+    QTest::newRow("INT 1") << QStringLiteral("Racon(Z)") << "Z" << "--.." << -1;
+    QTest::newRow("INT 1 spaced") << QStringLiteral("RACON M (- -)") << "M" << "--" << -1;
+}
+
+void ChartEntriesTest::readsRacons()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, letters);
+    QFETCH(QString, morse);
+    QFETCH(int, periodMs);
+    const ChartEntry e = read(text);
+    QVERIFY(e.racon);
+    QCOMPARE(e.raconLetters, letters);
+    QCOMPARE(e.raconMorse, morse);
+    QCOMPARE(e.periodMs.value_or(-1), periodMs);
+    QCOMPARE(int1Form(e), QStringLiteral("Racon(%1)").arg(letters));
+    QVERIFY(phasesOfOnePeriod(e).isEmpty());
+    QVERIFY(readingInWords(e).contains(u"not as a light"));
+}
+
+void ChartEntriesTest::readingInPlainEnglish_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reading");
+
+    QTest::newRow("composite group") << "Fl(2+1)G.10s15m7M"
+                                     << "Group flashing (2+1), green, every 10 seconds; 15 m above the chart datum of heights; nominal range 7 nautical miles";
+    QTest::newRow("sector") << "Oc.WRG.4s12m15/10/10M"
+                            << "Occulting, white, red and green sectors, every 4 seconds; 12 m above the chart datum of heights; nominal ranges 15, 10 and 10 nautical miles";
+    QTest::newRow("quick rate") << "Q.W" << "Quick, white, 60 flashes a minute";
+    QTest::newRow("usual period") << "Mo(U)"
+                                  << "Morse code (U), white, every 15 seconds (the usual period; the entry gives none)";
+    QTest::newRow("south cardinal") << "Q(6)+LFl.15s" << "Group quick (6) followed by a long flash, white, every 15 seconds";
+    QTest::newRow("alternating") << "Al.Fl.WR.5s" << "Alternating flashing, white and red alternately, every 5 seconds";
+    QTest::newRow("vertical") << "2 F.R. (vert.)" << "Two lights one above the other: fixed, red";
+    QTest::newRow("directional") << "Dir.Iso.WRG.2s" << "Directional isophase, white, red and green sectors, every 2 seconds";
+    QTest::newRow("listed") << "Fl.(2)W.\nperiod 10s\nfl. 0.5s, ec. 1.0s"
+                            << "Group flashing (2), white, every 10 seconds; timed as the list of lights gives it";
+    QTest::newRow("one mile") << "F.R.1M(occas)" << "Fixed, red; nominal range 1 nautical mile; shown occasionally";
+}
+
+void ChartEntriesTest::readingInPlainEnglish()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reading);
+    QCOMPARE(readingInWords(read(text)), reading);
+}
+
+void ChartEntriesTest::int1FormReadsBackAsTheSameEntry()
+{
+    const QStringList texts{
+        "Fl(2+1)G.10s15m7M", "Q.(6)+L.Fl.W. period 15s", "Oc.WRG.4s", "Mo.(VY)R.", "2 F.R. (vert.)",
+        "Al.Oc.WG.6s", "Dir.Iso.W.R.G. period 2s", "F.Bu. (neon)", "Fl.WR.5s12.5m15/10M", "IUQ.Am", "T(- )",
+    };
+    for (const QString &text : texts) {
+        ChartEntry e = read(text);
+        e.listedPhases.clear();
+        QCOMPARE(read(int1Form(e)), e);
+    }
+}
+
+void ChartEntriesTest::timesOnePeriodAtChartRates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("phases");
+
+    // classes and rates
+    QTest::newRow("Q 60 a minute") << "Q" << "W400 -600";
+    QTest::newRow("VQ 120 a minute") << "VQ.G" << "G200 -300";
+    QTest::newRow("UQ 240 a minute") << "UQ" << "W100 -150";
+    QTest::newRow("Q at a stated period") << "Q.W.1.2s" << "W480 -720";
+    QTest::newRow("fixed") << "F.R" << "R1000";
+    QTest::newRow("isophase halves") << "Iso.G.4s" << "G2000 -2000";
+    QTest::newRow("isophase odd ms") << "Iso.W.2.001s" << "W1000 -1001";
+    QTest::newRow("occulting quarter") << "Oc.R.4s" << "R3000 -1000";
+    QTest::newRow("occulting eclipse at most 3 s") << "Oc.30s" << "W27000 -3000";
+    QTest::newRow("flash") << "Fl.G.5s" << "G500 -4500";
+    QTest::newRow("flash in a short period") << "Fl.W.1.2s" << "W400 -800";
+    QTest::newRow("long flash 2 s") << "LFl.10s" << "W2000 -8000";
+    QTest::newRow("group") << "Fl(3)W.10s" << "W500 -1000 W500 -1000 W500 -6500";
+    QTest::newRow("composite group") << "Fl(2+1)G.10s" << "G500 -1000 G500 -2000 G500 -5500";
+    QTest::newRow("group in a short period") << "Fl(4)R.5s" << "R357 -714 R357 -714 R357 -714 R357 -1430";
+    QTest::newRow("occulting group") << "Oc(2)Y.10s" << "Y2000 -1000 Y6000 -1000";
+    QTest::newRow("composite occulting group") << "Oc(2+1)R.12s" << "R2000 -1000 R3000 -1000 R4000 -1000";
+    QTest::newRow("long flash in a short period") << "LFl.W.5s" << "W2000 -3000";
+    QTest::newRow("long-flashing group") << "LFl(2)W.15s" << "W2000 -2500 W2000 -8500";
+    QTest::newRow("fixed and flashing") << "FFl.5s" << "W500* W4500";
+    QTest::newRow("interrupted quick") << "IQ" << "W400 -600 W400 -600 W400 -600 W400 -600 W400 -5600";
+    // usual periods
+    QTest::newRow("east cardinal") << "Q(3)" << "W400 -600 W400 -600 W400 -7600";
+    QTest::newRow("south cardinal") << "Q(6)+LFl"
+                                    << "W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W2000 -7000";
+    QTest::newRow("west cardinal") << "Q(9)"
+                                   << "W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -6600";
+    QTest::newRow("very quick east") << "VQ(3)" << "W200 -300 W200 -300 W200 -3800";
+    QTest::newRow("very quick south") << "VQ(6)+LFl"
+                                      << "W200 -300 W200 -300 W200 -300 W200 -300 W200 -300 W200 -300 W2000 -5000";
+    QTest::newRow("safe water Morse") << "Mo(A)" << "W500 -500 W1500 -12500";
+    QTest::newRow("Morse letters apart") << "Mo(ET)" << "W500 -1500 W1500 -11500";
+    QTest::newRow("a long word grows the period") << "Mo(ABC)"
+                                                  << "W500 -500 W1500 -1500 W1500 -500 W500 -500 W500 -500 W500 -1500 "
+                                                     "W1500 -500 W500 -500 W1500 -500 W500 -4500";
+    QTest::newRow("alternating fixed") << "Al.WR.4s" << "W2000 R2000";
+    QTest::newRow("alternating flashes") << "Al.Fl.WR.5s" << "W500 -2000 R500 -2000";
+    QTest::newRow("alternating odd ms") << "Al.WRG.1s" << "W333 R333 G334";
+    // listed phase details
+    QTest::newRow("listed exactly") << "Mo.(D)W.R.\nperiod 12s\nfl. 3.0s, ec. 1.0s\nfl. 1.0s, ec. 1.0s\nfl. 1.0s, ec. 5.0s"
+                                    << "W3000 -1000 W1000 -1000 W1000 -5000";
+    QTest::newRow("listed first flash of a group") << "Fl.(2)W.\nperiod 10s\nfl. 1.5s, ec. 2.0s"
+                                                   << "W1500 -2000 W1500 -5000";
+    QTest::newRow("listed short of the group") << "Fl.(4)W. period 10s fl. 0.3s, ec. 1.3s fl. 0.3s, ec. 1.3s fl. 0.3s, ec. 1.3s"
+                                               << "W300 -1300 W300 -1300 W300 -1300 W300 -4900";
+    QTest::newRow("listed occulting: the light fills") << "Oc.(2)W. period 10s fl. 3.0s, ec. 1.0s"
+                                                       << "W3000 -1000 W5000 -1000";
+    QTest::newRow("listed without a period") << "Fl.W. fl. 0.5s, ec. 2.0s" << "W500 -2000";
+    QTest::newRow("listed alternating") << "Al.Fl.WR. period 4s fl. 0.5s, ec. 1.5s" << "W500 -1500 R500 -1500";
+    QTest::newRow("listed flash only") << "LFl.G. period 10s fl. 2.0s" << "G2000 -8000";
+}
+
+void ChartEntriesTest::timesOnePeriodAtChartRates()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, phases);
+    const ChartEntry e = read(text);
+    const QList<Phase> played = phasesOfOnePeriod(e);
+    QCOMPARE(compact(played), phases);
+    QCOMPARE(total(played), playedPeriodMs(e));
+    if (e.periodMs)
+        QCOMPARE(playedPeriodMs(e), *e.periodMs);
+}
+
+void ChartEntriesTest::sectorLightPlaysTheChosenColour()
+{
+    const ChartEntry e = read("Fl(2)WRG.10s");
+    QVERIFY(e.sectorLight());
+    QCOMPARE(compact(phasesOfOnePeriod(e, 0)), "W500 -1000 W500 -8000");
+    QCOMPARE(compact(phasesOfOnePeriod(e, 2)), "G500 -1000 G500 -8000");
+    QVERIFY(phasesOfOnePeriod(e, 3).isEmpty());
+    QVERIFY(phasesOfOnePeriod(e, -1).isEmpty());
+}
+
+// Many entries built from the pieces of the notation: each reads, fills its period exactly with
+// phases of at least 1 ms, and keeps its class: a flash shorter than the eclipse after it, an
+// occulting eclipse shorter than the light before it, isophase halves.
+void ChartEntriesTest::generatedEntriesKeepTheRules()
+{
+    const QStringList rhythms{"F",     "Oc",       "Oc(2)", "Oc(2+1)", "Oc(4)", "Iso",  "Fl",   "Fl(2)",  "Fl(5)",
+                              "Fl(2+1)", "Fl(3+2+1)", "LFl", "LFl(3)", "Q",     "Q(3)", "Q(9)", "Q(6)+LFl", "IQ",
+                              "VQ",    "VQ(6)+LFl", "IVQ",  "UQ",    "UQ(7)", "IUQ",  "Mo(U)", "Mo(SOS)", "FFl"};
+    const QStringList prefixes{"", "Al.", "Dir.", "2 "};
+    const QStringList colours{"W", "RG", "BuY", "WRG"};
+    const QStringList periods{"", "1s", "2.5s", "5s", "10s", "15s", "60s", "0.3s"};
+    int tested = 0;
+    for (const QString &rhythm : rhythms) {
+        for (const QString &prefix : prefixes) {
+            for (const QString &colour : colours) {
+                for (const QString &period : periods) {
+                    const QString text = prefix + rhythm + u'.' + colour + u'.' + period;
+                    const ReadResult r = readChartEntry(text);
+                    if (prefix == u"Al." && colour.size() < 2) {
+                        QVERIFY2(!r.ok(), qPrintable(text));
+                        continue;
+                    }
+                    if (!r.ok()) {
+                        // Only a period too short for the light may refuse it.
+                        QVERIFY2(r.refusal->message.endsWith(u"too short for this light"), qPrintable(text));
+                        continue;
+                    }
+                    const ChartEntry &e = *r.entry;
+                    const QList<Phase> phases = phasesOfOnePeriod(e);
+                    QVERIFY2(!phases.isEmpty(), qPrintable(text));
+                    QCOMPARE(total(phases), playedPeriodMs(e));
+                    for (int k = 0; k < phases.size(); ++k) {
+                        QVERIFY2(phases[k].ms >= 1, qPrintable(text));
+                        const Phase &next = phases[(k + 1) % phases.size()];
+                        const bool flashing = e.rhythm != Rhythm::Fixed && e.rhythm != Rhythm::Occulting
+                                              && e.rhythm != Rhythm::Isophase && e.rhythm != Rhythm::Morse
+                                              && e.rhythm != Rhythm::FixedAndFlashing;
+                        if (flashing && phases[k].lit())
+                            QVERIFY2(!next.lit() && phases[k].ms < next.ms, qPrintable(text + ": " + compact(phases)));
+                        if (e.rhythm == Rhythm::Occulting && !phases[k].lit())
+                            QVERIFY2(phases[k].ms < phases[(k + phases.size() - 1) % phases.size()].ms,
+                                     qPrintable(text + ": " + compact(phases)));
+                    }
+                    if (e.rhythm == Rhythm::Isophase && !e.alternating)
+                        QVERIFY(qAbs(phases[0].ms - phases[1].ms) <= 1);
+                    ++tested;
+                }
+            }
+        }
+    }
+    QVERIFY(tested > 2000);
+}
+
+// Bits of real entries run together in every order: the reader reads or refuses, never more.
+void ChartEntriesTest::garbageNeverBreaksTheReader()
+{
+    const QStringList bits{"Fl", "(", ")", "2", "+", "LFl", ".", " ", "W", "R", "Bu", "s", "m", "M", "/", "period",
+                           "fl.", "ec.", ",", "0.5", "Mo", "Al", "Dir", "(vert)", "-", "\u2022", "Q", "T", "\n", "99999"};
+    quint32 seed = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        seed = seed * 1664525u + 1013904223u;
+        const int length = int(seed >> 28);
+        for (int k = 0; k < length; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            text += bits[int((seed >> 16) % quint32(bits.size()))];
+        }
+        const ReadResult r = readChartEntry(text);
+        QVERIFY2(r.ok() != r.refusal.has_value(), qPrintable(text));
+        if (r.ok() && !r.entry->racon)
+            QCOMPARE(total(phasesOfOnePeriod(*r.entry)), playedPeriodMs(*r.entry));
+        if (!r.ok())
+            QVERIFY2(r.refusal->position >= 1 && r.refusal->position <= text.size() + 1, qPrintable(text));
+    }
+}
+
+void ChartEntriesTest::everyRuleHasItsSource()
+{
+    QSet<QString> forms;
+    for (const TimingRule &rule : timingRules()) {
+        QVERIFY2(!forms.contains(QLatin1String(rule.form)), rule.form);
+        forms.insert(QLatin1String(rule.form));
+        QVERIFY2(qstrlen(rule.rule) > 0 && qstrlen(rule.source) > 0, rule.form);
+    }
+    // Each class reaches its own row, the cardinal groups theirs.
+    QCOMPARE(QLatin1String(timingRuleFor(read("Q(6)+LFl"))->form), QLatin1String("Q(6)+LFl"));
+    QCOMPARE(QLatin1String(timingRuleFor(read("Q(4)+LFl"))->form), QLatin1String("Q(n)+LFl"));
+    QCOMPARE(QLatin1String(timingRuleFor(read("Fl(2+1)"))->form), QLatin1String("Fl(n+m)"));
+    QCOMPARE(QLatin1String(timingRuleFor(read("Al.Fl.WR"))->form), QLatin1String("Fl"));
+    QCOMPARE(QLatin1String(timingRuleFor(read("Al.WR"))->form), QLatin1String("Al"));
+    QVERIFY(!timingRuleFor(read("T(- )")));
+}
+
+QTEST_APPLESS_MAIN(ChartEntriesTest)
+#include "tst_chart_entries.moc"
