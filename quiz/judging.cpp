@@ -43,27 +43,6 @@ bool samePeriod(const ChartEntry &a, const ChartEntry &b)
     return std::abs(pa - pb) <= PeriodTolerance * pa;
 }
 
-QString rhythmLetters(chart::Rhythm rhythm)
-{
-    using chart::Rhythm;
-    switch (rhythm) {
-    case Rhythm::Fixed: return QStringLiteral("F");
-    case Rhythm::Occulting: return QStringLiteral("Oc");
-    case Rhythm::Isophase: return QStringLiteral("Iso");
-    case Rhythm::Flashing: return QStringLiteral("Fl");
-    case Rhythm::LongFlashing: return QStringLiteral("LFl");
-    case Rhythm::Quick: return QStringLiteral("Q");
-    case Rhythm::InterruptedQuick: return QStringLiteral("IQ");
-    case Rhythm::VeryQuick: return QStringLiteral("VQ");
-    case Rhythm::InterruptedVeryQuick: return QStringLiteral("IVQ");
-    case Rhythm::UltraQuick: return QStringLiteral("UQ");
-    case Rhythm::InterruptedUltraQuick: return QStringLiteral("IUQ");
-    case Rhythm::Morse: return QStringLiteral("Mo");
-    case Rhythm::FixedAndFlashing: return QStringLiteral("FFl");
-    }
-    return {};
-}
-
 } // namespace
 
 bool sameMeaning(const ChartEntry &answer, const ChartEntry &given, AnswerDepth depth)
@@ -79,7 +58,7 @@ QString classAndGroup(const ChartEntry &entry)
         return QStringLiteral("Racon(%1)").arg(entry.raconLetters);
     QString form = entry.alternating ? QStringLiteral("Al.") : QString();
     if (!(entry.alternating && entry.rhythm == chart::Rhythm::Fixed))
-        form += rhythmLetters(entry.rhythm) + (entry.alternating ? QStringLiteral(".") : QString());
+        form += chart::abbreviation(entry.rhythm) + (entry.alternating ? QStringLiteral(".") : QString());
     if (entry.alternating)
         for (chart::Colour colour : entry.colours)
             form += chart::abbreviation(colour);
