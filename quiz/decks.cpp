@@ -253,7 +253,7 @@ struct RealLight
     QString card;
     QString name;
     QString structure;
-    QString listed;
+    QString entry; // the whole entry as a chart prints it, elevation and range too
     ChartEntry light;
 };
 
@@ -355,11 +355,11 @@ public:
         for (const chart::LightListEntry &entry : list) {
             if (!entry.hasLight() || entry.isRacon())
                 continue;
-            const chart::ReadResult read = chart::readChartEntry(chart::chartEntryText(entry));
+            const chart::ReadResult read = chart::readListEntry(entry);
             if (!read.ok() || read.entry->racon || chart::phasesOfOnePeriod(*read.entry).isEmpty())
                 continue;
             RealLight light{oneLine(entry.featureNumber), phrase(entry.name), phrase(entry.structure),
-                            oneLine(entry.characteristic), *read.entry};
+                            chart::int1Form(*read.entry), *read.entry};
             if (!index_.contains(light.card)) {
                 index_.insert(light.card, lights_.size());
                 lights_ << light;
@@ -404,8 +404,8 @@ public:
         }
         addDistinct(q.choices, candidates, answer, AnswerDepth::WholeLight);
         q.answer = placeAnswer(q.choices, answer, random);
-        q.details = real.structure.isEmpty() ? tr("%1. Listed as %2").arg(real.name, real.listed)
-                                             : tr("%1. %2. Listed as %3").arg(real.name, real.structure, real.listed);
+        q.details = real.structure.isEmpty() ? tr("%1. Charted as %2.").arg(real.name, real.entry)
+                                             : tr("%1. %2. Charted as %3.").arg(real.name, real.structure, real.entry);
         return q;
     }
 
