@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-urw-base35)
+# The accessibility check (tests/accessibility/run.sh) walks the window over AT-SPI.
+packages+=(python3-pyatspi at-spi2-core dbus-daemon)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/characteristic_hint.h"
 
+#include "ui/controls/accessible_roles.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -11,6 +13,8 @@ namespace vardelume {
 CharacteristicHint::CharacteristicHint(QWidget *owner) : QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("CharacteristicHint"));
+    // A screen reader reads a tooltip as it appears.
+    setAccessibleRole(*this, QAccessible::ToolTip);
     setText(tr("This is not a light the trainer knows. It knows F, Oc, Iso, Fl, LFl, Q, VQ, UQ, IQ, IVQ, IUQ, "
                "Fl(n), Fl(n+m), Oc(n), Oc(n+m), Q(n), VQ(n), Mo(letter), FFl and Al.XY. "
                "The help (F1) tells more."));
@@ -24,7 +28,7 @@ CharacteristicHint::CharacteristicHint(QWidget *owner) : QLabel(owner, Qt::ToolT
     setMargin(2);
     setFixedWidth(260);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAccessibleName(tr("Hint"));
+    setAccessibleName(text());
 }
 
 CharacteristicHint::~CharacteristicHint()

@@ -55,7 +55,6 @@ MainForm::MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, 
     move(twipsToPixels(DesignLeft), twipsToPixels(DesignTop));
     setWidthTwips(DesignWidth);
 
-    installAccessibleRoles();
     const Controls controls = buildControls(this, mainFormLayout());
     takeControls(controls);
     trainer_ = std::make_unique<Trainer>(InputFields{*text1_, *colour_, *text2_}, *flash_, clock_, programFolder_);

@@ -48,6 +48,7 @@ void AccessibilityTest::everyControlHasItsNameAndRole_data()
     const auto row = [](const char *control, const char *name, QAccessible::Role role) {
         QTest::newRow(control) << control << name << int(role);
     };
+    row("MainForm", "Tarrowby Vardelume", QAccessible::Window);
     row("Text1", "Characteristic", QAccessible::EditableText);
     row("Colour", "Colour letters", QAccessible::EditableText);
     row("Text2", "Period in seconds", QAccessible::EditableText);
@@ -83,7 +84,9 @@ void AccessibilityTest::everyControlHasItsNameAndRole()
     QFETCH(QString, name);
     QFETCH(int, role);
     MainFormRig rig;
-    QAccessibleInterface *interface = accessible(rig, control.toUtf8().constData());
+    QAccessibleInterface *interface = control == QLatin1String("MainForm")
+                                          ? QAccessible::queryAccessibleInterface(&rig.form)
+                                          : accessible(rig, control.toUtf8().constData());
     QCOMPARE(interface->text(QAccessible::Name), name);
     QCOMPARE(int(interface->role()), role);
 }

@@ -3,6 +3,7 @@
 #include "ui/information_windows.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
 
 using namespace vardelume;
@@ -208,6 +209,7 @@ void MainFormTest::unknownCharacteristicShowsAHintUntilTheNextKey()
     QVERIFY(note->text().contains(QStringLiteral("F1")));
     QVERIFY(note->isWindow());
     QCOMPARE(note->windowType(), Qt::ToolTip);
+    QCOMPARE(QAccessible::queryAccessibleInterface(note)->role(), QAccessible::ToolTip);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     const QPoint field = rig.text1()->mapToGlobal(QPoint(0, rig.text1()->height()));
     QVERIFY(qAbs(note->geometry().top() - field.y()) <= 4);

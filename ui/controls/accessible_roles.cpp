@@ -63,6 +63,9 @@ QAccessibleInterface *trainerControl(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (auto *command = qobject_cast<CommandButton *>(widget))
         return new CommandAccessible(command);
+    // The trainer's windows are plain widgets, which would otherwise be mere fillers on the desktop.
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

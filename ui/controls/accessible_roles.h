@@ -11,7 +11,7 @@ namespace vardelume {
 void setAccessibleRole(QWidget &widget, QAccessible::Role role);
 
 // Installs, once, the accessibility of the trainer's own controls: the role set above; a command is a button
-// that its press runs at once; a picture that is not a command is an image.
+// that its press runs at once; a picture that is not a command is an image; a window is a window.
 void installAccessibleRoles();
 
 } // namespace vardelume

@@ -1,5 +1,6 @@
 #include "ui/controls/control_table.h"
 
+#include "ui/controls/accessible_roles.h"
 #include "ui/controls/command_label.h"
 #include "ui/controls/line_control.h"
 #include "ui/controls/option_button.h"
@@ -121,6 +122,7 @@ void Controls::missing(const char *name, const char *kind)
 
 Controls buildControls(QWidget *window, const std::vector<ControlSpec> &table)
 {
+    installAccessibleRoles();
     Controls controls;
     for (const ControlSpec &row : table) {
         QWidget *container = row.container ? &controls.get<QWidget>(row.container) : window;

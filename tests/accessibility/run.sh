@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the trainer on the X display $DISPLAY with accessibility on, in a D-Bus session of its own with the
+# AT-SPI bus, and walks it with atspi_check.py. Usage: DISPLAY=:N tests/accessibility/run.sh [PROGRAM]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=${1:-$here/../../build/check/bin/vardelume}
+: "${DISPLAY:?set DISPLAY to an X server (Xvfb will do)}"
+exec dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  launcher=$!
+  sleep 1
+  QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" &
+  trainer=$!
+  sleep 2
+  status=0
+  /usr/bin/python3 "$2" || status=$?
+  kill $trainer 2>/dev/null || true
+  kill $launcher 2>/dev/null || true
+  exit $status
+' run "$program" "$here/atspi_check.py"
