@@ -308,6 +308,7 @@ void QuizPanel::choose(int choice)
 {
     if (mode_ == Mode::Chart || session().answered())
         return;
+    typedLast_ = false;
     const QuizSession::Outcome outcome = session().answerChoice(choice);
     if (outcome.judged)
         showOutcome(outcome.right, outcome.learnerText, outcome.learnerLight);
@@ -317,6 +318,7 @@ void QuizPanel::answerTyped()
 {
     if (mode_ == Mode::Chart || session().answered())
         return;
+    typedLast_ = true;
     const QuizSession::Outcome outcome = session().answerTyped(typed_->text());
     if (outcome.judged)
         showOutcome(outcome.right, outcome.learnerText, outcome.learnerLight);
@@ -374,7 +376,10 @@ void QuizPanel::next()
         return;
     session().next();
     showQuestion();
-    if (typed_->isVisible())
+    // The learner answers the next one the way they answered this one.
+    if (typedLast_)
+        typed_->setFocus();
+    else
         choices_[0]->setFocus();
 }
 

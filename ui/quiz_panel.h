@@ -82,6 +82,7 @@ private:
     std::unique_ptr<Timer> frameTimer_;
     Mode mode_ = Mode::Chart;
     bool confirmingReset_ = false;
+    bool typedLast_ = false;
     std::optional<chart::ChartEntry> mine_;
 
     // What plays on the lamp: its phases, the strip that follows it, and where the lamp stands.
