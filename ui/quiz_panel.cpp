@@ -140,6 +140,14 @@ void QuizPanel::nameControls()
     lamp_->parentWidget()->setAccessibleName(tr("Chart lamp"));
     entry_->setAccessibleName(tr("Chart entry"));
     entry_->setPlaceholderText(QStringLiteral("Fl(2+1)G.10s"));
+    // A frame's controls would otherwise be read out by the frame's caption.
+    play_->setAccessibleName(tr("Play"));
+    stopCommand_->setAccessibleName(tr("Stop"));
+    answer_->setAccessibleName(tr("Answer"));
+    replay_->setAccessibleName(tr("Replay"));
+    mineCommand_->setAccessibleName(tr("Play mine"));
+    next_->setAccessibleName(tr("Next question"));
+    reset_->setAccessibleName(tr("Reset the deck"));
     play_->setToolTip(tr("Plays the entry at chart rates (Enter)"));
     stopCommand_->setToolTip(tr("Stops the light (Escape)"));
     chartStrip_->setAccessibleName(tr("One period to scale"));
