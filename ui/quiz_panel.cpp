@@ -53,9 +53,24 @@ template<typename T> T *placed(QWidget *frame, const char *name, QRect place)
 
 QString phasesInWords(const QList<chart::Phase> &phases)
 {
+    const auto word = [](const chart::Phase &phase) {
+        return (phase.colour ? chart::abbreviation(*phase.colour) : QuizPanel::tr("dark")) + u' ' + seconds(phase.ms);
+    };
+    // A group's flashes and eclipses repeat: "3 × (W 0.5 s, dark 1 s)" reads better than six phases.
     QStringList words;
-    for (const chart::Phase &phase : phases)
-        words << (phase.colour ? chart::abbreviation(*phase.colour) : QuizPanel::tr("dark")) + u' ' + seconds(phase.ms);
+    for (qsizetype i = 0; i < phases.size();) {
+        int repeats = 1;
+        while (i + 2 * repeats + 1 < phases.size() && phases.at(i + 2 * repeats) == phases.at(i)
+               && phases.at(i + 2 * repeats + 1) == phases.at(i + 1))
+            ++repeats;
+        if (repeats > 1) {
+            words << QStringLiteral("%1 \u00d7 (%2, %3)").arg(repeats).arg(word(phases.at(i)), word(phases.at(i + 1)));
+            i += 2 * repeats;
+        } else {
+            words << word(phases.at(i));
+            ++i;
+        }
+    }
     return words.join(QStringLiteral(", "));
 }
 

@@ -56,6 +56,8 @@ private slots:
         QFile::remove(ProgressStore::defaultPath());
     }
 
+    void phasesInWordsFoldARepeatedGroup_data();
+    void phasesInWordsFoldARepeatedGroup();
     void chartEntryPlaysPeriodAfterPeriodUntilStopped();
     void stripCursorMovesWithTheLamp();
     void refusedEntrySaysWhatAndWhere();
@@ -64,6 +66,23 @@ private slots:
     void quizQuestionPlaysAnAnswerScoresAndTheNextComes();
     void aMissedAnswerShowsTheLearnersLight();
 };
+
+void QuizPanelTest::phasesInWordsFoldARepeatedGroup_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("flashing") << "Fl.R.5s" << "R 0.5 s, dark 4.5 s";
+    QTest::newRow("a pair is no group") << "Fl(2)W.10s" << "W 0.5 s, dark 1 s, W 0.5 s, dark 8 s";
+    QTest::newRow("group") << "Fl(3)G.10s" << "2 \u00d7 (G 0.5 s, dark 1 s), G 0.5 s, dark 6.5 s";
+    QTest::newRow("south cardinal") << "Q(6)+LFl.15s" << "6 \u00d7 (W 0.4 s, dark 0.6 s), W 2 s, dark 7 s";
+}
+
+void QuizPanelTest::phasesInWordsFoldARepeatedGroup()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, words);
+    QCOMPARE(phasesInWords(chart::phasesOfOnePeriod(*chart::readChartEntry(entry).entry)), words);
+}
 
 void QuizPanelTest::chartEntryPlaysPeriodAfterPeriodUntilStopped()
 {
