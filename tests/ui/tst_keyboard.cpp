@@ -14,14 +14,6 @@ using namespace vardelume::testing;
 namespace {
 
 // The window takes its keys only while it is the active window.
-void activate(QWidget &window)
-{
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        qFatal("window %s not active", qPrintable(window.objectName()));
-}
-
 QStringList tabStops(int count)
 {
     QStringList stops;

@@ -25,15 +25,6 @@ bool lit(MainFormRig &rig)
     return lamp(rig)->light().has_value();
 }
 
-// Shortcuts reach only the active window.
-void activate(QWidget &window)
-{
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        qFatal("window not active");
-}
-
 void playEntry(MainFormRig &rig, const QString &entry)
 {
     openPanel(rig, "Quiz");
