@@ -4,7 +4,6 @@
 //   bench_light_timing            UQ and Fl(2+1) at x10 with their default periods (about three minutes)
 //   bench_light_timing --short    the same lights with short periods (about half a minute)
 
-#include "engine/program_folder.h"
 #include "engine/real_clock.h"
 #include "help/help_engine.h"
 #include "ui/controls/option_button.h"

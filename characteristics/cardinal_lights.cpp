@@ -10,7 +10,7 @@ void Trainer::CardNClick(bool quick)
     const float unit = quick ? QuickTime : VeryQuickTime;
     Period = 25;
     ShownPeriod = Period;
-    writeCardinalFlashes(quick ? 89 : 69, unit);
+    writePairs(0, quick ? 89 : 69, unit, Lit, Dark);
     Pattern.setEndMark(Cursor);
     CardinalLamps &lamps = cardinalLamps();
     playCardinalLight(QStringLiteral("N"), quick ? 1 : 2, {&lamps.CardE, &lamps.CardS, &lamps.CardW});
@@ -22,7 +22,7 @@ void Trainer::CardEClick(bool quick)
     const float unit = quick ? QuickTime : VeryQuickTime;
     Period = quick ? 10 : 5;
     DoLen();
-    writeCardinalFlashes(3, unit);
+    writePairs(0, 3, unit, Lit, Dark);
     addStep(unit, Lit);
     addStep(Period - 5 * unit, Dark);
     Pattern.setEndMark(Cursor);
@@ -36,7 +36,7 @@ void Trainer::CardSClick(bool quick)
     const float unit = quick ? QuickTime : VeryQuickTime;
     Period = quick ? 15 : 10;
     DoLen();
-    writeCardinalFlashes(11, unit);
+    writePairs(0, 11, unit, Lit, Dark);
     addStep(LongFlashTime, Lit);
     addStep(Period - (12 * unit + LongFlashTime), Dark);
     Pattern.setEndMark(Cursor);
@@ -50,19 +50,11 @@ void Trainer::CardWClick(bool quick)
     const float unit = quick ? QuickTime : VeryQuickTime;
     Period = quick ? 15 : 10;
     DoLen();
-    writeCardinalFlashes(17, unit);
+    writePairs(0, 17, unit, Lit, Dark);
     addStep(Period - 18 * unit, Dark);
     Pattern.setEndMark(Cursor);
     CardinalLamps &lamps = cardinalLamps();
     playCardinalLight(QStringLiteral("W"), quick ? 2 : 3, {&lamps.CardN, &lamps.CardS, &lamps.CardE});
-}
-
-void Trainer::writeCardinalFlashes(float limit, float unit)
-{
-    for (Cursor = 0; Cursor <= limit; Cursor += 2) {
-        Pattern.setStep(Cursor, unit, Lit);
-        Pattern.setStep(Cursor + 1, unit, Dark);
-    }
 }
 
 void Trainer::playCardinalLight(const QString &letter, int plays, std::initializer_list<Lamp *> others)

@@ -1,5 +1,6 @@
 #include "characteristics/trainer.h"
 
+#include "engine/characters.h"
 #include "engine/lamp_pictures.h"
 
 #include <QStringView>
@@ -17,6 +18,12 @@ bool matches(QStringView entry, const QString &prefix)
     return true;
 }
 
+// The first three characters of a characteristic in lower case, blank-padded to three.
+QString prefixOf(const QString &lowered)
+{
+    return firstCharacters(lowered + QStringLiteral("   "), 3);
+}
+
 } // namespace
 
 void Trainer::DoPar()
@@ -24,13 +31,13 @@ void Trainer::DoPar()
     CharText = fields().Text1.text();
     CharLower = CharText.toLower();
     Pattern.clear();
-    Prefix = CharLower.left(3).leftJustified(3, u' ');
+    Prefix = prefixOf(CharLower);
     dispatch(Prefix, this);
 }
 
 bool Trainer::knows(const QString &characteristic)
 {
-    return dispatch(characteristic.toLower().left(3).leftJustified(3, u' '), nullptr);
+    return dispatch(prefixOf(characteristic.toLower()), nullptr);
 }
 
 bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
@@ -41,25 +48,47 @@ bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
         void (*build)(Trainer &);
     };
     static const Entry entries[] = {
-        {u"f  ", [](Trainer &t) { t.singlePhase(5); }},
-        {u"oc ", [](Trainer &t) { t.singlePhase(5); }},
+        {u"f  ", [](Trainer &t) { t.singlePhase(5, [](Trainer &t, float P) { t.addStep(P, Lit); }); }},
+        {u"oc ", [](Trainer &t) {
+             t.singlePhase(5, [](Trainer &t, float P) {
+                 t.addStep(t.FlashTime, Dark);
+                 t.addStep(P - t.FlashTime, Lit);
+             });
+         }},
         {u"oc(", [](Trainer &t) {
              t.DoAlt();
              t.CharLower.contains(u'+') ? t.DoParCO() : t.DoParO();
          }},
-        {u"iso", [](Trainer &t) { t.singlePhase(5); }},
-        {u"fl ", [](Trainer &t) { t.singlePhase(5); }},
+        {u"iso", [](Trainer &t) {
+             t.singlePhase(5, [](Trainer &t, float P) {
+                 t.addStep(P / 2, Lit);
+                 t.addStep(P / 2, Dark);
+             });
+         }},
+        {u"fl ", [](Trainer &t) {
+             t.singlePhase(5, [](Trainer &t, float P) {
+                 t.addStep(t.FlashTime, Lit);
+                 t.addStep(P - t.FlashTime, Dark);
+             });
+         }},
         {u"fl(", [](Trainer &t) {
              t.DoAlt();
              t.CharLower.contains(u'+') ? t.DoParC() : t.DoParG();
          }},
-        {u"lfl", [](Trainer &t) { t.singlePhase(10); }},
+        {u"lfl", [](Trainer &t) {
+             t.singlePhase(10, [](Trainer &t, float P) {
+                 t.addStep(t.LongFlashTime, Lit);
+                 t.addStep(P - t.LongFlashTime, Dark);
+             });
+         }},
         {u"q  ", [](Trainer &t) { t.quickLight(t.QuickTime, 3.5f); }},
         {u"q(?", [](Trainer &t) {
              t.DoAlt();
              t.DoParG();
          }},
-        {u"iq ", [](Trainer &t) { t.interruptedLight(10, t.QuickTime, 18); }},
+        {u"iq ", [](Trainer &t) {
+             t.interruptedLight(10, t.QuickTime, 18, [](const Trainer &t) { return t.Period - 16 * t.QuickTime; });
+         }},
         {u"vq ", [](Trainer &t) { t.quickLight(t.VeryQuickTime, 6); }},
         {u"vq(", [](Trainer &t) {
              t.Period = 5;
@@ -67,9 +96,13 @@ bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
              t.DoLen();
              t.DoParGVQ();
          }},
-        {u"ivq", [](Trainer &t) { t.interruptedLight(5, t.VeryQuickTime, 20); }},
+        {u"ivq", [](Trainer &t) {
+             t.interruptedLight(5, t.VeryQuickTime, 20, [](const Trainer &t) { return 10 * t.VeryQuickTime; });
+         }},
         {u"uq ", [](Trainer &t) { t.quickLight(t.UltraQuickTime, 8); }},
-        {u"iuq", [](Trainer &t) { t.interruptedLight(5, t.UltraQuickTime, 28); }},
+        {u"iuq", [](Trainer &t) {
+             t.interruptedLight(5, t.UltraQuickTime, 28, [](const Trainer &t) { return 32 * t.UltraQuickTime; });
+         }},
         {u"mo(", [](Trainer &t) { t.DoMor(); }},
         {u"ffl", [](Trainer &t) { t.fixedAndFlashing(); }},
         {u"al.", [](Trainer &t) { t.alternating(); }},
@@ -98,25 +131,10 @@ void Trainer::addStep(float seconds, float state)
     Cursor += 1;
 }
 
-void Trainer::singlePhase(float defaultPeriod)
+void Trainer::singlePhase(float defaultPeriod, PhaseSteps steps)
 {
     beginLight(defaultPeriod);
-    const float P = Period;
-    if (Prefix == u"f  ") {
-        addStep(P, Lit);
-    } else if (Prefix == u"oc ") {
-        addStep(FlashTime, Dark);
-        addStep(P - FlashTime, Lit);
-    } else if (Prefix == u"iso") {
-        addStep(P / 2, Lit);
-        addStep(P / 2, Dark);
-    } else if (Prefix == u"fl ") {
-        addStep(FlashTime, Lit);
-        addStep(P - FlashTime, Dark);
-    } else { // "lfl"
-        addStep(LongFlashTime, Lit);
-        addStep(P - LongFlashTime, Dark);
-    }
+    steps(*this, Period);
     Pattern.setEndMark(Cursor);
     DoSeq();
 }
@@ -124,33 +142,29 @@ void Trainer::singlePhase(float defaultPeriod)
 void Trainer::quickLight(float unit, float limitPerSecond)
 {
     beginLight(5);
-    const float limit = limitPerSecond * Period;
-    for (Cursor = 0; Cursor <= limit && LightPattern::exists(Cursor); Cursor += 2) {
-        Pattern.setStep(Cursor, unit, Lit);
-        Pattern.setStep(Cursor + 1, unit, Dark);
-    }
+    writePairs(0, limitPerSecond * Period, unit, Lit, Dark);
     Pattern.setEndMark(Cursor);
     DoSeq();
 }
 
-void Trainer::interruptedLight(float defaultPeriod, float unit, float lastStart)
+void Trainer::interruptedLight(float defaultPeriod, float unit, float lastStart, ClosingEclipse eclipse)
 {
     beginLight(defaultPeriod);
-    for (Cursor = 0; Cursor <= lastStart; Cursor += 2) {
-        Pattern.setStep(Cursor, unit, Lit);
-        Pattern.setStep(Cursor + 1, unit, Dark);
-    }
-    float eclipse = 0;
-    if (Prefix == u"iq ")
-        eclipse = Period - 16 * QuickTime;
-    else if (Prefix == u"ivq")
-        eclipse = 10 * VeryQuickTime;
-    else // "iuq"
-        eclipse = 32 * UltraQuickTime;
-    Pattern.setStep(Cursor, unit, Lit);
-    Pattern.setStep(Cursor + 1, eclipse, Dark);
-    Pattern.setEndMark(Cursor + 2);
+    writePairs(0, lastStart, unit, Lit, Dark);
+    addStep(unit, Lit);
+    addStep(eclipse(*this), Dark);
+    Pattern.setEndMark(Cursor);
     DoSeq();
+}
+
+void Trainer::writePairs(float start, float bound, float unit, float first, float second, PeriodUse use)
+{
+    for (Cursor = start; Cursor <= bound && LightPattern::exists(Cursor); Cursor += 2) {
+        Pattern.setStep(Cursor, unit, first);
+        Pattern.setStep(Cursor + 1, unit, second);
+        if (use == PeriodUse::UsedUp)
+            Period -= 2 * unit;
+    }
 }
 
 void Trainer::fixedAndFlashing()
@@ -168,7 +182,7 @@ void Trainer::fixedAndFlashing()
 
 void Trainer::alternating()
 {
-    fields().Colour.setText(fields().Text1.text().right(2));
+    fields().Colour.setText(lastCharacters(fields().Text1.text(), 2));
     beginLight(5);
     addStep(Period / 2, Lit);
     addStep(Period / 2, Dark);

@@ -1,5 +1,6 @@
 #include "characteristics/trainer.h"
 
+#include "engine/characters.h"
 #include "engine/numbers.h"
 
 namespace vardelume {
@@ -10,7 +11,7 @@ namespace {
 QString threeAfter(const QString &text, QChar mark)
 {
     const qsizetype at = text.indexOf(mark);
-    return text.mid(at + 1, 3).leftJustified(3, u' ');
+    return firstCharacters(text.mid(at + 1) + QStringLiteral("   "), 3);
 }
 
 bool fitsInt16(qint64 value)
@@ -44,15 +45,6 @@ bool Trainer::readAddedGroupCount(double &added)
     return true;
 }
 
-void Trainer::writeGroup(float start, float bound, float unit, float first, float second)
-{
-    for (Cursor = start; Cursor <= bound && LightPattern::exists(Cursor); Cursor += 2) {
-        Pattern.setStep(Cursor, unit, first);
-        Pattern.setStep(Cursor + 1, unit, second);
-        Period -= 2 * unit;
-    }
-}
-
 void Trainer::closeGroup(float state)
 {
     Pattern.setStep(Cursor, Period, state);
@@ -62,17 +54,15 @@ void Trainer::closeGroup(float state)
 
 void Trainer::DoParG()
 {
-    if (!readGroupCount())
-        return;
-    Period = GroupCount > 3 ? 10 : 5;
-    if (GroupCount > 6)
-        return;
-    DoLen();
-    writeGroup(0, GroupLast, FlashTime, Lit, Dark);
-    closeGroup(Dark);
+    groupOfFlashes(FlashTime);
 }
 
 void Trainer::DoParGVQ()
+{
+    groupOfFlashes(VeryQuickTime);
+}
+
+void Trainer::groupOfFlashes(float unit)
 {
     if (!readGroupCount())
         return;
@@ -80,7 +70,7 @@ void Trainer::DoParGVQ()
     if (GroupCount > 6)
         return;
     DoLen();
-    writeGroup(0, GroupLast, VeryQuickTime, Lit, Dark);
+    writePairs(0, GroupLast, unit, Lit, Dark, PeriodUse::UsedUp);
     closeGroup(Dark);
 }
 
@@ -90,7 +80,7 @@ void Trainer::DoParO()
         return;
     Period = 5;
     DoLen();
-    writeGroup(0, GroupLast, FlashTime, Dark, Lit);
+    writePairs(0, GroupLast, FlashTime, Dark, Lit, PeriodUse::UsedUp);
     closeGroup(Lit);
 }
 
@@ -118,11 +108,11 @@ void Trainer::DoParCO()
 
 void Trainer::composite(float first, float second, float separatingSeconds, float separatingState)
 {
-    writeGroup(0, GroupLast, FlashTime, first, second);
+    writePairs(0, GroupLast, FlashTime, first, second, PeriodUse::UsedUp);
     Pattern.setStep(Cursor, separatingSeconds, separatingState);
     Period -= separatingSeconds;
     AddedGroupEnd = qint16(AddedGroupEnd + qint16(Cursor));
-    writeGroup(Cursor + 1, AddedGroupEnd, FlashTime, first, second);
+    writePairs(Cursor + 1, AddedGroupEnd, FlashTime, first, second, PeriodUse::UsedUp);
     closeGroup(separatingState);
 }
 

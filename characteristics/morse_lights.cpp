@@ -1,5 +1,6 @@
 #include "characteristics/trainer.h"
 
+#include "engine/characters.h"
 #include "engine/numbers.h"
 
 #include <array>
@@ -15,6 +16,12 @@ constexpr std::array<const char *, 26> MorseCodes = {
     "...",  "-",    "..-",  "...-", ".--",  "-..-", "-.--", "--..",
 };
 
+bool isLetterAToZ(const QString &typed)
+{
+    return typed.size() == 1 && ((typed.front() >= u'A' && typed.front() <= u'Z')
+                                 || (typed.front() >= u'a' && typed.front() <= u'z'));
+}
+
 const char *morseCode(const QString &letter)
 {
     if (letter.size() != 1 || letter.front() < u'A' || letter.front() > u'Z')
@@ -26,7 +33,10 @@ const char *morseCode(const QString &letter)
 
 void Trainer::DoMor()
 {
-    MorseLetter = CharLower.mid(3, 1).toUpper();
+    // The letter as typed after "Mo(": only A to Z in either case is sent. Letters that merely change
+    // case into one of them (dotted and dotless i, long s, the Kelvin sign) send nothing.
+    const QString typed = firstCharacters(afterCharacters(CharText, 3), 1);
+    MorseLetter = isLetterAToZ(typed) ? typed.toUpper() : typed;
     DotTime = 0.25f;
     DashTime = 0.75f;
     if (fields().Text2.text().isEmpty())

@@ -73,9 +73,13 @@ private:
     void beginLight(float defaultPeriod);
     // Writes one step at Cursor and moves on to the next column.
     void addStep(float seconds, float state);
-    void singlePhase(float defaultPeriod);
+    // Writes the steps of one period P of a single-phase light.
+    using PhaseSteps = void (*)(Trainer &, float P);
+    void singlePhase(float defaultPeriod, PhaseSteps steps);
     void quickLight(float unit, float limitPerSecond);
-    void interruptedLight(float defaultPeriod, float unit, float lastStart);
+    // The long eclipse that closes an interrupted light, from the period in force.
+    using ClosingEclipse = float (*)(const Trainer &);
+    void interruptedLight(float defaultPeriod, float unit, float lastStart, ClosingEclipse eclipse);
     void fixedAndFlashing();
     void alternating();
     void restoreWhiteLamp();
@@ -84,14 +88,17 @@ private:
     // in 16 bits, which refuses the light like a count over the limit.
     bool readGroupCount();
     bool readAddedGroupCount(double &added);
-    // Writes pairs of one unit each from `start` while Cursor <= bound, using up the period as it goes.
-    void writeGroup(float start, float bound, float unit, float first, float second);
+    // Writes pairs of steps of one unit each (first state, second state) from column `start` while
+    // Cursor <= bound and within the pattern; a group of a grouped light uses up the period as it goes.
+    enum class PeriodUse { Kept, UsedUp };
+    void writePairs(float start, float bound, float unit, float first, float second,
+                    PeriodUse use = PeriodUse::Kept);
+    // Fl(n), Q(n) and VQ(n): a group of n flashes of one unit, then dark for the rest of the period.
+    void groupOfFlashes(float unit);
     void closeGroup(float state);
     // The composite lights: first group, a separating step, second group, closing step.
     void composite(float first, float second, float separatingSeconds, float separatingState);
 
-    // Pairs of one unit lit and one dark from column 0 while Cursor <= limit.
-    void writeCardinalFlashes(float limit, float unit);
     // Plays the cardinal light built in Pattern on one lamp, the others disabled in the order given.
     void playCardinalLight(const QString &letter, int plays, std::initializer_list<Lamp *> others);
     CardinalLamps &cardinalLamps();

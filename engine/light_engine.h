@@ -24,7 +24,6 @@ public:
     using ShowStep = std::function<void(float state)>;
 
     LightEngine(InputFields fields, Lamp &flash, Clock &clock, QString programFolder);
-    virtual ~LightEngine() = default;
     LightEngine(const LightEngine &) = delete;
     LightEngine &operator=(const LightEngine &) = delete;
 

@@ -1,5 +1,6 @@
 #include "engine/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -43,16 +44,35 @@ private:
     qsizetype at_ = 0;
 };
 
-double parseDecimal(const std::string &digits)
+// The power of ten of the leading digit of a decimal number ("0.05" gives -2, "120e1" gives 3); the
+// number has a non-zero digit. The exponent is held within bounds that no double reaches.
+long long decimalOrder(const std::string &mantissa, const std::string &exponent)
 {
+    const std::size_t point = mantissa.find('.');
+    const std::size_t wholeEnd = point == std::string::npos ? mantissa.size() : point;
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    long long order = first < wholeEnd ? (long long)(wholeEnd - first) - 1
+                                       : -(long long)(first - wholeEnd);
+    if (exponent.size() > 1) {
+        const bool down = exponent[1] == '-';
+        long long shift = 0;
+        for (char c : exponent)
+            if (c >= '0' && c <= '9')
+                shift = std::min(shift * 10 + (c - '0'), 1'000'000'000LL);
+        order += down ? -shift : shift;
+    }
+    return order;
+}
+
+double parseDecimal(const std::string &mantissa, const std::string &exponent)
+{
+    const std::string digits = mantissa + exponent;
     double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     (void)end;
-    if (error == std::errc::result_out_of_range) {
-        const auto e = digits.find('e');
-        const bool smallExponent = e != std::string::npos && digits.compare(e, 2, "e-") == 0;
-        return smallExponent ? 0.0 : std::numeric_limits<double>::infinity();
-    }
+    // Out of range either way: the size of the value decides, not how it was written.
+    if (error == std::errc::result_out_of_range)
+        return decimalOrder(mantissa, exponent) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
     return value;
 }
 
@@ -110,7 +130,7 @@ double LeadingNumber(const QString &text)
         mantissa.insert(mantissa.begin(), '0');
     if (mantissa.back() == '.')
         mantissa.push_back('0');
-    const double magnitude = nonZero ? parseDecimal(mantissa + exponent) : 0.0;
+    const double magnitude = nonZero ? parseDecimal(mantissa, exponent) : 0.0;
     return negative ? -magnitude : magnitude;
 }
 

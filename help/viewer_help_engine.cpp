@@ -1,18 +1,12 @@
 #include "help/viewer_help_engine.h"
 
+#include "help/help_owner.h"
 #include "help/help_viewer.h"
+#include "help/help_window_place.h"
+
+#include <QScreen>
 
 namespace vardelume {
-
-namespace {
-
-// The owner arrives as a 32-bit handle; the window system's handle is its unsigned value.
-QWidget *ownerWindow(qint32 owner)
-{
-    return owner == 0 ? nullptr : QWidget::find(WId(quint32(owner)));
-}
-
-} // namespace
 
 ViewerHelpEngine::~ViewerHelpEngine()
 {
@@ -34,16 +28,34 @@ HelpViewer *ViewerHelpEngine::viewer() const
 
 void ViewerHelpEngine::showContents(qint32 owner, const QString &helpFile)
 {
-    QWidget *window = ownerWindow(owner);
+    QWidget *window = helpOwnerWindow(owner);
     if (Viewer && Viewer->parentWidget() != window)
         delete Viewer;
-    if (!Viewer)
+    if (!Viewer) {
         Viewer = new HelpViewer(window);
+        placeBeside(window);
+    }
     Viewer->showContents(helpFile);
     Viewer->setWindowState(Viewer->windowState() & ~Qt::WindowMinimized);
     Viewer->show();
     Viewer->raise();
     Viewer->activateWindow();
+}
+
+void ViewerHelpEngine::placeBeside(QWidget *owner)
+{
+    const QScreen *screen = owner ? owner->screen() : Viewer->screen();
+    if (!screen)
+        return;
+    // The window manager's decorations are not known before the window is shown; the owner's are the
+    // best guess of them.
+    const QRect ownerFrame = owner ? owner->frameGeometry() : QRect(screen->availableGeometry().topLeft(), QSize());
+    const QMargins decorations = owner ? QMargins(owner->geometry().left() - ownerFrame.left(),
+                                                  owner->geometry().top() - ownerFrame.top(),
+                                                  ownerFrame.right() - owner->geometry().right(),
+                                                  ownerFrame.bottom() - owner->geometry().bottom())
+                                       : QMargins();
+    Viewer->setGeometry(helpWindowPlace(ownerFrame, Viewer->size(), screen->availableGeometry(), decorations));
 }
 
 void ViewerHelpEngine::quit()

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class QWidget;
+
 namespace vardelume {
 
 class HelpViewer;
@@ -27,6 +29,8 @@ public:
 private:
     void showContents(qint32 owner, const QString &helpFile);
     void quit();
+    // Opens the new help window beside its owner, within the screen's available area.
+    void placeBeside(QWidget *owner);
 
     QPointer<HelpViewer> Viewer;
 };

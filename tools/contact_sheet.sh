@@ -74,7 +74,7 @@ endrow
 for name in ship hand lifebuoy warning red-ensign; do stored $name "$window" 32 32; done
 endrow
 stored ship "$white" 34 34
-stored flag-p "$window" 36 24
+stored flag-p "$window" 32 32
 "$render" --png 264x246 "$here/pictures/stored/emblem.svg" "$work/emblem.png"
 tile emblem "$white" 264 246 "$work/emblem.png"
 endrow

@@ -3,35 +3,48 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <functional>
+
 namespace vardelume {
 
 namespace {
 
-QString firstInstalled(const QStringList &families)
+QString firstInstalled(const QStringList &families, const std::function<bool(const QString &)> &installed)
 {
     for (const QString &family : families)
-        if (QFontDatabase::hasFamily(family))
+        if (installed(family))
             return family;
     return families.back();
 }
 
-QString installedFamily(QStringView family)
+bool installedHere(const QString &family)
+{
+    return QFontDatabase::hasFamily(family);
+}
+
+} // namespace
+
+QString fontStandIn(QStringView family, const std::function<bool(const QString &)> &installed)
 {
     if (family == u"MS Sans Serif")
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     if (family == u"Eras Bold ITC")
         return firstInstalled({QStringLiteral("Eras Bold ITC"), QStringLiteral("URW Gothic"),
-                               QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, installed);
+    // Arial's metric twins first: the labels were laid out for its widths ("Characteristics" and
+    // "Very Quick" clip in a wider sans such as DejaVu Sans).
     if (family == u"Arial")
-        return firstInstalled({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        return firstInstalled({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                               QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L"),
+                               QStringLiteral("Helvetica"),
+                               QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()},
+                              installed);
     return family.toString();
 }
 
-} // namespace
-
 QFont layoutFont(QStringView family, double points, bool bold, bool italic)
 {
-    QFont font(installedFamily(family));
+    QFont font(fontStandIn(family, installedHere));
     // The layout counts 15 twips to a logical pixel, that is 96 logical pixels to the inch; a pixel size
     // keeps the text in step with it (point sizes would be rounded up, and text would outgrow its place).
     font.setPixelSize(int(points * 96.0 / 72.0));

@@ -1,8 +1,10 @@
 #include "ui/main_form.h"
 
+#include "engine/characters.h"
 #include "engine/lamp_pictures.h"
 #include "engine/light_description.h"
 #include "engine/numbers.h"
+#include "help/help_owner.h"
 #include "ui/cardinal_panel.h"
 #include "ui/characteristic_hint.h"
 #include "ui/colours.h"
@@ -199,16 +201,11 @@ void MainForm::Load()
     setWidthTwips(NarrowWidth);
     text1_->setFocus();
     lights_->setBorder(false);
-    help_.InitHelp(qint32(winId()));
+    help_.InitHelp(helpOwnerHandle(this));
     trainer_->set();
     trainer_->OnPicture = trainer_->picturePath(WhiteLamp);
     flash_->setPicture(trainer_->OnPicture);
     trainer_->OffPicture.clear();
-}
-
-void MainForm::startLight(int plays, std::function<void()> playOnce, std::function<void()> closing)
-{
-    trainer_->startLight(plays, std::move(playOnce), std::move(closing));
 }
 
 void MainForm::goClick()
@@ -225,9 +222,9 @@ void MainForm::goClick()
     repeatChoice_->button(plays)->setChecked(true);
     go_->setBorder(false);
     const QString typed = text1_->text();
-    text1_->setText(typed.left(1).toUpper() + typed.mid(1));
+    text1_->setText(firstCharacters(typed, 1).toUpper() + afterCharacters(typed, 1));
     colour_->setText(colour_->text().toUpper());
-    startLight(plays, [this, plays, play = 0]() mutable {
+    trainer_->startLight(plays, [this, plays, play = 0]() mutable {
         trainer_->DoPar();
         describePlay(++play, plays);
     }, [this] { closeMainLight(); });

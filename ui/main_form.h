@@ -68,9 +68,6 @@ public:
     // Escape: the light that plays ends as at its end (its closing actions run); the fields keep their text.
     void stopLight();
 
-    // Ends the light that plays, then starts `plays` plays of a new one (one light at a time).
-    void startLight(int plays, std::function<void()> playOnce, std::function<void()> closing);
-
 signals:
     void widthSet(int twips);
 

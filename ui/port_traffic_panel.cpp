@@ -35,7 +35,7 @@ const QList<PortTrafficPanel::Signal> &PortTrafficPanel::signalList()
         {{"Image31", "Image32", "Image33"}, GreenSignal, WhiteSignal, GreenSignal, SignalOut,
          QStringLiteral("Vessels may proceed only on receiving specific orders. [Lights fixed or slow occulting.]")},
         {{"Image34", "Image35", "Image36", "Image37"}, RedSignal, RedSignal, RedSignal, YellowSignal,
-         QStringLiteral("Vessels may proceed unless navigating outside the main channel.")},
+         QStringLiteral("Vessels shall not proceed unless navigating outside the main channel.")},
         {{"Image38", "Image39", "Image40", "Image41"}, GreenSignal, WhiteSignal, GreenSignal, YellowSignal,
          QStringLiteral("Vessels may proceed on receiving specific orders. "
                         "(Except vessels navigating outside main channel.)")},

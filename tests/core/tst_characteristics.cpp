@@ -206,6 +206,12 @@ void CharacteristicsTest::buildsNothing_data()
     QTest::newRow("Mo(") << "Mo(" << "" << "5" << false;
     QTest::newRow("Mo(5), period 8") << "Mo(5)" << "8" << "8" << false;
     QTest::newRow("Mo(É)") << QString::fromUtf8("Mo(É)") << "" << "5" << false;
+    // Letters that only change case into A to Z are no letters A to Z.
+    QTest::newRow("Mo(dotted capital I)") << QStringLiteral("Mo(\u0130)") << "" << "5" << false;
+    QTest::newRow("Mo(dotless i)") << QStringLiteral("Mo(\u0131)") << "" << "5" << false;
+    QTest::newRow("Mo(long s)") << QStringLiteral("Mo(\u017F)") << "" << "5" << false;
+    QTest::newRow("Mo(Kelvin sign)") << QStringLiteral("Mo(\u212A)") << "" << "5" << false;
+    QTest::newRow("Mo(emoji)") << QStringLiteral("Mo(\U0001F6A2)") << "" << "5" << false;
 }
 
 void CharacteristicsTest::buildsNothing()

@@ -1,5 +1,6 @@
 #include "tests/core/light_rig.h"
 
+#include "engine/characters.h"
 #include "engine/numbers.h"
 
 #include <QTest>
@@ -54,6 +55,10 @@ class EngineTest : public QObject
 private slots:
     void leadingNumber_data();
     void leadingNumber();
+    void lampPicturePaths_data();
+    void lampPicturePaths();
+    void wholeCharacters_data();
+    void wholeCharacters();
     void plainDecimal_data();
     void plainDecimal();
     void roundHalfEven_data();
@@ -121,6 +126,12 @@ void EngineTest::leadingNumber_data()
     QTest::newRow("tiny exponent") << "1e-999" << 0.0;
     QTest::newRow("zero, huge exponent") << "0e999" << 0.0;
     QTest::newRow("beyond a float") << "1e40" << 1e40;
+    // Out of range is decided by the size of the value, however it is written.
+    QTest::newRow("tiny without exponent") << "0." + QString(323, u'0') + "1" << 0.0;
+    QTest::newRow("huge with a minus exponent") << "1" + QString(400, u'0') + "e-1" << Infinity;
+    QTest::newRow("huge fraction, huge exponent") << "0.0001e400" << Infinity;
+    QTest::newRow("long digits brought into range") << "1" + QString(400, u'0') + "e-500" << 1e-100;
+    QTest::newRow("exponent beyond any integer") << "1e-99999999999999999999999" << 0.0;
 }
 
 void EngineTest::leadingNumber()
@@ -128,6 +139,70 @@ void EngineTest::leadingNumber()
     QFETCH(QString, text);
     QFETCH(double, number);
     QCOMPARE(LeadingNumber(text), number);
+}
+
+void EngineTest::lampPicturePaths_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("path");
+
+#ifndef Q_OS_WIN
+    QTest::newRow("white lamp") << "/opt/v" << "\\litew.ico" << "/opt/v/litew.ico";
+    QTest::newRow("fixed lamp, own separator") << "/opt/v" << "litef.ico" << "/opt/v/litef.ico";
+    QTest::newRow("folder ending in its separator") << "/opt/v/" << "\\liter.ico" << "/opt/v/liter.ico";
+    // "odd\\" is a folder's name on Linux; its backslash is no separator.
+    QTest::newRow("folder ending in a backslash") << "/home/ann/odd\\" << "\\liter.ico"
+                                                  << "/home/ann/odd\\/liter.ico";
+    QTest::newRow("backslash inside a folder's name") << "/a\\b" << "litef.ico" << "/a\\b/litef.ico";
+#else
+    QTest::newRow("white lamp") << "C:\\v" << "\\litew.ico" << "C:\\v\\litew.ico";
+    QTest::newRow("drive root") << "C:\\" << "\\liter.ico" << "C:\\liter.ico";
+#endif
+}
+
+void EngineTest::lampPicturePaths()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, path);
+    FakeClock clock;
+    FakeField text1, colour, text2;
+    RecordingLamp flash{clock};
+    const LightEngine engine(InputFields{text1, colour, text2}, flash, clock, folder);
+    QCOMPARE(engine.picturePath(file), path);
+}
+
+void EngineTest::wholeCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("after");
+
+    const QString ship = QStringLiteral("\U0001F6A2");
+    QTest::newRow("plain") << "Fl(3)" << 3 << "Fl(" << "(3)" << "3)";
+    QTest::newRow("shorter than asked") << "F" << 3 << "F" << "F" << "";
+    QTest::newRow("empty") << "" << 2 << "" << "" << "";
+    QTest::newRow("ship first") << ship + "ab" << 1 << ship << "b" << "ab";
+    QTest::newRow("ship last") << "ab" + ship << 2 << "ab" << "b" + ship << ship;
+    QTest::newRow("ship in the middle") << "a" + ship + "b" << 2 << "a" + ship << ship + "b" << "b";
+    QTest::newRow("only ships") << ship + ship << 1 << ship << ship << ship;
+    // A lone half stays what it is: one unit, counted as one character.
+    QTest::newRow("lone high half") << QString(QChar(0xD83D)) + "a" << 1 << QString(QChar(0xD83D)) << "a" << "a";
+}
+
+void EngineTest::wholeCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, after);
+    QCOMPARE(firstCharacters(text, count), first);
+    QCOMPARE(lastCharacters(text, count), last);
+    QCOMPARE(afterCharacters(text, count), after);
 }
 
 void EngineTest::plainDecimal_data()
@@ -444,6 +519,9 @@ void EngineTest::swapsPictures_data()
                            << "litew.ico" << "-" << "WR" << 4;
     QTest::newRow("al.gy, period 8") << "al.gy" << "R" << "8" << "0 on liteg.ico, 4000 on litey.ico, 8000 off litew.ico"
                                      << "litew.ico" << "-" << "gy" << 4;
+    QTest::newRow("Al. with a ship last") << QStringLiteral("Al.R\U0001F6A2") << "" << ""
+                                          << "0 on liter.ico, 2500 on -, 5000 off litew.ico" << "litew.ico" << "-"
+                                          << QStringLiteral("R\U0001F6A2") << 4;
     QTest::newRow("FFl, red") << "FFl" << "R" << "" << "0 on liter.ico, 500 on litef.ico, 5000 off litef.ico"
                               << "liter.ico" << "litef.ico" << "R" << 3;
     QTest::newRow("FFl, period 10") << "FFl" << "" << "10" << "0 on litew.ico, 500 on litef.ico, 10000 off litef.ico"

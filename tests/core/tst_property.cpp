@@ -37,6 +37,8 @@ public:
         }
         if (rng_.bounded(4) == 0)
             text += pick({" ", " 10s", "x", "(3)", "+", " 2"});
+        if (rng_.bounded(8) == 0)
+            insertWhole(text, outsideBasicPlane());
         return text;
     }
 
@@ -46,6 +48,8 @@ public:
         QString text;
         for (int n = int(rng_.bounded(4)); n > 0; --n)
             text += letters.at(rng_.bounded(int(letters.size())));
+        if (rng_.bounded(8) == 0)
+            insertWhole(text, outsideBasicPlane());
         return text;
     }
 
@@ -84,8 +88,25 @@ private:
 
     QString letter()
     {
-        static const QString letters = QStringLiteral("AbCdEfGhIjKlMnOpQrStUvWxYz5 (.");
+        static const QString letters = QStringLiteral("AbCdEfGhIjKlMnOpQrStUvWxYz5 (.\u0130\u0131\u017F\u212A");
+        if (rng_.bounded(8) == 0)
+            return outsideBasicPlane();
         return rng_.bounded(6) == 0 ? QString() : QString(letters.at(rng_.bounded(int(letters.size()))));
+    }
+
+    // Inserts a character anywhere in the text except between the halves of another.
+    void insertWhole(QString &text, const QString &character)
+    {
+        qsizetype at = rng_.bounded(int(text.size()) + 1);
+        if (at > 0 && at < text.size() && text.at(at).isLowSurrogate())
+            ++at;
+        text.insert(at, character);
+    }
+
+    // A character of two UTF-16 units: a ship, a lighthouse-like tower, a musical sign.
+    QString outsideBasicPlane()
+    {
+        return pick({QStringLiteral("\U0001F6A2"), QStringLiteral("\U0001F5FC"), QStringLiteral("\U0001D11E")});
     }
 
     QString junk(int longest)
@@ -143,6 +164,17 @@ QString faultAfterLight(LightRig &rig, int plays, int closings, qint64 elapsed)
         if (std::isnan(trainer.Pattern.duration(float(c))) || (state != Lit && state != Dark))
             return QStringLiteral("column %1 holds %2").arg(c).arg(rig.steps());
     }
+    const QStringList texts = {rig.text1.text(), rig.colour.text(), rig.text2.text(), trainer.CharText,
+                               trainer.CharLower, trainer.Prefix, trainer.GroupText, trainer.AddedGroupText,
+                               trainer.MorseLetter, trainer.ColourText};
+    for (const QString &text : texts)
+        if (!text.isValidUtf16())
+            return QStringLiteral("half a character in \"%1\"").arg(text);
+    // Only the letters A to Z are sent in Morse.
+    const bool morseLetterAToZ = trainer.MorseLetter.size() == 1 && trainer.MorseLetter.front() >= u'A'
+                                 && trainer.MorseLetter.front() <= u'Z';
+    if (trainer.Prefix == u"mo(" && morseLetterAToZ == rig.patternCleared())
+        return QStringLiteral("Morse letter \"%1\" played as %2").arg(trainer.MorseLetter, rig.steps());
     const float cursor = trainer.Cursor;
     if (!(cursor >= 0 && cursor <= PatternColumns) || cursor != std::round(cursor))
         return QStringLiteral("Cursor %1").arg(double(cursor));

@@ -51,13 +51,20 @@ void HelpModuleTest::helpFileLiesInTheProgramFolder_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("helpFile");
 
+#ifdef Q_OS_WIN
     QTest::newRow("drive root") << "C:\\" << "C:\\TBVDHELP.HLP";
+    QTest::newRow("blanks after the separator are kept")
+        << "C:\\Tools\\  " << "C:\\Tools\\  TBVDHELP.HLP";
+#else
+    // A backslash is part of a folder's name here, not a separator.
+    QTest::newRow("folder ending in a backslash") << "/home/ann/odd\\" << "/home/ann/odd\\/TBVDHELP.HLP";
+    QTest::newRow("blanks after the separator are kept")
+        << "/opt/vardelume/  " << "/opt/vardelume/  TBVDHELP.HLP";
+#endif
     QTest::newRow("backslash folder") << "C:\\Tools" << "C:\\Tools" + Sep + "TBVDHELP.HLP";
     QTest::newRow("slash root") << "/" << "/TBVDHELP.HLP";
     QTest::newRow("slash folder ending in its separator") << "/opt/vardelume/" << "/opt/vardelume/TBVDHELP.HLP";
     QTest::newRow("slash folder") << "/opt/vardelume" << "/opt/vardelume" + Sep + "TBVDHELP.HLP";
-    QTest::newRow("blanks after the separator are kept")
-        << "C:\\Tools\\  " << "C:\\Tools\\  TBVDHELP.HLP";
     QTest::newRow("blanks around a folder are kept")
         << "  /opt/vardelume  " << "  /opt/vardelume  " + Sep + "TBVDHELP.HLP";
     QTest::newRow("no folder") << "" << Sep + "TBVDHELP.HLP";

@@ -45,6 +45,11 @@ private slots:
     void everyTopicIsReachedFromTheContentsAndLeadsBack();
     void everyLightHasItsTopic_data();
     void everyLightHasItsTopic();
+    void topicSaysWhatLightsAtSeaDo_data();
+    void topicSaysWhatLightsAtSeaDo();
+    void helpSaysNothingWrong_data();
+    void helpSaysNothingWrong();
+    void quickRatesAreOneParagraph();
 
 private:
     HelpTopics Topics;
@@ -110,6 +115,75 @@ void HelpTextTest::everyLightHasItsTopic()
     QVERIFY(Topics.contains(topic));
     QVERIFY(plainText(Topics.page(topic)).contains(abbreviation));
     QVERIFY(linksOf(Topics.page(HelpTopics::ContentsId)).contains(u'#' + topic));
+}
+
+void HelpTextTest::topicSaysWhatLightsAtSeaDo_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("sentence");
+
+    const QList<std::pair<const char *, const char *>> rows = {
+        {"quick-rates", "its rate belongs to the next class up on a chart"},
+        {"quick-rates", "Its Q, at 120 flashes a minute, is a very quick rate on a chart"},
+        {"quick-rates", "its VQ, at 240, is an ultra quick rate"},
+        {"q-group", "with 0.5 s flashes, 60 a minute, while the cardinal panel plays Q(3) at 120 a minute"},
+        {"iq", "one round of IQ lasts 11.25 s while the Period field shows 10"},
+        {"ivq", "one round of IVQ lasts 4.125 s while the Period field shows 5"},
+        {"iuq", "one round of IUQ lasts 3.9375 s while the Period field shows 5"},
+        {"fl", "fewer than 50 times a minute"},
+        {"al", "Al.Fl, Al.Oc and Al.LFl flash or eclipse, and go dark"},
+        {"mo", "a character or characters of the Morse code in every period, for example Mo(U)"},
+        {"iso", "durations of light and dark are equal"},
+        {"colours", "On a chart B stands for black, the colour of marks (BY, YB, BYB, YBY"},
+        {"colours", "a blue light is Bu"},
+        {"colours", "orange, Or, or amber, Am"},
+        {"charted", "the elevation of the light, in metres"},
+        {"charted", "the nominal range of the light, in nautical miles"},
+        {"traffic", "2a. Exemption to shall not proceed"},
+        {"traffic", "5a. Exemption to specific orders"},
+        {"traffic", "a vessel may proceed only when she has received specific orders"},
+        {"traffic", "Vessels shall not proceed unless navigating outside the main channel."},
+    };
+    for (const auto &[topic, sentence] : rows)
+        QTest::newRow(sentence) << QString::fromLatin1(topic) << QString::fromLatin1(sentence);
+}
+
+void HelpTextTest::topicSaysWhatLightsAtSeaDo()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, sentence);
+    const QString text = plainText(Topics.page(topic)).simplified();
+    QVERIFY2(text.contains(sentence), qPrintable(topic + ": " + text));
+}
+
+void HelpTextTest::helpSaysNothingWrong_data()
+{
+    QTest::addColumn<QString>("phrase");
+
+    QTest::newRow("counting in threes") << "easier to count in threes";
+    QTest::newRow("alternating never dark") << "without going dark.";
+    QTest::newRow("height for elevation") << "the height of the light";
+    QTest::newRow("exemption backwards") << "Vessels may proceed unless navigating";
+    QTest::newRow("exemptions numbered on") << "6. Exemption";
+    QTest::newRow("Mo one letter only") << "sends one letter of the Morse code";
+}
+
+void HelpTextTest::helpSaysNothingWrong()
+{
+    QFETCH(QString, phrase);
+    for (const QString &id : Topics.ids())
+        QVERIFY2(!plainText(Topics.page(id)).simplified().contains(phrase), qPrintable(id));
+}
+
+// The rates of the quick families are set out once, and every quick topic leads there.
+void HelpTextTest::quickRatesAreOneParagraph()
+{
+    int copies = 0;
+    for (const QString &id : Topics.ids())
+        copies += plainText(Topics.page(id)).count(QStringLiteral("160 or more"));
+    QCOMPARE(copies, 1);
+    for (const char *topic : {"q", "vq", "uq"})
+        QVERIFY2(linksOf(Topics.page(QString::fromLatin1(topic))).contains(u"#quick-rates"_qs), topic);
 }
 
 QTEST_MAIN(HelpTextTest)

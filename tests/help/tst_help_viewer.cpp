@@ -1,6 +1,8 @@
 #include "help/help_engine.h"
+#include "help/help_owner.h"
 #include "help/help_page_browser.h"
 #include "help/help_viewer.h"
+#include "help/help_window_place.h"
 #include "help/viewer_help_engine.h"
 
 #include <QFile>
@@ -59,6 +61,10 @@ private slots:
     void opensAtContentsAndWalksTheTopics();
     void secondContentsBringsTheSameWindowBack();
     void quitClosesTheWindow();
+    void newHelpTextStartsWithoutHistory();
+    void ownerIsFoundByItsFullHandle();
+    void opensBesideItsOwnerOnTheScreen_data();
+    void opensBesideItsOwnerOnTheScreen();
     void escapeClosesTheWindow();
     void unusableHelpFileIsReportedInTheWindow_data();
     void unusableHelpFileIsReportedInTheWindow();
@@ -94,7 +100,7 @@ void HelpViewerTest::cleanup()
 
 void HelpViewerTest::contents(const QString &path)
 {
-    Engine->winHelp(qint32(Owner->winId()), path.toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
+    Engine->winHelp(helpOwnerHandle(Owner), path.toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
 }
 
 HelpPageBrowser *HelpViewerTest::browser() const
@@ -158,17 +164,93 @@ void HelpViewerTest::secondContentsBringsTheSameWindowBack()
 
 void HelpViewerTest::quitClosesTheWindow()
 {
-    Engine->winHelp(qint32(Owner->winId()), HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT, 0);
+    Engine->winHelp(helpOwnerHandle(Owner), HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT, 0);
     QVERIFY(!Engine->viewer());
 
     contents(HelpFile);
     QVERIFY(Engine->viewer());
     const char none[4] = {0, 0, 0, 0};
-    Engine->winHelp(qint32(Owner->winId()), HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT,
+    Engine->winHelp(helpOwnerHandle(Owner), HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT,
                     reinterpret_cast<quintptr>(none));
 
     QVERIFY(!Engine->viewer());
     QVERIFY(Owner->findChildren<HelpViewer *>().isEmpty());
+}
+
+void HelpViewerTest::newHelpTextStartsWithoutHistory()
+{
+    contents(HelpFile);
+    clickLink(browser(), QStringLiteral("#flashing"));
+    QVERIFY(button(Engine->viewer(), "Back")->isEnabled());
+
+    QFile file(HelpFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(HelpText).replace("Flashing lights", "Lights that flash"));
+    file.close();
+    contents(HelpFile);
+
+    QCOMPARE(browser()->currentTopic(), QStringLiteral("contents"));
+    QVERIFY(browser()->toPlainText().contains(QStringLiteral("Lights that flash")));
+    QVERIFY(!button(Engine->viewer(), "Back")->isEnabled());
+    QVERIFY(!button(Engine->viewer(), "Forward")->isEnabled());
+}
+
+void HelpViewerTest::ownerIsFoundByItsFullHandle()
+{
+    QWidget wide;
+    QWidget other;
+    // A native handle beyond 32 bits whose lower half is that of another window.
+    const WId beyond = (WId(1) << 40) | WId(0x1234);
+    const qint32 wideHandle = helpOwnerHandle(&wide, beyond);
+    const qint32 otherHandle = helpOwnerHandle(&other, WId(0x1234));
+    QCOMPARE(otherHandle, 0x1234);
+    QVERIFY(wideHandle != otherHandle && wideHandle != 0);
+    QCOMPARE(helpOwnerHandle(&wide, beyond), wideHandle);
+    QCOMPARE(helpOwnerWindow(wideHandle), &wide);
+    QCOMPARE(helpOwnerWindow(otherHandle), &other);
+    QCOMPARE(helpOwnerWindow(0), nullptr);
+
+    Engine->winHelp(wideHandle, HelpFile.toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
+    QCOMPARE(Engine->viewer()->parentWidget(), &wide);
+    Engine->winHelp(wideHandle, HelpFile.toLocal8Bit(), HelpEngine::HELP_QUIT, 0);
+}
+
+void HelpViewerTest::opensBesideItsOwnerOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("ownerFrame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QString>("side"); // right, left or over (no room beside it)
+    QTest::addColumn<QSize>("client");
+
+    const QSize wanted(640, 620);
+    // A screen of 1280 x 1024 with a panel of 30 at the bottom, at scale factors 1 and 2.
+    const QRect one(0, 0, 1280, 994);
+    const QRect two(0, 0, 640, 497);
+    QTest::newRow("narrow owner, scale 1") << QRect(4, 74, 193, 313) << one << "right" << wanted;
+    QTest::newRow("wide owner, scale 1") << QRect(4, 74, 495, 313) << one << "right" << wanted;
+    QTest::newRow("owner at the right edge") << QRect(700, 600, 495, 313) << one << "left" << QSize(640, 620);
+    QTest::newRow("narrow owner, scale 2") << QRect(2, 37, 193, 313) << two << "right" << QSize(443, 476);
+    QTest::newRow("wide owner, scale 2") << QRect(2, 37, 495, 313) << two << "over" << QSize(318, 476);
+}
+
+void HelpViewerTest::opensBesideItsOwnerOnTheScreen()
+{
+    QFETCH(QRect, ownerFrame);
+    QFETCH(QRect, available);
+    QFETCH(QString, side);
+    QFETCH(QSize, client);
+    const QMargins decorations(1, 20, 1, 1);
+    const QRect place = helpWindowPlace(ownerFrame, QSize(640, 620), available, decorations);
+    const QRect frame = place.marginsAdded(decorations);
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())));
+    QCOMPARE(place.size(), client);
+    if (side == u"right")
+        QCOMPARE(frame.left(), ownerFrame.right() + 1);
+    else if (side == u"left")
+        QCOMPARE(frame.right(), ownerFrame.left() - 1);
+    else
+        QVERIFY(frame.intersects(ownerFrame));
 }
 
 void HelpViewerTest::escapeClosesTheWindow()

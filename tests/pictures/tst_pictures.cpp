@@ -91,6 +91,7 @@ private slots:
     void fixedLightIsDimmerThanFlash();
     void storedPictures_data();
     void storedPictures();
+    void flagPKeepsItsProportionsInASquare();
 };
 
 void TestPictures::lampIcons_data()
@@ -173,7 +174,7 @@ void TestPictures::storedPictures_data()
     const QSize any;
     QTest::newRow("ship") << "ship" << icon;
     QTest::newRow("lifebuoy") << "lifebuoy" << any;
-    QTest::newRow("flag-p") << "flag-p" << any;
+    QTest::newRow("flag-p") << "flag-p" << icon;
     QTest::newRow("hand") << "hand" << icon;
     QTest::newRow("topmark-north") << "topmark-north" << any;
     QTest::newRow("topmark-east") << "topmark-east" << any;
@@ -213,6 +214,34 @@ void TestPictures::storedPictures()
         renderer.render(&painter);
     }
     QVERIFY2(countPixels(image, [](QRgb p) { return qAlpha(p) >= 128; }) >= 32, "draws next to nothing");
+}
+
+// Exit stretches the flag into a square control (528 x 528 twips): flag and white square keep their shape.
+void TestPictures::flagPKeepsItsProportionsInASquare()
+{
+    QSvgRenderer renderer(QStringLiteral(":/stored/flag-p.svg"));
+    QImage image(70, 70, QImage::Format_ARGB32_Premultiplied); // 528 twips at a scale factor of 2
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(image.rect()));
+    }
+    const auto extent = [&image](auto belongs) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (belongs(image.pixel(x, y)))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect flag = extent([](QRgb p) { return qAlpha(p) >= 128; });
+    const QRect square = extent([](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; });
+    QVERIFY(!square.isEmpty());
+    QVERIFY2(qAbs(square.width() - square.height()) <= 1, qPrintable(QStringLiteral("%1 x %2")
+                                                                      .arg(square.width()).arg(square.height())));
+    QVERIFY2(qAbs(flag.width() * 2 - flag.height() * 3) <= 3, qPrintable(QStringLiteral("%1 x %2")
+                                                                          .arg(flag.width()).arg(flag.height())));
+    QVERIFY(qAbs(square.center().x() - flag.center().x()) <= 1 && qAbs(square.center().y() - flag.center().y()) <= 1);
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

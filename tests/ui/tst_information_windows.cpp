@@ -205,8 +205,15 @@ void InformationWindowsTest::windowsAreModelessTopLevelsOfTheOwner()
     QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 255, 255));
     QVERIFY(window->autoFillBackground());
-    // The about window has no icon, not even its owner's.
-    QCOMPARE(!window->windowIcon().isNull(), icon);
+    // The about window shows no icon, neither its owner's nor the window manager's stand-in for none:
+    // it has an icon of its own that is clear all over.
+    QVERIFY(!window->windowIcon().isNull());
+    const QImage shown = window->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    bool anyPaint = false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            anyPaint = anyPaint || qAlpha(shown.pixel(x, y)) != 0;
+    QCOMPARE(anyPaint, icon);
 }
 
 void InformationWindowsTest::controlsStandAtTheirPlaces_data()

@@ -20,6 +20,7 @@ private slots:
     void goWithoutCharacteristicDoesNothing();
     void goCapitalisesAndPlaysInTheChosenColour();
     void goPlaysTheChosenRepetitionsThenResets();
+    void unknownCharacteristicPlaysNothingButResets_data();
     void unknownCharacteristicPlaysNothingButResets();
     void unknownCharacteristicShowsAHintUntilTheNextKey_data();
     void unknownCharacteristicShowsAHintUntilTheNextKey();
@@ -163,13 +164,27 @@ void MainFormTest::goPlaysTheChosenRepetitionsThenResets()
     QVERIFY(!rig.trainer().lightRunning());
 }
 
+void MainFormTest::unknownCharacteristicPlaysNothingButResets_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("xyz") << "xyz" << "Xyz";
+    // The first character is capitalised whole, never half of it.
+    QTest::newRow("a ship first") << QStringLiteral("\U0001F6A2fl") << QStringLiteral("\U0001F6A2fl");
+    QTest::newRow("a letter outside the basic plane") << QStringLiteral("\U00010428x")
+                                                      << QStringLiteral("\U00010400x");
+}
+
 void MainFormTest::unknownCharacteristicPlaysNothingButResets()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
     MainFormRig rig;
-    rig.type(QStringLiteral("xyz"));
+    rig.text1()->setText(typed); // pasted: no key types a ship
     rig.get<OptionButton>("Repeat1")->setChecked(true);
     rig.click("Go");
-    QCOMPARE(rig.text1()->text(), QStringLiteral("Xyz"));
+    QCOMPARE(rig.text1()->text(), shown);
     QVERIFY(!rig.trainer().lightRunning());
     QVERIFY(rig.get<OptionButton>("Repeat5")->isChecked());
     QVERIFY(rig.label("Go")->hasBorder());

@@ -130,7 +130,7 @@ void PortTrafficPanelTest::anyLampOfASignalShowsThatSignal_data()
         {{"Image31", "Image32", "Image33"}, {green, white, green, out},
          "Vessels may proceed only on receiving specific orders. [Lights fixed or slow occulting.]"},
         {{"Image34", "Image35", "Image36", "Image37"}, {red, red, red, yellow},
-         "Vessels may proceed unless navigating outside the main channel."},
+         "Vessels shall not proceed unless navigating outside the main channel."},
         {{"Image38", "Image39", "Image40", "Image41"}, {green, white, green, yellow},
          "Vessels may proceed on receiving specific orders. (Except vessels navigating outside main channel.)"},
     };

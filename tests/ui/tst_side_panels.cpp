@@ -1,5 +1,6 @@
 #include "tests/ui/main_form_rig.h"
 
+#include "ui/controls/frame_control.h"
 #include "ui/twips.h"
 
 #include <QGroupBox>
@@ -48,6 +49,8 @@ private slots:
     void panelsStartHidden();
     void transitionsSetTheirWidthsFramesAndBorders_data();
     void transitionsSetTheirWidthsFramesAndBorders();
+    void framesFillTheirBlueAndCarryTheCaptionOnTheTopBorder_data();
+    void framesFillTheirBlueAndCarryTheCaptionOnTheTopBorder();
     void aSecondLabelDuringAnAnimationEndsItAndStartsTheNewOne_data();
     void aSecondLabelDuringAnAnimationEndsItAndStartsTheNewOne();
     void aLightGoesOnPlayingWhileTheWindowChangesWidth();
@@ -68,6 +71,33 @@ void SidePanelsTest::panelsStartHidden()
         QCOMPARE(frame->geometry(), twipsRect(3000, 120, 4092, 4092));
     // The narrow window shows nothing of them.
     QVERIFY(card->geometry().left() >= rig.form.width());
+}
+
+void SidePanelsTest::framesFillTheirBlueAndCarryTheCaptionOnTheTopBorder_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("CardFrame") << "CardFrame";
+    QTest::newRow("PortFrame") << "PortFrame";
+}
+
+void SidePanelsTest::framesFillTheirBlueAndCarryTheCaptionOnTheTopBorder()
+{
+    QFETCH(QString, frame);
+    MainFormRig rig;
+    auto *control = rig.form.findChild<FrameControl *>(frame);
+    QVERIFY(control);
+    const QImage shot = control->grab().toImage();
+    const int line = control->borderTop();
+    QVERIFY2(line > 0 && line < control->fontMetrics().height(), qPrintable(QString::number(line)));
+    const QColor blue(0, 0, 255);
+    QCOMPARE(shot.pixelColor(4, shot.height() / 2), blue);
+    QCOMPARE(shot.pixelColor(shot.width() - 8, line - 1), blue);
+    QVERIFY(shot.pixelColor(shot.width() - 8, line) != blue); // the border's top line
+    // The caption stands on that line: where its text begins, the line does not run through.
+    int lineUnderCaption = 0;
+    for (int x = 8; x < 8 + control->fontMetrics().horizontalAdvance(control->title()); ++x)
+        lineUnderCaption += shot.pixelColor(x, line) == shot.pixelColor(shot.width() - 8, line);
+    QCOMPARE(lineUnderCaption, 0);
 }
 
 void SidePanelsTest::transitionsSetTheirWidthsFramesAndBorders_data()

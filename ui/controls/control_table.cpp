@@ -2,6 +2,7 @@
 
 #include "ui/controls/accessible_roles.h"
 #include "ui/controls/command_label.h"
+#include "ui/controls/frame_control.h"
 #include "ui/controls/line_control.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/picture_control.h"
@@ -11,7 +12,6 @@
 #include "ui/twips.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 
 namespace vardelume {
@@ -65,7 +65,7 @@ QWidget *createWidget(const ControlSpec &row, QWidget *container)
         return box;
     }
     case ControlKind::Frame:
-        return new QGroupBox(row.text, container);
+        return new FrameControl(row.text, container);
     case ControlKind::Line:
     case ControlKind::Oval: {
         auto *line = new LineControl(row.kind == ControlKind::Oval ? LineControl::Shape::Oval

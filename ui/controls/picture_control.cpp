@@ -1,29 +1,11 @@
 #include "ui/controls/picture_control.h"
 
-#include <QImageReader>
+#include "ui/controls/picture_file.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace vardelume {
-
-namespace {
-
-QList<QImage> readAllImages(const QString &path)
-{
-    QList<QImage> images;
-    if (path.isEmpty())
-        return images;
-    QImageReader reader(path);
-    do {
-        const QImage image = reader.read();
-        if (image.isNull())
-            break;
-        images.append(image);
-    } while (reader.jumpToNextImage());
-    return images;
-}
-
-} // namespace
 
 PictureControl::PictureControl(Fit fit, QWidget *parent) : CommandButton(parent), fit_(fit) {}
 
@@ -43,7 +25,7 @@ void PictureControl::setPicture(const QString &path)
 {
     svg_.reset();
     file_ = path;
-    images_ = readAllImages(path);
+    images_ = readPictureFile(path);
     pictureChanged();
 }
 
@@ -85,24 +67,6 @@ QSize PictureControl::sizeHint() const
     return fit_ == Fit::Natural && hasPicture() ? naturalSize() : CommandButton::sizeHint();
 }
 
-const QImage *PictureControl::bestImage(QSize devicePixels) const
-{
-    const QImage *best = nullptr;
-    for (const QImage &image : images_) {
-        const bool bigEnough = image.width() >= devicePixels.width() && image.height() >= devicePixels.height();
-        if (!best) {
-            best = &image;
-            continue;
-        }
-        const bool bestBigEnough = best->width() >= devicePixels.width() && best->height() >= devicePixels.height();
-        if (bigEnough && (!bestBigEnough || image.width() < best->width()))
-            best = &image;
-        else if (!bigEnough && !bestBigEnough && image.width() > best->width())
-            best = &image;
-    }
-    return best;
-}
-
 void PictureControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -114,7 +78,7 @@ void PictureControl::paintEvent(QPaintEvent *)
     } else if (!images_.isEmpty()) {
         const qreal ratio = devicePixelRatioF();
         const QSize want(qCeil(target.width() * ratio), qCeil(target.height() * ratio));
-        if (const QImage *image = bestImage(want))
+        if (const QImage *image = bestImage(images_, want))
             painter.drawImage(target, *image);
     }
     if (border_) {

@@ -28,7 +28,7 @@ public:
 
     // A picture stored with the window, e.g. ":/stored/ship.svg"; natural size is the drawing's own.
     void setStoredPicture(const QString &resource);
-    // Lamp: reads the icon file anew, every image in it; empty path or unreadable file: no picture.
+    // Lamp: reads the icon file anew, every image in it (see readPictureFile); no file: no picture.
     void setPicture(const QString &path) override;
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
     bool isVisible() const override { return QWidget::isVisible(); }
@@ -52,7 +52,6 @@ protected:
 
 private:
     void pictureChanged();
-    const QImage *bestImage(QSize devicePixels) const;
 
     Fit fit_;
     std::unique_ptr<QSvgRenderer> svg_;
