@@ -1,23 +1,33 @@
-// Plays real lights on the real clock in the real window (offscreen) and prints how closely every step's
-// onset keeps the deadline schedule, the drift at the end of the light, and the processor time it took.
+// Plays real lights on the real clock in the real window and prints how closely every step's onset keeps
+// the deadline schedule, the first flash of every period after its dark, the drift at the end of the
+// light, how often the event loop woke, and the processor time it took; first how late the step clock's
+// own ticks come, with nothing to show.
 //
-//   bench_light_timing            UQ and Fl(2+1) at x10 with their default periods (about three minutes)
-//   bench_light_timing --short    the same lights with short periods (about half a minute)
+//   bench_light_timing            UQ, Fl(2+1), Fl(3) period 10 at x10, Fl(2+1) period 60 at x5 (about 10 min)
+//   bench_light_timing --short    quick lights and Fl(3) period 10 only (about a minute and a half)
+//   --focus                       gives the focus to the trainer: the cursor in Text1 blinks and wakes the loop
+//   --rearming-timer              times the steps with the re-arming timer of platforms without a kernel one
+//   --onsets                      prints every onset: play, column, state, scheduled ms, error ms
+//
+// It plays on the platform that QT_QPA_PLATFORM names (xcb on an X server shows what the screen shows),
+// offscreen otherwise. Without --focus another window holds the focus, as a chart that the learner reads:
+// nothing in the trainer wakes the loop between steps, and the loop sleeps through every dark.
 
 #include "engine/real_clock.h"
+#include "engine/step_clock.h"
 #include "help/help_engine.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/text_box.h"
 #include "ui/main_form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
+#include <QTimer>
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 using namespace vardelume;
@@ -40,68 +50,152 @@ double processorSeconds()
 
 double percentile(std::vector<double> values, double share)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     const auto at = std::size_t(share * double(values.size() - 1) + 0.5);
     return values[at];
 }
 
+QString ms(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+struct Light
+{
+    QString characteristic;
+    QString period; // empty: the light's default
+    const char *repeat;
+};
+
+struct Onset
+{
+    int play;
+    int column;
+    bool lit;
+    double scheduledMs;
+    double errorMs;
+};
+
 struct Figures
 {
-    std::vector<double> errors; // ms late against the schedule, one per onset
+    std::vector<Onset> onsets;
     double driftMs = 0;
     double wallSeconds = 0;
     double cpuSeconds = 0;
+    int wakeUps = 0;
 };
 
-// Plays one light x10 and measures every onset against the schedule: the light's start plus the
-// intervals of the steps before it, counted here independently of the step clock.
-Figures measure(MainForm &form, const RealClock &clock, const QString &characteristic, const QString &period)
+// Plays one light and measures every onset against the schedule: the light's start plus the intervals of
+// the steps before it, counted here independently of the step clock.
+Figures measure(MainForm &form, const RealClock &clock, const Light &light)
 {
     Figures figures;
-    QElapsedTimer wall;
     double startMs = -1;
     double scheduledMs = 0;
     double nextIntervalMs = 0;
-    form.trainer().setStepObserver([&](float, float seconds) {
+    int play = -1;
+    Trainer &trainer = form.trainer();
+    trainer.setStepObserver([&](float state, float seconds) {
         const double now = double(clock.nanoseconds()) / 1e6;
         if (startMs < 0)
-            startMs = double(form.trainer().stepClock().stepStart());
+            startMs = double(trainer.stepClock().stepStart());
         scheduledMs += nextIntervalMs;
-        figures.errors.push_back(now - startMs - scheduledMs);
+        const int column = int(trainer.Cursor);
+        if (column == 0)
+            ++play;
+        figures.onsets.push_back({play, column, state == Lit, scheduledMs, now - startMs - scheduledMs});
         nextIntervalMs = double(Trainer::stepInterval(seconds).value_or(0));
     });
 
-    form.findChild<TextBox *>(QStringLiteral("Text1"))->setText(characteristic);
+    form.findChild<TextBox *>(QStringLiteral("Text1"))->setText(light.characteristic);
     form.findChild<TextBox *>(QStringLiteral("Colour"))->setText(QStringLiteral("W"));
-    form.findChild<TextBox *>(QStringLiteral("Text2"))->setText(period);
-    form.findChild<OptionButton *>(QStringLiteral("Repeat10"))->setChecked(true);
+    form.findChild<TextBox *>(QStringLiteral("Text2"))->setText(light.period);
+    form.findChild<OptionButton *>(QString::fromLatin1(light.repeat))->setChecked(true);
 
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    const auto counting = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++figures.wakeUps; });
     const double cpuBefore = processorSeconds();
-    wall.start();
+    const qint64 wallStart = clock.nanoseconds();
     QEventLoop loop;
     form.goClick();
-    while (form.trainer().lightRunning())
+    while (trainer.lightRunning())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
-    const double endMs = double(clock.nanoseconds()) / 1e6;
-    const qint64 endNs = wall.nsecsElapsed();
+    const qint64 wallEnd = clock.nanoseconds();
     figures.cpuSeconds = processorSeconds() - cpuBefore;
-    figures.wallSeconds = double(endNs) / 1e9;
+    QObject::disconnect(counting);
+    figures.wallSeconds = double(wallEnd - wallStart) / 1e9;
     // The light ends at the tick of its last step: compare that with the schedule too.
     scheduledMs += nextIntervalMs;
-    figures.driftMs = endMs - startMs - scheduledMs;
-    form.trainer().setStepObserver({});
+    figures.driftMs = double(wallEnd) / 1e6 - startMs - scheduledMs;
+    trainer.setStepObserver({});
     return figures;
 }
 
-void report(const QString &name, const Figures &f)
+// The step clock alone, with no lamp to show: how late its ticks come against their deadlines.
+std::vector<double> bareTicks(RealClock &clock, int steps, qint64 intervalMs)
+{
+    std::vector<double> errors;
+    StepClock stepClock(clock);
+    QEventLoop loop;
+    std::function<void()> next = [&] {
+        if (int(errors.size()) == steps) {
+            loop.quit();
+            return;
+        }
+        stepClock.wait(intervalMs, [&] {
+            errors.push_back(double(clock.nanoseconds()) / 1e6 - double(stepClock.stepStart()));
+            next();
+        });
+    };
+    stepClock.beginPlay();
+    next();
+    loop.exec();
+    return errors;
+}
+
+QString summary(const std::vector<double> &errors)
+{
+    if (errors.empty())
+        return QStringLiteral("none");
+    return QStringLiteral("median %1, p99 %2, max %3")
+        .arg(ms(percentile(errors, 0.5)), ms(percentile(errors, 0.99)),
+             ms(*std::max_element(errors.begin(), errors.end())));
+}
+
+void report(const Light &light, const Figures &f, bool eachOnset)
 {
     QTextStream out(stdout);
-    out << qSetFieldWidth(0) << name << " x10: " << f.errors.size() << " onsets in " << QString::number(f.wallSeconds, 'f', 2)
-        << " s\n  onset error against the schedule (ms): median " << QString::number(percentile(f.errors, 0.5), 'f', 3)
-        << ", p99 " << QString::number(percentile(f.errors, 0.99), 'f', 3)
-        << ", max " << QString::number(*std::max_element(f.errors.begin(), f.errors.end()), 'f', 3)
-        << "\n  drift at the end (ms): " << QString::number(f.driftMs, 'f', 3)
-        << "\n  processor: " << QString::number(100.0 * f.cpuSeconds / f.wallSeconds, 'f', 2) << " % of one core\n";
+    // The first onset is the click itself; every later one is timed by the step timer.
+    std::vector<double> timed, withinPlays, firstFlashes;
+    QStringList firstList;
+    int lastPlay = 0;
+    for (std::size_t i = 1; i < f.onsets.size(); ++i) {
+        const Onset &onset = f.onsets[i];
+        timed.push_back(onset.errorMs);
+        if (onset.column > 0)
+            withinPlays.push_back(onset.errorMs);
+        if (onset.lit && onset.play != lastPlay) {
+            lastPlay = onset.play;
+            firstFlashes.push_back(onset.errorMs);
+            firstList << ms(onset.errorMs);
+        }
+    }
+    const QString period = light.period.isEmpty() ? QStringLiteral("default period") : QStringLiteral("period ") + light.period;
+    out << light.characteristic << ", " << period << ", " << QString::fromLatin1(light.repeat).mid(6) << " plays: "
+        << f.onsets.size() << " onsets in " << QString::number(f.wallSeconds, 'f', 2) << " s, event loop woke "
+        << f.wakeUps << " times\n"
+        << "  onset error against the schedule (ms): " << summary(timed) << "\n"
+        << "  steps after the first of a play, no rebuild before them (ms): " << summary(withinPlays) << "\n"
+        << "  first flash of every later period (ms): " << summary(firstFlashes) << "\n"
+        << "    " << firstList.join(QStringLiteral(" ")) << "\n"
+        << "  drift at the end (ms): " << ms(f.driftMs) << "\n"
+        << "  processor: " << QString::number(100.0 * f.cpuSeconds / f.wallSeconds, 'f', 2) << " % of one core\n";
+    if (eachOnset)
+        for (const Onset &onset : f.onsets)
+            out << "    play " << onset.play + 1 << " column " << onset.column << (onset.lit ? " lit " : " dark ")
+                << ms(onset.scheduledMs) << " " << ms(onset.errorMs) << "\n";
     out.flush();
 }
 
@@ -109,16 +203,44 @@ void report(const QString &name, const Figures &f)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool shortRun = app.arguments().contains(QStringLiteral("--short"));
-    RealClock clock;
+    const QStringList arguments = app.arguments();
+    const bool shortRun = arguments.contains(QStringLiteral("--short"));
+    const bool keepFocus = arguments.contains(QStringLiteral("--focus"));
+    const bool eachOnset = arguments.contains(QStringLiteral("--onsets"));
+    const bool reArming = arguments.contains(QStringLiteral("--rearming-timer"));
+    RealClock clock(reArming ? RealClock::TimerKind::ReArming : RealClock::TimerKind::Best);
     SilentHelp help;
     MainForm form(clock, help, QStringLiteral(VARDELUME_PROGRAM_DIR));
     form.setEndProgram([] {});
     form.Load();
+    // Another window holds the focus, as a chart that the learner reads beside the lamp; with --focus the
+    // trainer's window does, and the cursor in its characteristics field blinks.
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("elsewhere"));
+    QWidget &focused = keepFocus ? static_cast<QWidget &>(form) : elsewhere;
+    focused.show();
+    focused.activateWindow();
+    QEventLoop settling;
+    QTimer::singleShot(300, &settling, &QEventLoop::quit);
+    settling.exec();
 
-    report(QStringLiteral("UQ"), measure(form, clock, QStringLiteral("UQ"), shortRun ? QStringLiteral("1") : QString()));
-    report(QStringLiteral("Fl(2+1)"), measure(form, clock, QStringLiteral("Fl(2+1)"), shortRun ? QStringLiteral("6") : QString()));
+    const QList<Light> lights = shortRun ? QList<Light>{{QStringLiteral("UQ"), QStringLiteral("1"), "Repeat10"},
+                                                        {QStringLiteral("Fl(2+1)"), QStringLiteral("6"), "Repeat5"},
+                                                        {QStringLiteral("Fl(3)"), QStringLiteral("10"), "Repeat5"}}
+                                         : QList<Light>{{QStringLiteral("UQ"), QString(), "Repeat10"},
+                                                        {QStringLiteral("Fl(2+1)"), QString(), "Repeat10"},
+                                                        {QStringLiteral("Fl(3)"), QStringLiteral("10"), "Repeat10"},
+                                                        {QStringLiteral("Fl(2+1)"), QStringLiteral("60"), "Repeat5"}};
+    QTextStream(stdout) << "platform " << QGuiApplication::platformName() << ", "
+                        << (reArming ? "re-arming" : "default") << " timer, focus "
+                        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("elsewhere"))
+                        << "\n";
+    QTextStream(stdout) << "step clock alone, 100 steps of 62 ms, tick error (ms): " << summary(bareTicks(clock, 100, 62))
+                        << "\n";
+    for (const Light &light : lights)
+        report(light, measure(form, clock, light), eachOnset);
     return 0;
 }

@@ -2,47 +2,142 @@
 
 #include <QTimer>
 
-#include <limits>
+#ifdef Q_OS_LINUX
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <ctime>
+#endif
 
 namespace vardelume {
 
 namespace {
 
-class RealTimer : public Timer
+constexpr qint64 NsPerMs = 1000000;
+
+// A precise Qt timer re-armed toward the deadline, never for more than LongestSleepMs at once.
+class ReArmingTimer : public Timer
 {
 public:
-    explicit RealTimer(const QElapsedTimer &elapsed) : elapsed_(elapsed)
+    explicit ReArmingTimer(const RealClock &clock) : clock_(clock)
     {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto tick = onTick_;
-            if (tick)
-                tick();
-        });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tickOrReArm(); });
     }
 
-    void start(qint64 intervalMs, std::function<void()> onTick) override
+    void start(qint64 deadlineMs, std::function<void()> onTick) override
     {
         onTick_ = std::move(onTick);
-        // The interval counts from the whole millisecond that now() reported; the part of a millisecond
-        // already gone is taken off, to the nearest millisecond, so ticks keep to the schedule.
-        const bool pastHalf = elapsed_.nsecsElapsed() % 1000000 >= 500000;
-        const qint64 ms = intervalMs - (pastHalf && intervalMs > 0 ? 1 : 0);
-        timer_.start(int(qBound(qint64(0), ms, qint64(std::numeric_limits<int>::max()))));
+        deadlineNs_ = deadlineMs * NsPerMs;
+        active_ = true;
+        arm();
     }
-    void stop() override { timer_.stop(); }
-    bool isActive() const override { return timer_.isActive(); }
+    void stop() override
+    {
+        active_ = false;
+        timer_.stop();
+    }
 
 private:
-    const QElapsedTimer &elapsed_;
+    void arm()
+    {
+        // Whole milliseconds, rounded up, so the tick never comes early.
+        const qint64 leftMs = (deadlineNs_ - clock_.nanoseconds() + NsPerMs - 1) / NsPerMs;
+        timer_.start(int(qBound<qint64>(0, leftMs, RealClock::LongestSleepMs)));
+    }
+    void tickOrReArm()
+    {
+        if (!active_)
+            return;
+        if (clock_.nanoseconds() < deadlineNs_) {
+            arm();
+            return;
+        }
+        active_ = false;
+        const auto tick = std::move(onTick_); // the tick may re-arm this timer
+        tick();
+    }
+
+    const RealClock &clock_;
     QTimer timer_;
     std::function<void()> onTick_;
+    qint64 deadlineNs_ = 0;
+    bool active_ = false;
 };
+
+#ifdef Q_OS_LINUX
+// A timerfd on the monotonic clock armed with the absolute deadline: the kernel wakes the loop at that
+// moment, however long the sleep, where a poll with a long timeout may wake late by a share of it.
+class KernelTimer : public Timer
+{
+public:
+    static std::unique_ptr<Timer> create(const RealClock &clock)
+    {
+        const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        return std::unique_ptr<Timer>(new KernelTimer(clock, fd));
+    }
+    ~KernelTimer() override
+    {
+        notifier_.reset();
+        close(fd_);
+    }
+
+    void start(qint64 deadlineMs, std::function<void()> onTick) override
+    {
+        onTick_ = std::move(onTick);
+        active_ = true;
+        // The clock and the kernel's monotonic clock run at the same rate: the offset read now holds.
+        timespec monotonic{};
+        clock_gettime(CLOCK_MONOTONIC, &monotonic);
+        const qint64 nowNs = qint64(monotonic.tv_sec) * 1000000000 + monotonic.tv_nsec;
+        // A deadline already past expires at once; zero would disarm the timer instead.
+        const qint64 atNs = qMax<qint64>(1, nowNs + deadlineMs * NsPerMs - clock_.nanoseconds());
+        itimerspec armed{};
+        armed.it_value.tv_sec = time_t(atNs / 1000000000);
+        armed.it_value.tv_nsec = long(atNs % 1000000000);
+        timerfd_settime(fd_, TFD_TIMER_ABSTIME, &armed, nullptr);
+    }
+    void stop() override
+    {
+        active_ = false;
+        const itimerspec disarmed{};
+        timerfd_settime(fd_, 0, &disarmed, nullptr);
+    }
+
+private:
+    KernelTimer(const RealClock &clock, int fd)
+        : clock_(clock), fd_(fd), notifier_(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read))
+    {
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { expired(); });
+    }
+
+    void expired()
+    {
+        // Re-arming or stopping clears an expiry not yet read: then there is nothing to read.
+        quint64 expirations = 0;
+        if (read(fd_, &expirations, sizeof expirations) != ssize_t(sizeof expirations) || !active_)
+            return;
+        active_ = false;
+        const auto tick = std::move(onTick_); // the tick may re-arm this timer
+        tick();
+    }
+
+    const RealClock &clock_;
+    int fd_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void()> onTick_;
+    bool active_ = false;
+};
+#endif
 
 } // namespace
 
-RealClock::RealClock()
+RealClock::RealClock(TimerKind kind) : kind_(kind)
 {
     elapsed_.start();
 }
@@ -54,7 +149,14 @@ qint64 RealClock::now() const
 
 std::unique_ptr<Timer> RealClock::createTimer()
 {
-    return std::make_unique<RealTimer>(elapsed_);
+#ifdef Q_OS_LINUX
+    if (kind_ == TimerKind::Best)
+        if (auto kernel = KernelTimer::create(*this))
+            return kernel;
+#else
+    Q_UNUSED(kind_)
+#endif
+    return std::make_unique<ReArmingTimer>(*this);
 }
 
 } // namespace vardelume

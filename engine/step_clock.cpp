@@ -15,7 +15,7 @@ void StepClock::wait(qint64 intervalMs, std::function<void()> onTick)
 {
     scheduled_ += intervalMs;
     const qint64 deadline = scheduled_;
-    timer_->start(qMax<qint64>(0, deadline - clock_.now()), [this, deadline, onTick = std::move(onTick)] {
+    timer_->start(deadline, [this, deadline, onTick = std::move(onTick)] {
         QScopedValueRollback<bool> inTick(inTick_, true);
         QScopedValueRollback<qint64> tickDeadline(tickDeadline_, deadline);
         onTick();
@@ -25,11 +25,6 @@ void StepClock::wait(qint64 intervalMs, std::function<void()> onTick)
 void StepClock::cancel()
 {
     timer_->stop();
-}
-
-bool StepClock::waiting() const
-{
-    return timer_->isActive();
 }
 
 } // namespace vardelume

@@ -7,10 +7,11 @@
 
 namespace vardelume {
 
-// The window's step timer with a deadline schedule: step k of a play starts at the play's start plus the
-// intervals of the steps before it, so the time spent between steps never adds up to drift. A play that
-// begins inside the tick that ended the previous one (the next repetition of a light) continues that
-// schedule instead of restarting it from a late "now".
+// A step timer with a deadline schedule: step k of a play ends at the play's start plus the intervals of
+// the steps up to it, and that deadline itself is what the timer is given, so neither the time spent
+// between steps nor a late wake-up ever adds up to drift. A play that begins inside the tick that ended
+// the previous one (the next repetition of a light) continues that schedule instead of restarting it from
+// a late "now". Everything the trainer times keeps its schedule on one of these.
 class StepClock
 {
 public:
@@ -21,14 +22,13 @@ public:
     explicit StepClock(Clock &clock);
 
     void beginPlay();
-    // Waits intervalMs after the previous step's deadline, then runs onTick.
+    // Runs onTick at intervalMs after the previous step's deadline (at once when that time has passed).
     void wait(qint64 intervalMs, std::function<void()> onTick);
     void cancel();
-    bool waiting() const;
 
-    // The time at which the current step began on the schedule.
+    // The time on the schedule at which the next wait starts: the start of the step that is about to be
+    // armed, or, once armed, its deadline.
     qint64 stepStart() const { return scheduled_; }
-    Clock &clock() { return clock_; }
 
 private:
     Clock &clock_;

@@ -1,6 +1,5 @@
 #include "ui/port_traffic_panel.h"
 
-#include "engine/clock.h"
 #include "engine/lamp_pictures.h"
 #include "engine/light_engine.h"
 #include "ui/controls/picture_control.h"
@@ -44,7 +43,7 @@ const QList<PortTrafficPanel::Signal> &PortTrafficPanel::signalList()
 }
 
 PortTrafficPanel::PortTrafficPanel(QWidget &window, const LightEngine &engine, Clock &clock)
-    : engine_(engine), clock_(clock), timer_(clock.createTimer())
+    : engine_(engine), flashes_(clock)
 {
     const Controls controls = buildControls(&window, portTrafficPanelLayout());
     const auto picture = [&controls](const char *name) { return &controls.get<PictureControl>(name); };
@@ -134,7 +133,7 @@ void PortTrafficPanel::startFlashing()
 {
     setOtherSignalsEnabled(false);
     halfPeriodMs_ = qRound64(1000 * double(engine_.QuickTime));
-    flashStart_ = clock_.now();
+    flashes_.beginPlay();
     halfPeriods_ = 2 * EmergencyCycles;
     showBigLamps(true);
     armHalfPeriod();
@@ -143,9 +142,7 @@ void PortTrafficPanel::startFlashing()
 // Each change falls due on the schedule from the start, so late ticks do not stretch the flashing.
 void PortTrafficPanel::armHalfPeriod()
 {
-    const int done = 2 * EmergencyCycles - halfPeriods_;
-    const qint64 due = flashStart_ + (done + 1) * halfPeriodMs_;
-    timer_->start(qMax<qint64>(0, due - clock_.now()), [this] { halfPeriodTick(); });
+    flashes_.wait(halfPeriodMs_, [this] { halfPeriodTick(); });
 }
 
 void PortTrafficPanel::halfPeriodTick()
@@ -173,7 +170,7 @@ void PortTrafficPanel::setOtherSignalsEnabled(bool enabled)
 
 void PortTrafficPanel::stop()
 {
-    timer_->stop();
+    flashes_.cancel();
     halfPeriods_ = 0;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/step_clock.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 class QLabel;
 class QWidget;
@@ -15,11 +15,11 @@ class Clock;
 class Controls;
 class LightEngine;
 class PictureControl;
-class Timer;
 
 // The port traffic signal panel: builds its frame on the window; a click on any lamp of a signal shows
 // that signal's big lamps and its meaning. The serious-emergency signal then flashes its three big lamps
-// ten times on a timer of its own, beside any light, while the lamps of the other signals take no clicks.
+// ten times on a step clock of its own, beside any light, while the lamps of the other signals take no
+// clicks.
 class PortTrafficPanel : public QObject
 {
     Q_OBJECT
@@ -60,15 +60,13 @@ private:
     void setOtherSignalsEnabled(bool enabled);
 
     const LightEngine &engine_;
-    Clock &clock_;
-    std::unique_ptr<Timer> timer_;
+    StepClock flashes_;
     QList<PictureControl *> bigLamps_;     // top, middle, bottom
     PictureControl *exemptionLamp_;
     QLabel *trafficText_;
     QList<PictureControl *> otherLamps_;  // the lamps of the six signals other than the emergency
     QWidget *frame_;
     QList<QWidget *> focusStops_;
-    qint64 flashStart_ = 0;
     qint64 halfPeriodMs_ = 0;
     int halfPeriods_ = 0; // the half periods still to go; none while not flashing
 };

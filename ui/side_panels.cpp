@@ -1,13 +1,12 @@
 #include "ui/side_panels.h"
 
-#include "engine/clock.h"
 #include "ui/controls/command_label.h"
 
 namespace vardelume {
 
 SidePanels::SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame,
                        QWidget &quizFrame)
-    : form_(form), timer_(form.clock().createTimer()), lights_(&labels.Lights), portTraffic_(&labels.PortTraffic),
+    : form_(form), frames_(form.clock()), lights_(&labels.Lights), portTraffic_(&labels.PortTraffic),
       cardinals_(&labels.Cardinals), quiz_(&labels.Quiz), cardFrame_(&cardFrame), portFrame_(&portFrame),
       quizFrame_(&quizFrame)
 {
@@ -83,6 +82,7 @@ void SidePanels::animate(int from, int to, int step, std::function<void()> then)
 {
     // The widths lie on the steps from `from` that do not pass `to`.
     animation_ = Animation{true, from, step, (to - from) / step, 0, form_.clock().now(), std::move(then)};
+    frames_.beginPlay();
     setStep(0);
     if (animation_.lastIndex == 0)
         finishAnimation();
@@ -92,7 +92,7 @@ void SidePanels::animate(int from, int to, int step, std::function<void()> then)
 
 void SidePanels::armFrame()
 {
-    timer_->start(FrameMs, [this] { frame(); });
+    frames_.wait(FrameMs, [this] { frame(); });
 }
 
 void SidePanels::frame()
@@ -118,7 +118,7 @@ void SidePanels::finishAnimation()
 {
     if (!animation_.running)
         return;
-    timer_->stop();
+    frames_.cancel();
     if (animation_.index != animation_.lastIndex)
         setStep(animation_.lastIndex);
     const auto then = std::move(animation_.then);
@@ -129,7 +129,7 @@ void SidePanels::finishAnimation()
 
 void SidePanels::stop()
 {
-    timer_->stop();
+    frames_.cancel();
     animation_ = {};
 }
 

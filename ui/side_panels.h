@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/step_clock.h"
+
 #include <QObject>
 
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -11,7 +12,6 @@ namespace vardelume {
 
 class Clock;
 class CommandLabel;
-class Timer;
 
 // The window as its side panels see it: its widths, its clock and its fields.
 class SidePanelWindow
@@ -42,7 +42,7 @@ struct ViewLabels
 
 // The three views of the window (plain, port traffic, cardinal buoys) and the width animation between
 // them. Opening a panel snaps the window back to narrow and widens it in steps of 10 twips; the plain view
-// narrows it in steps of 15. The steps follow each other on a timer of their own, so a light goes on
+// narrows it in steps of 15. The steps follow each other on a step clock of their own, so a light goes on
 // playing while the width changes, and the event loop is never nested.
 class SidePanels : public QObject
 {
@@ -91,7 +91,7 @@ private:
     void finishLights();
 
     SidePanelWindow &form_;
-    std::unique_ptr<Timer> timer_;
+    StepClock frames_;
     Animation animation_;
     CommandLabel *lights_;
     CommandLabel *portTraffic_;

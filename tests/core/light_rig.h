@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characteristics/trainer.h"
-#include "tests/core/late_clock.h"
+#include "tests/support/late_clock.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_parts.h"
 

@@ -82,6 +82,8 @@ private slots:
     void swapsPictures();
     void oneLightAtATime_data();
     void oneLightAtATime();
+    void stepClockArmsDeadlines_data();
+    void stepClockArmsDeadlines();
     void repetitionsKeepSchedule_data();
     void repetitionsKeepSchedule();
 };
@@ -605,6 +607,55 @@ void EngineTest::oneLightAtATime()
     }
     QCOMPARE(onsets, QList<qint64>{switchAt});
     QCOMPARE(offsets, QList<qint64>{switchAt + 500});
+}
+
+void EngineTest::stepClockArmsDeadlines_data()
+{
+    QTest::addColumn<qint64>("lateTicks");
+    QTest::addColumn<qint64>("stall"); // the window busy this long before the first tick
+    QTest::addColumn<QList<qint64>>("intervals");
+    QTest::addColumn<QList<qint64>>("deadlines"); // as the timer was given them
+    QTest::addColumn<QList<qint64>>("ticks");
+
+    // The play starts at 1000: a timer given intervals as deadlines would tick at once.
+    QTest::newRow("on time") << qint64(0) << qint64(0) << QList<qint64>{500, 250, 62}
+                             << QList<qint64>{1500, 1750, 1812} << QList<qint64>{1500, 1750, 1812};
+    // Each tick 7 ms late; "now + interval" would tick at 1507, 1764, 1833.
+    QTest::newRow("late ticks shift no later deadline") << qint64(7) << qint64(0) << QList<qint64>{500, 250, 62}
+                                                        << QList<qint64>{1507, 1757, 1819}
+                                                        << QList<qint64>{1507, 1757, 1819};
+    // The steps that fell due while the window was busy tick at once, then the schedule goes on.
+    QTest::newRow("deadlines already past tick at once") << qint64(0) << qint64(350) << QList<qint64>{100, 100, 100, 500}
+                                                         << QList<qint64>{1100, 1200, 1300, 1800}
+                                                         << QList<qint64>{1350, 1350, 1350, 1800};
+}
+
+void EngineTest::stepClockArmsDeadlines()
+{
+    QFETCH(qint64, lateTicks);
+    QFETCH(qint64, stall);
+    QFETCH(QList<qint64>, intervals);
+    QFETCH(QList<qint64>, deadlines);
+    QFETCH(QList<qint64>, ticks);
+    FakeClock clock;
+    clock.advance(1000);
+    LateClock late(clock, lateTicks);
+    StepClock steps(late);
+    QList<qint64> ticked;
+    std::function<void(qsizetype)> next = [&](qsizetype i) {
+        if (i < intervals.size())
+            steps.wait(intervals[i], [&, i] {
+                ticked << clock.now();
+                next(i + 1);
+            });
+    };
+    steps.beginPlay();
+    next(0);
+    clock.stall(stall);
+    clock.runUntilIdle();
+    QCOMPARE(clock.armedDeadlines(), deadlines);
+    QCOMPARE(ticked, ticks);
+    QCOMPARE(steps.stepStart(), 1000 + sum(intervals));
 }
 
 void EngineTest::repetitionsKeepSchedule_data()

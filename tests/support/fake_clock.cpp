@@ -16,16 +16,16 @@ public:
     explicit FakeTimer(FakeClock &clock) : clock_(clock) { clock_.timers_.append(&entry_); }
     ~FakeTimer() override { clock_.timers_.removeOne(&entry_); }
 
-    void start(qint64 intervalMs, std::function<void()> onTick) override
+    void start(qint64 deadlineMs, std::function<void()> onTick) override
     {
-        clock_.armed_.append(intervalMs);
+        clock_.deadlines_.append(deadlineMs);
+        clock_.armed_.append(deadlineMs - clock_.now_);
         entry_.active = true;
-        entry_.due = clock_.now_ + qMax<qint64>(0, intervalMs);
+        entry_.due = deadlineMs;
         entry_.order = ++clock_.sequence_;
         entry_.onTick = std::move(onTick);
     }
     void stop() override { entry_.active = false; }
-    bool isActive() const override { return entry_.active; }
 
 private:
     FakeClock &clock_;
@@ -64,7 +64,7 @@ bool FakeClock::advanceToNextTick()
     Entry *entry = nextDue(std::numeric_limits<qint64>::max());
     if (!entry)
         return false;
-    advance(entry->due - now_);
+    advance(qMax<qint64>(0, entry->due - now_));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "tests/ui/main_form_rig.h"
 
+#include "tests/support/late_clock.h"
+
 #include "ui/port_traffic_panel.h"
 #include "ui/twips.h"
 
@@ -66,6 +68,7 @@ private slots:
     void anyLampOfASignalShowsThatSignal_data();
     void anyLampOfASignalShowsThatSignal();
     void emergencyFlashesTenTimesThenStaysShown();
+    void lateTicksNeverStretchTheFlashing();
     void anEmergencyLampDuringTheFlashingStartsItAgain();
     void flashingAndALightGoOnSideBySide();
     void missingPicturesLeaveTheBigLampsEmpty();
@@ -188,6 +191,29 @@ void PortTrafficPanelTest::emergencyFlashesTenTimesThenStaysShown()
     QVERIFY(rig.otherSignalsEnabled(true));
     QCOMPARE(rig.get<PictureControl>("BigTX")->pictureFile(), file("BlueOut.ico"));
     QVERIFY(!rig.clock.anyTimerActive());
+}
+
+void PortTrafficPanelTest::lateTicksNeverStretchTheFlashing()
+{
+    // Every tick 7 ms late, as in a busy window: each change still falls due on the schedule from the click.
+    FakeClock clock;
+    LateClock late(clock, 7);
+    RecordingHelpEngine help;
+    MainForm form(late, help, QStringLiteral(VARDELUME_PROGRAM_DIR));
+    form.Load();
+    QTest::mouseClick(form.findChild<CommandLabel *>(QStringLiteral("PortTraffic")), Qt::LeftButton);
+    clock.runUntilIdle();
+    const qint64 click = clock.now();
+    QTest::mouseClick(form.findChild<PictureControl *>(QStringLiteral("Image10")), Qt::LeftButton);
+    const auto *top = form.findChild<PictureControl *>(QStringLiteral("BigTT"));
+    QStringList changes, schedule;
+    while (form.portTrafficPanel().flashing()) {
+        QVERIFY(clock.advanceToNextTick());
+        changes << QStringLiteral("%1 %2").arg(clock.now() - click).arg(top->isVisible() ? "on" : "off");
+    }
+    for (int half = 1; half <= 20; ++half)
+        schedule << QStringLiteral("%1 %2").arg(half * 250 + 7).arg(half % 2 == 0 ? "on" : "off");
+    QCOMPARE(changes, schedule);
 }
 
 void PortTrafficPanelTest::anEmergencyLampDuringTheFlashingStartsItAgain()

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "engine/clock.h"
 
 namespace vardelume::testing {
 
-// A clock whose timers tick a fixed time after they fall due, as the timer of a busy window does; with no
+// A clock whose timers tick a fixed time after their deadline, as the timer of a busy window does; with no
 // lateness it is the clock it wraps.
 class LateClock : public Clock
 {

@@ -1,4 +1,5 @@
-#include "tests/core/late_clock.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/late_clock.h"
 
 namespace vardelume::testing {
 
@@ -9,12 +10,11 @@ class LateTimer : public Timer
 public:
     LateTimer(std::unique_ptr<Timer> inner, qint64 lateMs) : inner_(std::move(inner)), lateMs_(lateMs) {}
 
-    void start(qint64 intervalMs, std::function<void()> onTick) override
+    void start(qint64 deadlineMs, std::function<void()> onTick) override
     {
-        inner_->start(intervalMs + lateMs_, std::move(onTick));
+        inner_->start(deadlineMs + lateMs_, std::move(onTick));
     }
     void stop() override { inner_->stop(); }
-    bool isActive() const override { return inner_->isActive(); }
 
 private:
     std::unique_ptr<Timer> inner_;
