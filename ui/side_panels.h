@@ -37,6 +37,7 @@ struct ViewLabels
     CommandLabel &Lights;
     CommandLabel &PortTraffic;
     CommandLabel &Cardinals;
+    CommandLabel &Quiz;
 };
 
 // The three views of the window (plain, port traffic, cardinal buoys) and the width animation between
@@ -48,12 +49,13 @@ class SidePanels : public QObject
     Q_OBJECT
 
 public:
-    SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame);
+    SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame, QWidget &quizFrame);
     ~SidePanels() override;
 
     void lightsClick();
     void portTrafficClick();
     void cardinalsClick();
+    void quizClick();
 
     bool animating() const { return animation_.running; }
     // Ends the animation that runs at once: its last width, then what follows it.
@@ -79,6 +81,8 @@ private:
     };
 
     void showCurrent(CommandLabel *current);
+    // After the widening: only `shown` of the three frames is visible.
+    void showFrame(QWidget *shown);
     void widen(std::function<void()> then);
     void animate(int from, int to, int step, std::function<void()> then);
     void armFrame();
@@ -92,8 +96,10 @@ private:
     CommandLabel *lights_;
     CommandLabel *portTraffic_;
     CommandLabel *cardinals_;
+    CommandLabel *quiz_;
     QWidget *cardFrame_;
     QWidget *portFrame_;
+    QWidget *quizFrame_;
 };
 
 } // namespace vardelume
