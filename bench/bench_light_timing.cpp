@@ -10,15 +10,20 @@
 //   --rearming-timer              times the steps with the re-arming timer of platforms without a kernel one
 //   --onsets                      prints every onset: play, column, state, scheduled ms, error ms
 //
+// Then charted lights at chart rates, played as the chart panel plays them: their phases on the window's
+// step clock, each shown on a chart lamp.
+//
 // It plays on the platform that QT_QPA_PLATFORM names (xcb on an X server shows what the screen shows),
 // offscreen otherwise. Without --focus another window holds the focus, as a chart that the learner reads:
 // nothing in the trainer wakes the loop between steps, and the loop sleeps through every dark.
 
+#include "chart/chart_entry.h"
 #include "engine/real_clock.h"
 #include "engine/step_clock.h"
 #include "help/help_engine.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/text_box.h"
+#include "ui/chart_lamp.h"
 #include "ui/main_form.h"
 
 #include <QAbstractEventDispatcher>
@@ -134,6 +139,47 @@ Figures measure(MainForm &form, const RealClock &clock, const Light &light)
     return figures;
 }
 
+// Plays `periods` periods of a charted light on a chart lamp and measures every phase's onset against the
+// schedule: the light's start plus the phases before it, counted here from the chart's own phases.
+Figures measureChart(Trainer &trainer, const RealClock &clock, ChartLampView &lamp, const QString &entry, int periods)
+{
+    Figures figures;
+    const QList<chart::Phase> phases = chart::phasesOfOnePeriod(*chart::readChartEntry(entry).entry);
+    QList<int> lengths;
+    for (const chart::Phase &phase : phases)
+        lengths << phase.ms;
+    double startMs = -1;
+    double scheduledMs = 0;
+    double nextMs = 0;
+    int play = -1;
+    const auto onset = [&](int index) {
+        const double now = double(clock.nanoseconds()) / 1e6;
+        if (startMs < 0)
+            startMs = double(trainer.stepClock().stepStart());
+        scheduledMs += nextMs;
+        if (index == 0)
+            ++play;
+        lamp.showPhase(phases.at(index));
+        figures.onsets.push_back({play, index, phases.at(index).lit(), scheduledMs, now - startMs - scheduledMs});
+        nextMs = lengths.at(index);
+    };
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    const auto counting = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++figures.wakeUps; });
+    const double cpuBefore = processorSeconds();
+    const qint64 wallStart = clock.nanoseconds();
+    QEventLoop loop;
+    trainer.startLight(periods, [&] { trainer.playPhases(lengths, onset); }, [&] { lamp.showDark(); });
+    while (trainer.lightRunning())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 wallEnd = clock.nanoseconds();
+    figures.cpuSeconds = processorSeconds() - cpuBefore;
+    QObject::disconnect(counting);
+    figures.wallSeconds = double(wallEnd - wallStart) / 1e9;
+    scheduledMs += nextMs;
+    figures.driftMs = double(wallEnd) / 1e6 - startMs - scheduledMs;
+    return figures;
+}
+
 // The step clock alone, with no lamp to show: how late its ticks come against their deadlines.
 std::vector<double> bareTicks(RealClock &clock, int steps, qint64 intervalMs)
 {
@@ -165,7 +211,7 @@ QString summary(const std::vector<double> &errors)
              ms(*std::max_element(errors.begin(), errors.end())));
 }
 
-void report(const Light &light, const Figures &f, bool eachOnset)
+void report(const QString &title, const Figures &f, bool eachOnset)
 {
     QTextStream out(stdout);
     // The first onset is the click itself; every later one is timed by the step timer.
@@ -183,9 +229,7 @@ void report(const Light &light, const Figures &f, bool eachOnset)
             firstList << ms(onset.errorMs);
         }
     }
-    const QString period = light.period.isEmpty() ? QStringLiteral("default period") : QStringLiteral("period ") + light.period;
-    out << light.characteristic << ", " << period << ", " << QString::fromLatin1(light.repeat).mid(6) << " plays: "
-        << f.onsets.size() << " onsets in " << QString::number(f.wallSeconds, 'f', 2) << " s, event loop woke "
+    out << title << ": " << f.onsets.size() << " onsets in " << QString::number(f.wallSeconds, 'f', 2) << " s, event loop woke "
         << f.wakeUps << " times\n"
         << "  onset error against the schedule (ms): " << summary(timed) << "\n"
         << "  steps after the first of a play, no rebuild before them (ms): " << summary(withinPlays) << "\n"
@@ -241,7 +285,23 @@ int main(int argc, char *argv[])
                         << "\n";
     QTextStream(stdout) << "step clock alone, 100 steps of 62 ms, tick error (ms): " << summary(bareTicks(clock, 100, 62))
                         << "\n";
-    for (const Light &light : lights)
-        report(light, measure(form, clock, light), eachOnset);
+    for (const Light &light : lights) {
+        const QString period = light.period.isEmpty() ? QStringLiteral("default period") : QStringLiteral("period ") + light.period;
+        report(light.characteristic + QStringLiteral(", ") + period + QStringLiteral(", ")
+                   + QString::fromLatin1(light.repeat).mid(6) + QStringLiteral(" plays"),
+               measure(form, clock, light), eachOnset);
+    }
+
+    // The chart lamp, at chart rates, as the chart panel plays it.
+    ChartLampView chartLamp;
+    chartLamp.resize(72, 72);
+    chartLamp.show();
+    const QList<std::pair<QString, int>> charted = shortRun
+        ? QList<std::pair<QString, int>>{{QStringLiteral("UQ.W"), 40}, {QStringLiteral("VQ(6)+LFl.W.10s"), 2}}
+        : QList<std::pair<QString, int>>{{QStringLiteral("UQ.W"), 120}, {QStringLiteral("VQ(6)+LFl.W.10s"), 5},
+                                         {QStringLiteral("Fl(2+1)G.10s"), 5}, {QStringLiteral("Mo(U)W.15s"), 3}};
+    for (const auto &[entry, periods] : charted)
+        report(QStringLiteral("chart lamp %1, %2 periods").arg(entry).arg(periods),
+               measureChart(form.trainer(), clock, chartLamp, entry, periods), eachOnset);
     return 0;
 }

@@ -109,6 +109,40 @@ void LightEngine::play(ShowStep show, Action afterLoop, Action then)
     step();
 }
 
+void LightEngine::playPhases(QList<int> phaseMs, ShowPhase show, Action then)
+{
+    if (playing_) {
+        QScopedValueRollback<bool> quiet(inPlayOnce_, true);
+        stopPlay();
+    }
+    player_ = Player{{}, {}, std::move(then)};
+    phaseMs_ = std::move(phaseMs);
+    showPhase_ = std::move(show);
+    phase_ = 0;
+    playing_ = true;
+    stepClock_.beginPlay();
+    phaseStep();
+}
+
+void LightEngine::phaseStep()
+{
+    while (phase_ < phaseMs_.size()) {
+        const int index = phase_;
+        showPhase_(index);
+        if (phaseMs_.at(index) >= StepClock::ShortestWait) {
+            stepArmed_ = true;
+            stepClock_.wait(phaseMs_.at(index), [this] {
+                stepArmed_ = false;
+                ++phase_;
+                phaseStep();
+            });
+            return;
+        }
+        ++phase_;
+    }
+    finishPlay();
+}
+
 void LightEngine::step()
 {
     while (LightPattern::exists(Cursor)) {
@@ -129,6 +163,8 @@ void LightEngine::step()
 void LightEngine::finishPlay()
 {
     playing_ = false;
+    phaseMs_.clear();
+    showPhase_ = {};
     const Player ended = std::move(player_);
     player_ = {};
     if (ended.afterLoop)

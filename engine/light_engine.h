@@ -6,6 +6,7 @@
 #include "engine/timing_units.h"
 #include "engine/window_parts.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -51,6 +52,12 @@ public:
     // cannot wait (zero, negative, not a number) is skipped; one beyond its range waits the longest wait.
     void Pause();
 
+    // Plays timed phases of whole milliseconds (a charted light) on the same step clock and as a play of
+    // the one light that plays: `show` is told the index of each phase at its onset. A phase shorter than
+    // a millisecond is shown and passed over.
+    using ShowPhase = std::function<void(int phase)>;
+    void playPhases(QList<int> phaseMs, ShowPhase show, Action then = {});
+
     // The timer interval of a step of this many seconds, or none when the step is skipped.
     static std::optional<qint64> stepInterval(float seconds);
 
@@ -92,6 +99,7 @@ private:
     };
 
     void step();
+    void phaseStep();
     void finishPlay();
     void stopPlay();
     void continueLight();
@@ -102,6 +110,9 @@ private:
     StepClock stepClock_;
     QString programFolder_;
     Player player_;
+    QList<int> phaseMs_;      // the phases of a charted light that plays; empty while Pattern plays
+    ShowPhase showPhase_;
+    int phase_ = 0;
     Light light_;
     StepObserver stepObserver_;
     bool playing_ = false;

@@ -18,6 +18,8 @@
 #include "ui/information_windows.h"
 #include "ui/main_form_layout.h"
 #include "ui/port_traffic_panel.h"
+#include "ui/quiz_panel.h"
+#include "quiz/progress_store.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -61,8 +63,10 @@ MainForm::MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, 
     trainer_ = std::make_unique<Trainer>(InputFields{*text1_, *colour_, *text2_}, *flash_, clock_, programFolder_);
     portTrafficPanel_ = std::make_unique<PortTrafficPanel>(*this, *trainer_, clock_);
     cardinalPanel_ = std::make_unique<CardinalPanel>(*this, *trainer_);
-    sidePanels_ = std::make_unique<SidePanels>(*this, ViewLabels{*lights_, *portTraffic_, *cardinals_},
-                                               cardinalPanel_->frame(), portTrafficPanel_->frame());
+    quizPanel_ = std::make_unique<QuizPanel>(*this, *trainer_, clock_, ProgressStore::defaultPath());
+    sidePanels_ = std::make_unique<SidePanels>(*this, ViewLabels{*lights_, *portTraffic_, *cardinals_, *quiz_},
+                                               cardinalPanel_->frame(), portTrafficPanel_->frame(),
+                                               quizPanel_->frame());
     hint_ = new CharacteristicHint(this);
     connectCommands();
     connectKeys();
@@ -85,6 +89,7 @@ void MainForm::takeControls(const Controls &controls)
     lights_ = &controls.get<CommandLabel>("Lights");
     portTraffic_ = &controls.get<CommandLabel>("PortTraffic");
     cardinals_ = &controls.get<CommandLabel>("Cardinals");
+    quiz_ = &controls.get<CommandLabel>("Quiz");
     helpPicture_ = &controls.get<PictureControl>("Help");
     aboutPicture_ = &controls.get<PictureControl>("Image2");
     exitPicture_ = &controls.get<PictureControl>("Exit");
@@ -120,6 +125,7 @@ void MainForm::connectCommands()
     connect(lights_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::lightsClick);
     connect(portTraffic_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::portTrafficClick);
     connect(cardinals_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::cardinalsClick);
+    connect(quiz_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::quizClick);
     connect(&cardinalPanel_->danger(), &PictureControl::clicked, this, &MainForm::dangerClick);
     // The north topmark (Image1) leads nowhere: a click on it does nothing.
     for (TextBox *field : {text1_, colour_, text2_})
@@ -143,9 +149,10 @@ void MainForm::setTabOrder()
     QList<QWidget *> order = {text1_, colour_, text2_, go_, repeat_, clear_};
     for (QAbstractButton *option : repeatChoice_->buttons())
         order.append(option);
-    order += {lights_, portTraffic_, cardinals_, helpPicture_, aboutPicture_, exitPicture_};
+    order += {lights_, portTraffic_, cardinals_, quiz_, helpPicture_, aboutPicture_, exitPicture_};
     order += cardinalPanel_->focusStops();
     order += portTrafficPanel_->focusStops();
+    order += quizPanel_->focusStops();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -167,6 +174,8 @@ void MainForm::nameControls()
     portTraffic_->setToolTip(tr("Opens the port traffic signals"));
     cardinals_->setAccessibleName(tr("Cardinal buoy lights"));
     cardinals_->setToolTip(tr("Opens the cardinal buoy lights"));
+    quiz_->setAccessibleName(tr("Chart lights and quiz"));
+    quiz_->setToolTip(tr("Plays charted lights at chart rates, and asks you to name lights and marks"));
     go_->setToolTip(tr("Plays the light (Enter)"));
     repeat_->setToolTip(tr("Plays the light again"));
     clear_->setToolTip(tr("Empties the fields"));
@@ -281,6 +290,7 @@ void MainForm::endProgram()
     trainer_->endLight();
     sidePanels_->stop();
     portTrafficPanel_->stop();
+    quizPanel_->stop();
     endProgram_();
 }
 

@@ -24,6 +24,7 @@ class HelpEngine;
 class InformationWindows;
 class PictureControl;
 class PortTrafficPanel;
+class QuizPanel;
 class TextBox;
 
 // The trainer's one working window: the lamp box, the three input fields, the repeat choice and the
@@ -52,6 +53,7 @@ public:
     Clock &clock() override { return clock_; }
     SidePanels &sidePanels() { return *sidePanels_; }
     PortTrafficPanel &portTrafficPanel() { return *portTrafficPanel_; }
+    QuizPanel &quizPanel() { return *quizPanel_; }
     // How the program ends at once (Exit, the danger picture); tests replace it.
     void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
     void endProgram();
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Trainer> trainer_;
     std::unique_ptr<CardinalPanel> cardinalPanel_;
     std::unique_ptr<PortTrafficPanel> portTrafficPanel_;
+    std::unique_ptr<QuizPanel> quizPanel_;
     std::unique_ptr<SidePanels> sidePanels_;
     std::function<void()> endProgram_;
     std::unique_ptr<InformationWindows> information_;
@@ -103,6 +106,7 @@ private:
     CommandLabel *lights_ = nullptr;
     CommandLabel *portTraffic_ = nullptr;
     CommandLabel *cardinals_ = nullptr;
+    CommandLabel *quiz_ = nullptr;
     PictureControl *helpPicture_ = nullptr;
     PictureControl *aboutPicture_ = nullptr;
     PictureControl *exitPicture_ = nullptr;

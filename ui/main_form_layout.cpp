@@ -19,6 +19,8 @@ const QColor Purple(192, 0, 192);
 const QColor Green(0, 255, 0);
 const QColor DarkGreen(0, 128, 0);
 const QColor DarkBlue(35, 50, 103);
+const QColor Cyan(0, 255, 255);
+const QColor Teal(0, 96, 96);
 
 const FontSpec SansSerif{"MS Sans Serif", 7.8};
 const FontSpec Field{"Arial", 12, true};
@@ -69,6 +71,7 @@ const std::vector<ControlSpec> &mainFormLayout()
         commandLabel("Lights", 120, "Lights", Magenta, DarkPurple),
         commandLabel("PortTraffic", 480, "Traffic", Yellow, Olive),
         commandLabel("Cardinals", 840, "Card.", Purple, DarkPurple),
+        commandLabel("Quiz", 1140, "Quiz", Cyan, Teal),
         commandLabel("Clear", 1440, "Clear", Green, DarkGreen),
         commandLabel("Repeat", 1800, "Repeat", Green, DarkGreen, 9),
         commandLabel("Go", 2160, "Go", Green, DarkGreen),

@@ -5,9 +5,11 @@
 
 namespace vardelume {
 
-SidePanels::SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame)
+SidePanels::SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame,
+                       QWidget &quizFrame)
     : form_(form), frames_(form.clock()), lights_(&labels.Lights), portTraffic_(&labels.PortTraffic),
-      cardinals_(&labels.Cardinals), cardFrame_(&cardFrame), portFrame_(&portFrame)
+      cardinals_(&labels.Cardinals), quiz_(&labels.Quiz), cardFrame_(&cardFrame), portFrame_(&portFrame),
+      quizFrame_(&quizFrame)
 {
 }
 
@@ -15,18 +17,24 @@ SidePanels::~SidePanels() = default;
 
 void SidePanels::showCurrent(CommandLabel *current)
 {
-    for (CommandLabel *label : {cardinals_, portTraffic_, lights_})
+    for (CommandLabel *label : {cardinals_, portTraffic_, lights_, quiz_})
         label->setBorder(label != current);
+}
+
+void SidePanels::showFrame(QWidget *shown)
+{
+    for (QWidget *frame : {portFrame_, cardFrame_, quizFrame_})
+        if (frame != shown)
+            frame->setVisible(false);
+    if (shown)
+        shown->setVisible(true);
 }
 
 void SidePanels::cardinalsClick()
 {
     finishAnimation();
     showCurrent(cardinals_);
-    widen([this] {
-        portFrame_->setVisible(false);
-        cardFrame_->setVisible(true);
-    });
+    widen([this] { showFrame(cardFrame_); });
 }
 
 void SidePanels::portTrafficClick()
@@ -34,18 +42,23 @@ void SidePanels::portTrafficClick()
     finishAnimation();
     showCurrent(portTraffic_);
     widen([this] {
-        cardFrame_->setVisible(false);
-        portFrame_->setVisible(true);
+        showFrame(portFrame_);
         portFrame_->setEnabled(true);
     });
+}
+
+void SidePanels::quizClick()
+{
+    finishAnimation();
+    showCurrent(quiz_);
+    widen([this] { showFrame(quizFrame_); });
 }
 
 void SidePanels::lightsClick()
 {
     finishAnimation();
     showCurrent(lights_);
-    cardFrame_->setVisible(false);
-    portFrame_->setVisible(false);
+    showFrame(nullptr);
     if (form_.widthTwips() > form_.WideWidth - 20)
         animate(form_.WideWidth, form_.NarrowWidth, -15, [this] { finishLights(); });
     else
@@ -56,6 +69,7 @@ void SidePanels::finishLights()
 {
     portTraffic_->setBorder(true);
     cardinals_->setBorder(true);
+    quiz_->setBorder(true);
     form_.clearFields();
 }
 

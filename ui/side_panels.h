@@ -38,6 +38,7 @@ struct ViewLabels
     CommandLabel &Lights;
     CommandLabel &PortTraffic;
     CommandLabel &Cardinals;
+    CommandLabel &Quiz;
 };
 
 // The three views of the window (plain, port traffic, cardinal buoys) and the width animation between
@@ -49,12 +50,13 @@ class SidePanels : public QObject
     Q_OBJECT
 
 public:
-    SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame);
+    SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame, QWidget &quizFrame);
     ~SidePanels() override;
 
     void lightsClick();
     void portTrafficClick();
     void cardinalsClick();
+    void quizClick();
 
     bool animating() const { return animation_.running; }
     // Ends the animation that runs at once: its last width, then what follows it.
@@ -80,6 +82,8 @@ private:
     };
 
     void showCurrent(CommandLabel *current);
+    // After the widening: only `shown` of the three frames is visible.
+    void showFrame(QWidget *shown);
     void widen(std::function<void()> then);
     void animate(int from, int to, int step, std::function<void()> then);
     void armFrame();
@@ -93,8 +97,10 @@ private:
     CommandLabel *lights_;
     CommandLabel *portTraffic_;
     CommandLabel *cardinals_;
+    CommandLabel *quiz_;
     QWidget *cardFrame_;
     QWidget *portFrame_;
+    QWidget *quizFrame_;
 };
 
 } // namespace vardelume

@@ -6,6 +6,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../../build/check/bin/vardelume}
 : "${DISPLAY:?set DISPLAY to an X server (Xvfb will do)}"
+# The quiz keeps its progress in a data folder of the run's own.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
 exec dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   launcher=$!

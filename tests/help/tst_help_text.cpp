@@ -144,6 +144,10 @@ void HelpTextTest::topicSaysWhatLightsAtSeaDo_data()
         {"traffic", "5a. Exemption to specific orders"},
         {"traffic", "a vessel may proceed only when she has received specific orders"},
         {"traffic", "Vessels shall not proceed unless navigating outside the main channel."},
+        {"chart-entries", "Q 60 a minute (50 to 79)"},
+        {"chart-entries", "they are played exactly as listed, and the last eclipse fills the period"},
+        {"quiz", "A right answer moves it one box up, a wrong one sends it back to the first"},
+        {"quiz", "judged by what it means, not how it is spelt"},
     };
     for (const auto &[topic, sentence] : rows)
         QTest::newRow(sentence) << QString::fromLatin1(topic) << QString::fromLatin1(sentence);

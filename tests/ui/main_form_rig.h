@@ -82,6 +82,15 @@ struct MainFormRig
 
 namespace vardelume::testing {
 
+// Shortcuts reach only the active window.
+inline void activate(QWidget &window)
+{
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("window %s not active", qPrintable(window.objectName()));
+}
+
 // Clicks a panel label and lets the width animation run to its end.
 inline void openPanel(MainFormRig &rig, const char *label)
 {

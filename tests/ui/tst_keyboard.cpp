@@ -14,14 +14,6 @@ using namespace vardelume::testing;
 namespace {
 
 // The window takes its keys only while it is the active window.
-void activate(QWidget &window)
-{
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        qFatal("window %s not active", qPrintable(window.objectName()));
-}
-
 QStringList tabStops(int count)
 {
     QStringList stops;
@@ -73,6 +65,9 @@ void KeyboardTest::tabWalksTheCommandsThenTheOpenPanel_data()
     QTest::newRow("port traffic") << "PortTraffic"
                                   << QStringList{"Image10", "Image22", "Image25", "Image28", "Image31", "Image34",
                                                  "Image38"};
+    QTest::newRow("chart lights") << "Quiz"
+                                  << QStringList{"QuizChart", "QuizRhythms", "QuizMarks", "QuizLights", "ChartEntry",
+                                                 "ChartPlay", "ChartStop"};
 }
 
 void KeyboardTest::tabWalksTheCommandsThenTheOpenPanel()
@@ -86,7 +81,7 @@ void KeyboardTest::tabWalksTheCommandsThenTheOpenPanel()
         rig.text1()->setFocus();
     }
     QStringList expected{"Colour", "Text2", "Go", "Repeat", "Clear", "Repeat5", "Lights", "PortTraffic",
-                         "Cardinals", "Help", "Image2", "Exit"};
+                         "Cardinals", "Quiz", "Help", "Image2", "Exit"};
     expected += panelStops;
     expected += QStringList{"Text1", "Colour"};
     QCOMPARE(tabStops(int(expected.size())), expected);

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/judging.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vardelume {
+
+using chart::ChartEntry;
+using chart::Colour;
+
+namespace {
+
+constexpr double PeriodTolerance = 0.10;
+
+bool sameColours(const ChartEntry &a, const ChartEntry &b);
+
+// An alternating light's colours are part of its class: Al.WR is not Al.WG.
+bool sameClass(const ChartEntry &a, const ChartEntry &b)
+{
+    return a.racon == b.racon && a.rhythm == b.rhythm && a.groups == b.groups && a.plusLongFlash == b.plusLongFlash
+        && a.alternating == b.alternating && a.morseLetters.compare(b.morseLetters, Qt::CaseInsensitive) == 0
+        && (!a.racon || a.raconLetters.compare(b.raconLetters, Qt::CaseInsensitive) == 0)
+        && (!a.alternating || sameColours(a, b));
+}
+
+// The colours of a sector light may be named in any order; an alternating one's cycle has no first colour.
+bool sameColours(const ChartEntry &a, const ChartEntry &b)
+{
+    QList<Colour> x = a.colours;
+    QList<Colour> y = b.colours;
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    y.erase(std::unique(y.begin(), y.end()), y.end());
+    return x == y;
+}
+
+bool samePeriod(const ChartEntry &a, const ChartEntry &b)
+{
+    const int pa = chart::playedPeriodMs(a);
+    const int pb = chart::playedPeriodMs(b);
+    return std::abs(pa - pb) <= PeriodTolerance * pa;
+}
+
+} // namespace
+
+bool sameMeaning(const ChartEntry &answer, const ChartEntry &given, AnswerDepth depth)
+{
+    if (!sameClass(answer, given))
+        return false;
+    return depth == AnswerDepth::ClassAndGroup || (sameColours(answer, given) && samePeriod(answer, given));
+}
+
+QString classAndGroup(const ChartEntry &entry)
+{
+    if (entry.racon)
+        return QStringLiteral("Racon(%1)").arg(entry.raconLetters);
+    QString form = entry.alternating ? QStringLiteral("Al.") : QString();
+    if (!(entry.alternating && entry.rhythm == chart::Rhythm::Fixed))
+        form += chart::abbreviation(entry.rhythm) + (entry.alternating ? QStringLiteral(".") : QString());
+    if (entry.alternating)
+        for (chart::Colour colour : entry.colours)
+            form += chart::abbreviation(colour);
+    if (entry.rhythm == chart::Rhythm::Morse)
+        form += u'(' + entry.morseLetters + u')';
+    if (!entry.groups.isEmpty()) {
+        QStringList counts;
+        for (int count : entry.groups)
+            counts << QString::number(count);
+        form += u'(' + counts.join(u'+') + u')';
+    }
+    if (entry.plusLongFlash)
+        form += QStringLiteral("+LFl");
+    return form;
+}
+
+} // namespace vardelume

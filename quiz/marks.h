@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vardelume {
+
+// The two buoyage regions differ only in the colours of lateral and preferred-channel marks.
+enum class BuoyageRegion { Both, A, B };
+
+// An IALA mark as the learner must know it at night: the lights the buoyage system allows it, and by day
+// its topmark and colours.
+struct Mark
+{
+    QString id;      // stable name of the card in the learner's progress
+    QString name;    // what the learner answers
+    BuoyageRegion region;
+    QStringList lights; // chart entries, each one of the lights the system gives this mark
+    QString topmark;
+    QString colours;
+};
+
+// Every mark of the IALA Maritime Buoyage System, lateral and preferred-channel marks once per region.
+const QList<Mark> &ialaMarks();
+QString regionName(BuoyageRegion region);
+
+} // namespace vardelume

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/chart_entry.h"
+#include "quiz/decks.h"
+#include "quiz/judging.h"
+#include "quiz/marks.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <numeric>
+
+using namespace vardelume;
+using chart::ChartEntry;
+
+namespace {
+
+ChartEntry read(const QString &text)
+{
+    const chart::ReadResult result = chart::readChartEntry(text);
+    if (!result.ok())
+        qWarning("cannot read %s: %s", qPrintable(text), qPrintable(result.refusal->message));
+    return result.ok() ? *result.entry : ChartEntry{};
+}
+
+// Every question of a deck that a learner can answer: four choices never alike, the right one names the
+// light that plays, and that light plays whole periods.
+void checkDeck(const Deck &deck, int seeds)
+{
+    for (const QString &card : deck.cards()) {
+        for (int seed = 0; seed < seeds; ++seed) {
+            QRandomGenerator random{quint32(seed)};
+            const Question q = deck.question(card, random);
+            const QString where = deck.id() + u' ' + card + u' ' + QString::number(seed);
+            QVERIFY2(q.card == card, qPrintable(where));
+            QVERIFY2(q.choices.size() == 4, qPrintable(where));
+            QVERIFY2(q.answer >= 0 && q.answer < 4, qPrintable(where));
+            for (int i = 0; i < 4; ++i) {
+                for (int j = i + 1; j < 4; ++j) {
+                    const Choice &a = q.choices.at(i);
+                    const Choice &b = q.choices.at(j);
+                    QVERIFY2(a.text != b.text, qPrintable(where + QStringLiteral(": ") + a.text));
+                    QVERIFY2(!(a.light && b.light && sameMeaning(*a.light, *b.light, q.depth)),
+                             qPrintable(where + QStringLiteral(": ") + a.text + QStringLiteral(" / ") + b.text));
+                }
+            }
+            if (!q.namedByMark) {
+                const ChartEntry typed = read(q.choices.at(q.answer).text);
+                QVERIFY2(sameMeaning(q.light, typed, q.depth), qPrintable(where + QStringLiteral(": ") + q.choices.at(q.answer).text));
+            }
+            const QList<chart::Phase> phases = chart::phasesOfOnePeriod(q.light);
+            const int total = std::accumulate(phases.begin(), phases.end(), 0, [](int sum, const chart::Phase &p) { return sum + p.ms; });
+            QVERIFY2(!phases.isEmpty() && total == chart::playedPeriodMs(q.light), qPrintable(where));
+            QVERIFY2(!q.details.isEmpty() && !q.prompt.isEmpty(), qPrintable(where));
+        }
+    }
+}
+
+} // namespace
+
+class QuizDecksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameMeaningNotSpelling_data();
+    void sameMeaningNotSpelling();
+    void classAndGroupOfALight_data();
+    void classAndGroupOfALight();
+
+    void everyRhythmQuestionIsAnswerable() { checkDeck(*makeRhythmsDeck(), 6); }
+    void everyMarkQuestionIsAnswerable() { checkDeck(*makeMarksDeck(), 6); }
+    void everyRealLightQuestionIsAnswerable();
+
+    void marksShowTheLightsOfTheBuoyageSystem_data();
+    void marksShowTheLightsOfTheBuoyageSystem();
+    void noOtherChoiceOfAMarkShowsItsLight();
+};
+
+void QuizDecksTest::sameMeaningNotSpelling_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("wholeLight");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("spaces and case") << "Fl(2+1)G.10s" << "fl (2+1) g 10 s" << true << true;
+    QTest::newRow("list style") << "Fl(2)W.10s" << "Fl.(2)W. period 10s" << true << true;
+    QTest::newRow("long flash dotted") << "LFl.W.10s" << "L.Fl.W.10s" << true << true;
+    QTest::newRow("period within a tenth") << "Fl(2)W.10s" << "Fl(2)W.10.9s" << true << true;
+    QTest::newRow("period beyond a tenth") << "Fl(2)W.10s" << "Fl(2)W.11.5s" << true << false;
+    QTest::newRow("another group") << "Fl(2)W.10s" << "Fl(3)W.10s" << true << false;
+    QTest::newRow("another rhythm") << "Fl(2)W.10s" << "Oc(2)W.10s" << true << false;
+    QTest::newRow("another colour") << "Fl(2)W.10s" << "Fl(2)R.10s" << true << false;
+    QTest::newRow("sector colours in any order") << "Oc.WRG.4s" << "Oc.GWR.4s" << true << true;
+    QTest::newRow("a sector missing") << "Oc.WRG.4s" << "Oc.WR.4s" << true << false;
+    QTest::newRow("composite group") << "Fl(2+1)R.10s" << "Fl(2)R.10s" << true << false;
+    QTest::newRow("class ignores colour and period") << "Fl(2)R.10s" << "Fl(2)" << false << true;
+    QTest::newRow("class with long flash") << "Q(6)+LFl.W.15s" << "Q(6)+LFl" << false << true;
+    QTest::newRow("long flash counts") << "Q(6)+LFl.W.15s" << "Q(6)" << false << false;
+    QTest::newRow("quick is not very quick") << "Q(3)W.10s" << "VQ(3)" << false << false;
+    QTest::newRow("Morse letters count") << "Mo(A)W.6s" << "Mo(U)" << false << false;
+    QTest::newRow("alternating is its own class") << "Al.WR.4s" << "F.WR" << false << false;
+    QTest::newRow("alternating colours are its class") << "Al.WR.4s" << "Al.WG" << false << false;
+    QTest::newRow("alternating colours in any order") << "Al.WR.4s" << "Al.RW" << false << true;
+}
+
+void QuizDecksTest::sameMeaningNotSpelling()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, given);
+    QFETCH(bool, wholeLight);
+    QFETCH(bool, same);
+    QCOMPARE(sameMeaning(read(answer), read(given), wholeLight ? AnswerDepth::WholeLight : AnswerDepth::ClassAndGroup), same);
+}
+
+void QuizDecksTest::classAndGroupOfALight_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("composite group") << "Fl(2+1)G.10s15m7M" << "Fl(2+1)";
+    QTest::newRow("quick with long flash") << "Q(6)+LFl.W.15s" << "Q(6)+LFl";
+    QTest::newRow("list style long flash") << "L.Fl.W. period 10s" << "LFl";
+    QTest::newRow("alternating") << "Al.WR.4s" << "Al.WR";
+    QTest::newRow("alternating flashing") << "Al.Fl.WG.5s" << "Al.Fl.WG";
+    QTest::newRow("Morse") << "Mo(A)W.6s" << "Mo(A)";
+    QTest::newRow("fixed") << "F.R" << "F";
+}
+
+void QuizDecksTest::classAndGroupOfALight()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, form);
+    QCOMPARE(classAndGroup(read(entry)), form);
+}
+
+void QuizDecksTest::everyRealLightQuestionIsAnswerable()
+{
+    const QList<chart::LightListEntry> list = bundledLightList();
+    QVERIFY(list.size() > 900);
+    const auto deck = makeRealLightsDeck(list);
+    QVERIFY2(deck->cards().size() > 700, qPrintable(QString::number(deck->cards().size())));
+    checkDeck(*deck, 2);
+}
+
+void QuizDecksTest::marksShowTheLightsOfTheBuoyageSystem_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QStringList>("forms");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("north") << "north-cardinal" << QStringList{"Q", "VQ"} << "W";
+    QTest::newRow("east") << "east-cardinal" << QStringList{"Q(3)", "VQ(3)"} << "W";
+    QTest::newRow("south") << "south-cardinal" << QStringList{"Q(6)+LFl", "VQ(6)+LFl"} << "W";
+    QTest::newRow("west") << "west-cardinal" << QStringList{"Q(9)", "VQ(9)"} << "W";
+    QTest::newRow("port A red") << "port-lateral-a" << QStringList{"Fl", "Fl(2)", "Fl(3)", "Q", "LFl"} << "R";
+    QTest::newRow("port B green") << "port-lateral-b" << QStringList{"Fl", "Fl(2)", "Fl(3)", "Q", "LFl"} << "G";
+    QTest::newRow("starboard A green") << "starboard-lateral-a" << QStringList{"Fl", "Fl(2)", "Fl(3)", "Q", "LFl"} << "G";
+    QTest::newRow("starboard B red") << "starboard-lateral-b" << QStringList{"Fl", "Fl(2)", "Fl(3)", "Q", "LFl"} << "R";
+    QTest::newRow("preferred to starboard A") << "preferred-starboard-a" << QStringList{"Fl(2+1)"} << "R";
+    QTest::newRow("preferred to port A") << "preferred-port-a" << QStringList{"Fl(2+1)"} << "G";
+    QTest::newRow("preferred to starboard B") << "preferred-starboard-b" << QStringList{"Fl(2+1)"} << "G";
+    QTest::newRow("preferred to port B") << "preferred-port-b" << QStringList{"Fl(2+1)"} << "R";
+    QTest::newRow("isolated danger") << "isolated-danger" << QStringList{"Fl(2)"} << "W";
+    QTest::newRow("safe water") << "safe-water" << QStringList{"Iso", "Oc", "LFl", "Mo(A)"} << "W";
+    QTest::newRow("special") << "special" << QStringList{"Fl", "Fl(4)", "Fl(5)"} << "Y";
+    QTest::newRow("emergency wreck") << "emergency-wreck" << QStringList{"Al.BuY"} << "BuY";
+}
+
+void QuizDecksTest::marksShowTheLightsOfTheBuoyageSystem()
+{
+    QFETCH(QString, mark);
+    QFETCH(QStringList, forms);
+    QFETCH(QString, colour);
+    const QList<Mark> &marks = ialaMarks();
+    const auto found = std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == mark; });
+    QVERIFY(found != marks.end());
+    QStringList shown;
+    for (const QString &text : found->lights) {
+        const ChartEntry light = read(text);
+        shown << classAndGroup(light);
+        QString letters;
+        for (chart::Colour c : light.colours)
+            letters += chart::abbreviation(c);
+        QCOMPARE(letters, colour);
+    }
+    shown.removeDuplicates();
+    QCOMPARE(shown, forms);
+    // Lateral and preferred-channel marks swap their colours between the regions; no other mark differs.
+    QCOMPARE(found->region != BuoyageRegion::Both, mark.endsWith(u"-a") || mark.endsWith(u"-b"));
+}
+
+void QuizDecksTest::noOtherChoiceOfAMarkShowsItsLight()
+{
+    const auto deck = makeMarksDeck();
+    for (const Mark &mark : ialaMarks()) {
+        for (int seed = 0; seed < 8; ++seed) {
+            QRandomGenerator random{quint32(seed)};
+            const Question q = deck->question(mark.id, random);
+            QCOMPARE(q.choices.at(q.answer).text, mark.name);
+            for (const Mark &other : ialaMarks()) {
+                const bool offered = std::any_of(q.choices.begin(), q.choices.end(), [&](const Choice &c) {
+                    return c.text == other.name;
+                });
+                const bool sameWaters = other.region == mark.region || other.region == BuoyageRegion::Both;
+                if (!offered || other.name == mark.name || !sameWaters)
+                    continue;
+                for (const QString &text : other.lights)
+                    QVERIFY2(!sameMeaning(read(text), q.light, AnswerDepth::WholeLight), qPrintable(mark.id + QStringLiteral(" / ") + other.id));
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(QuizDecksTest)
+#include "tst_quiz_decks.moc"

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/ui/main_form_rig.h"
+
+#include "quiz/progress_store.h"
+#include "quiz/quiz_session.h"
+#include "ui/chart_lamp.h"
+#include "ui/phase_strip.h"
+#include "ui/quiz_panel.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+using namespace vardelume;
+using namespace vardelume::testing;
+
+namespace {
+
+ChartLampView *lamp(MainFormRig &rig)
+{
+    return rig.get<ChartLampView>("QuizLamp");
+}
+
+bool lit(MainFormRig &rig)
+{
+    return lamp(rig)->light().has_value();
+}
+
+void playEntry(MainFormRig &rig, const QString &entry)
+{
+    openPanel(rig, "Quiz");
+    auto *field = rig.get<TextBox>("ChartEntry");
+    field->clear();
+    QTest::keyClicks(field, entry);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+} // namespace
+
+class QuizPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(ProgressStore::defaultPath());
+    }
+
+    void phasesInWordsFoldARepeatedGroup_data();
+    void phasesInWordsFoldARepeatedGroup();
+    void chartEntryPlaysPeriodAfterPeriodUntilStopped();
+    void stripCursorMovesWithTheLamp();
+    void refusedEntrySaysWhatAndWhere();
+    void oneLightAtATimeAcrossTheWindow();
+    void escapeStopsTheChartLamp();
+    void quizQuestionPlaysAnAnswerScoresAndTheNextComes();
+    void aMissedAnswerShowsTheLearnersLight();
+};
+
+void QuizPanelTest::phasesInWordsFoldARepeatedGroup_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("flashing") << "Fl.R.5s" << "R 0.5 s, dark 4.5 s";
+    QTest::newRow("a pair is no group") << "Fl(2)W.10s" << "W 0.5 s, dark 1 s, W 0.5 s, dark 8 s";
+    QTest::newRow("group") << "Fl(3)G.10s" << "2 \u00d7 (G 0.5 s, dark 1 s), G 0.5 s, dark 6.5 s";
+    QTest::newRow("south cardinal") << "Q(6)+LFl.15s" << "6 \u00d7 (W 0.4 s, dark 0.6 s), W 2 s, dark 7 s";
+}
+
+void QuizPanelTest::phasesInWordsFoldARepeatedGroup()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, words);
+    QCOMPARE(phasesInWords(chart::phasesOfOnePeriod(*chart::readChartEntry(entry).entry)), words);
+}
+
+void QuizPanelTest::chartEntryPlaysPeriodAfterPeriodUntilStopped()
+{
+    MainFormRig rig;
+    playEntry(rig, "Fl(2)W.10s");
+    QCOMPARE(rig.get<QLabel>("ChartForm")->text(), "Fl(2)W.10s");
+    QVERIFY(rig.get<QLabel>("ChartReading")->text().startsWith("Group flashing (2)"));
+    const qint64 start = rig.clock.now();
+    // Two flashes, then the long eclipse, and the next period begins at 10 s.
+    QList<bool> seen;
+    for (qint64 t : {0, 100, 600, 1600, 2100, 5000, 10100, 10600, 11600})
+    {
+        rig.clock.advance(start + t - rig.clock.now());
+        seen << lit(rig);
+    }
+    QCOMPARE(seen, QList<bool>({true, true, false, true, false, false, true, false, true}));
+    rig.click("ChartStop");
+    QVERIFY(!lit(rig));
+    QVERIFY(!rig.trainer().lightRunning());
+    rig.clock.advance(20000);
+    QVERIFY(!lit(rig));
+}
+
+void QuizPanelTest::stripCursorMovesWithTheLamp()
+{
+    MainFormRig rig;
+    playEntry(rig, "Iso.R.4s");
+    auto *strip = rig.get<PhaseStrip>("ChartStrip");
+    QCOMPARE(strip->phases().size(), 2);
+    QCOMPARE(*strip->playhead(), 0);
+    rig.clock.advance(1000);
+    QVERIFY2(*strip->playhead() > 900 && *strip->playhead() <= 1000, qPrintable(QString::number(*strip->playhead())));
+    rig.clock.advance(1500);
+    QVERIFY(*strip->playhead() > 2400 && *strip->playhead() <= 2500);
+    rig.click("ChartStop");
+    QVERIFY(!strip->playhead());
+}
+
+void QuizPanelTest::refusedEntrySaysWhatAndWhere()
+{
+    MainFormRig rig;
+    playEntry(rig, "Fl(2)W.10s");
+    playEntry(rig, "Fl.Xq");
+    QVERIFY2(rig.get<QLabel>("ChartReading")->text().contains("cannot read"), qPrintable(rig.get<QLabel>("ChartReading")->text()));
+    QVERIFY(rig.get<PhaseStrip>("ChartStrip")->phases().isEmpty());
+    QVERIFY(!rig.trainer().lightRunning());
+}
+
+void QuizPanelTest::oneLightAtATimeAcrossTheWindow()
+{
+    MainFormRig rig;
+    playEntry(rig, "Q.G");
+    QVERIFY(lit(rig));
+    rig.type("fl", "r", "5");
+    rig.click("Go");
+    QVERIFY(rig.flash()->isVisible());
+    QVERIFY(!lit(rig));
+    rig.clock.advance(3000);
+    QVERIFY(!lit(rig));
+    QTest::keyClick(rig.get<TextBox>("ChartEntry"), Qt::Key_Return);
+    QVERIFY(lit(rig));
+    QVERIFY(!rig.flash()->isVisible());
+}
+
+void QuizPanelTest::escapeStopsTheChartLamp()
+{
+    MainFormRig rig;
+    activate(rig.form);
+    playEntry(rig, "VQ(6)+LFl.W.10s");
+    QVERIFY(rig.trainer().lightRunning());
+    QTest::keyClick(rig.get<TextBox>("ChartEntry"), Qt::Key_Escape);
+    QVERIFY(!rig.trainer().lightRunning());
+    QCOMPARE(rig.get<TextBox>("ChartEntry")->text(), "VQ(6)+LFl.W.10s");
+}
+
+void QuizPanelTest::quizQuestionPlaysAnAnswerScoresAndTheNextComes()
+{
+    MainFormRig rig;
+    activate(rig.form);
+    openPanel(rig, "Quiz");
+    rig.click("QuizMarks");
+    QuizPanel &panel = rig.form.quizPanel();
+    QVERIFY(rig.get<CommandLabel>("QuizChoice1")->isVisible());
+    QVERIFY(!rig.get<QLabel>("QuizResult")->isVisible());
+    QVERIFY(rig.trainer().lightRunning());
+    // The light plays on until answered.
+    rig.clock.advance(60000);
+    QVERIFY(rig.trainer().lightRunning());
+
+    const Question question = panel.session().question();
+    QTest::keyClick(rig.get<QWidget>("QuizChoice1"), Qt::Key(Qt::Key_1 + question.answer));
+    QVERIFY(rig.get<QLabel>("QuizResult")->isVisible());
+    QVERIFY(rig.get<QLabel>("QuizResult")->text().startsWith("Right"));
+    QVERIFY(rig.get<QLabel>("QuizScore")->text().startsWith("Right 1, wrong 0, streak 1"));
+    QVERIFY(!rig.trainer().lightRunning());
+    QVERIFY(!rig.get<PhaseStrip>("QuizStrip")->phases().isEmpty());
+
+    QTest::keyClick(rig.get<QWidget>("QuizNext"), Qt::Key_Return);
+    QVERIFY(rig.get<CommandLabel>("QuizChoice1")->isVisible());
+    QVERIFY(!panel.session().answered());
+    QVERIFY(panel.session().question().card != question.card);
+}
+
+void QuizPanelTest::aMissedAnswerShowsTheLearnersLight()
+{
+    MainFormRig rig;
+    openPanel(rig, "Quiz");
+    rig.click("QuizRhythms");
+    QuizPanel &panel = rig.form.quizPanel();
+    const int wrong = (panel.session().question().answer + 1) % 4;
+    rig.click(rig.get<QWidget>(QStringLiteral("QuizChoice%1").arg(wrong + 1).toLatin1().constData()));
+    QVERIFY(rig.get<QLabel>("QuizResult")->text().startsWith("Not "));
+    QVERIFY(rig.get<PhaseStrip>("QuizMineStrip")->isVisible());
+    rig.click("QuizMine");
+    QVERIFY(rig.trainer().lightRunning());
+    rig.clock.runUntilIdle();
+    QVERIFY(!rig.trainer().lightRunning()); // once, on request
+}
+
+QTEST_MAIN(QuizPanelTest)
+#include "tst_quiz_panel.moc"

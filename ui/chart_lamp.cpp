@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/chart_lamp.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace vardelume {
+
+QColor lampColour(chart::Colour colour)
+{
+    using chart::Colour;
+    switch (colour) {
+    case Colour::White: return QColor(255, 255, 240);
+    case Colour::Red: return QColor(255, 40, 30);
+    case Colour::Green: return QColor(40, 235, 110);
+    case Colour::Yellow: return QColor(255, 225, 40);
+    case Colour::Blue: return QColor(70, 130, 255);
+    case Colour::Violet: return QColor(190, 90, 255);
+    case Colour::Orange: return QColor(255, 140, 20);
+    case Colour::Amber: return QColor(255, 190, 0);
+    }
+    return Qt::white;
+}
+
+void paintLamp(QPainter &painter, const QRectF &area, std::optional<QColor> light)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QPointF centre = area.center();
+    const qreal radius = std::min(area.width(), area.height()) / 2;
+    if (light) {
+        QColor clear = *light;
+        clear.setAlpha(0);
+        QRadialGradient halo(centre, radius);
+        halo.setColorAt(0.0, *light);
+        halo.setColorAt(0.35, QColor(light->red(), light->green(), light->blue(), 150));
+        halo.setColorAt(1.0, clear);
+        painter.setBrush(halo);
+        painter.drawEllipse(centre, radius, radius);
+        QRadialGradient core(centre, radius * 0.3);
+        core.setColorAt(0.0, Qt::white);
+        core.setColorAt(1.0, *light);
+        painter.setBrush(core);
+        painter.drawEllipse(centre, radius * 0.3, radius * 0.3);
+    } else {
+        QRadialGradient glass(centre - QPointF(radius * 0.1, radius * 0.1), radius * 0.3);
+        glass.setColorAt(0.0, QColor(70, 78, 96));
+        glass.setColorAt(1.0, QColor(22, 26, 38));
+        painter.setBrush(glass);
+        painter.drawEllipse(centre, radius * 0.3, radius * 0.3);
+    }
+    painter.restore();
+}
+
+ChartLampView::ChartLampView(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ChartLampView::showPhase(const chart::Phase &phase)
+{
+    const std::optional<QColor> light = phase.colour ? std::optional(lampColour(*phase.colour)) : std::nullopt;
+    if (light == light_)
+        return;
+    light_ = light;
+    update();
+}
+
+void ChartLampView::showDark()
+{
+    showPhase({});
+}
+
+void ChartLampView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintLamp(painter, rect(), light_);
+}
+
+} // namespace vardelume

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chart/chart_entry.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+namespace vardelume {
+
+// The colour a charted light shows on the screen.
+QColor lampColour(chart::Colour colour);
+
+// Draws a lamp at night into `area`: a glowing core and a soft halo in the light's colour, or unlit dark
+// glass when there is no colour.
+void paintLamp(QPainter &painter, const QRectF &area, std::optional<QColor> light);
+
+// The lamp of the chart panel, drawn at any device pixel ratio.
+class ChartLampView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ChartLampView(QWidget *parent = nullptr);
+
+    void showPhase(const chart::Phase &phase);
+    void showDark();
+    std::optional<QColor> light() const { return light_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<QColor> light_;
+};
+
+} // namespace vardelume
