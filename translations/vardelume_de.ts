@@ -301,6 +301,14 @@
         <source>Exit (Ctrl+Q)</source>
         <translation>Beenden (Strg+Q)</translation>
     </message>
+    <message>
+        <source>Chart lights and quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays charted lights at chart rates, and asks you to name lights and marks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vardelume::PortTrafficPanel</name>
@@ -379,6 +387,181 @@
     <message>
         <source>The meaning of the shown signal</source>
         <translation>Die Bedeutung des gezeigten Signals</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::QuizPanel</name>
+    <message>
+        <source>dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a charted light and watch it at chart rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiz: rhythms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiz: marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiz: real lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays the entry at chart rates (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the light (Escape)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One period to scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right light, one period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The light you named, one period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer %1 (key %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or type it, e.g. Fl(2)R.10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judges the typed answer (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays the light again from its first phase (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays once the light you named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next question (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgets the progress of this deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a charted light, such as Fl(2+1)G.10s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A racon answers on a radar screen; it shows no light.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One period, %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sector light: each colour is seen from its own bearings; the lamp shows the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right %1, wrong %2, streak %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 % right lately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved quiz progress could not be read. It is kept as %1, and a fresh record starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved quiz progress comes from a newer Vardelume. It is kept as %1, and a fresh record starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your saved quiz progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not %1: it is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above: the right light. Below: yours, %1 (Mine plays it once).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget all progress of %1? Press Sure? to forget it; anything else keeps it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
