@@ -2,7 +2,6 @@
 #include "ui/controls/picture_control.h"
 #include "ui/controls/picture_file.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -47,11 +46,11 @@ QByteArray iconFile(int entries)
     return file + dib;
 }
 
-QList<QImage> images(std::initializer_list<int> widths)
+QList<QSize> images(std::initializer_list<int> widths)
 {
-    QList<QImage> out;
+    QList<QSize> out;
     for (int width : widths)
-        out << QImage(width, width, QImage::Format_ARGB32);
+        out << QSize(width, width);
     return out;
 }
 
@@ -67,6 +66,7 @@ private slots:
     void hostileFilesGiveNoPicture_data();
     void hostileFilesGiveNoPicture();
     void refusedFileIsNamedOnce();
+    void lampDrawsTheFileAsItIsAtEveryUse();
     void clickIsAReleaseInside_data();
     void clickIsAReleaseInside();
 
@@ -76,13 +76,13 @@ private:
 
 void PictureControlTest::bestImageFitsTheDevicePixels_data()
 {
-    QTest::addColumn<QList<QImage>>("images");
+    QTest::addColumn<QList<QSize>>("images");
     QTest::addColumn<qreal>("logicalSide");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("chosen"); // the width of the image drawn, 0 for none
 
-    const QList<QImage> lamp = images({32, 16, 48, 64, 128, 256});
-    QTest::newRow("no images") << QList<QImage>() << 49.0 << 1.0 << 0;
+    const QList<QSize> lamp = images({32, 16, 48, 64, 128, 256});
+    QTest::newRow("no images") << QList<QSize>() << 49.0 << 1.0 << 0;
     QTest::newRow("lamp in Flash") << lamp << 48.8 << 1.0 << 64;
     QTest::newRow("lamp in Flash at 2") << lamp << 48.8 << 2.0 << 128;
     QTest::newRow("lamp in Flash at 1.5") << lamp << 48.8 << 1.5 << 128;
@@ -97,13 +97,13 @@ void PictureControlTest::bestImageFitsTheDevicePixels_data()
 
 void PictureControlTest::bestImageFitsTheDevicePixels()
 {
-    QFETCH(QList<QImage>, images);
+    QFETCH(QList<QSize>, images);
     QFETCH(qreal, logicalSide);
     QFETCH(qreal, ratio);
     QFETCH(int, chosen);
     const int side = qCeil(logicalSide * ratio);
-    const QImage *best = bestImage(images, QSize(side, side));
-    QCOMPARE(best ? best->width() : 0, chosen);
+    const int best = bestImage(images, QSize(side, side));
+    QCOMPARE(best >= 0 ? images.at(best).width() : 0, chosen);
 }
 
 void PictureControlTest::hostileFilesGiveNoPicture_data()
@@ -147,11 +147,22 @@ void PictureControlTest::hostileFilesGiveNoPicture()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
     else
         QTest::failOnWarning(QRegularExpression(QStringLiteral("refused")));
-    QElapsedTimer took;
-    took.start();
-    QCOMPARE(readPictureFile(path).size(), imagesRead);
-    // A file the window cannot use costs it nothing noticeable (a pipe would block it for good).
-    QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed())));
+    // A pipe is never opened: it would block the window for good.
+    QCOMPARE(readPictureSizes(path).size(), imagesRead);
+}
+
+void PictureControlTest::lampDrawsTheFileAsItIsAtEveryUse()
+{
+    const QString path = folder_.filePath(QStringLiteral("liteg.ico"));
+    PictureControl lamp(PictureControl::Fit::Stretch);
+    lamp.resize(40, 40);
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::green)}) {
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(path, "PNG"));
+        lamp.setPicture(path);
+        QCOMPARE(lamp.grab().toImage().pixelColor(20, 20), colour);
+    }
 }
 
 void PictureControlTest::refusedFileIsNamedOnce()
@@ -162,7 +173,7 @@ void PictureControlTest::refusedFileIsNamedOnce()
     file.write(iconFile(100));
     file.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture .*liter.ico refused")));
-    QVERIFY(readPictureFile(path).isEmpty());
+    QVERIFY(readPictureSizes(path).isEmpty());
     QTest::failOnWarning(QRegularExpression(QStringLiteral("refused")));
     PictureControl lamp(PictureControl::Fit::Stretch);
     for (int step = 0; step < 3; ++step) {

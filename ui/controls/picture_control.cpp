@@ -14,7 +14,9 @@ PictureControl::~PictureControl() = default;
 
 void PictureControl::setStoredPicture(const QString &resource)
 {
-    images_.clear();
+    sizes_.clear();
+    drawn_ = {};
+    drawnIndex_ = -1;
     file_.clear();
     svg_ = std::make_unique<QSvgRenderer>(resource);
     if (!svg_->isValid())
@@ -26,21 +28,23 @@ void PictureControl::setPicture(const QString &path)
 {
     svg_.reset();
     file_ = path;
-    images_ = readPictureFile(path);
+    sizes_ = readPictureSizes(path);
+    drawn_ = {};
+    drawnIndex_ = -1;
     pictureChanged();
 }
 
 bool PictureControl::hasPicture() const
 {
-    return svg_ || !images_.isEmpty();
+    return svg_ || !sizes_.isEmpty();
 }
 
 QSize PictureControl::naturalSize() const
 {
     if (svg_)
         return svg_->defaultSize();
-    if (!images_.isEmpty())
-        return images_.front().size();
+    if (!sizes_.isEmpty())
+        return sizes_.front();
     return {};
 }
 
@@ -76,11 +80,16 @@ void PictureControl::paintEvent(QPaintEvent *)
     const QRectF target = fit_ == Fit::Stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), naturalSize());
     if (svg_) {
         svg_->render(&painter, target);
-    } else if (!images_.isEmpty()) {
+    } else if (!sizes_.isEmpty()) {
         const qreal ratio = devicePixelRatioF();
         const QSize want(qCeil(target.width() * ratio), qCeil(target.height() * ratio));
-        if (const QImage *image = bestImage(images_, want))
-            painter.drawImage(target, *image);
+        const int best = bestImage(sizes_, want);
+        if (best != drawnIndex_) {
+            drawn_ = readPictureImage(file_, best);
+            drawnIndex_ = best;
+        }
+        if (!drawn_.isNull())
+            painter.drawImage(target, drawn_);
     }
     if (border_) {
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -29,7 +29,8 @@ public:
 
     // A picture stored with the window, e.g. ":/stored/ship.svg"; natural size is the drawing's own.
     void setStoredPicture(const QString &resource);
-    // Lamp: reads the icon file anew, every image in it (see readPictureFile); no file: no picture.
+    // Lamp: reads the icon file anew (see readPictureSizes), and decodes only the image it draws; no
+    // file: no picture.
     void setPicture(const QString &path) override;
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
     bool isVisible() const override { return QWidget::isVisible(); }
@@ -56,7 +57,9 @@ private:
 
     Fit fit_;
     std::unique_ptr<QSvgRenderer> svg_;
-    QList<QImage> images_;
+    QList<QSize> sizes_;        // of the file's images, read at every use
+    mutable QImage drawn_;      // the one image decoded for drawing, and which it is
+    mutable int drawnIndex_ = -1;
     QString file_;
     bool border_ = false;
     bool command_ = false;

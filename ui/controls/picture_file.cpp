@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QSet>
 
+#include <algorithm>
+
 namespace vardelume {
 
 namespace {
@@ -21,52 +23,75 @@ void refuse(const QString &path, const char *why)
 
 } // namespace
 
-QList<QImage> readPictureFile(const QString &path)
+namespace {
+
+void limit(QImageReader &reader)
 {
-    QList<QImage> images;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return images;
-    QImageReader reader(path);
     // No one image may take more memory than all the pixels allowed, at four bytes a pixel (in MB).
     reader.setAllocationLimit(int(MostPixelsPerPicture * 4 / (1024 * 1024)));
-    if (reader.imageCount() > MostImagesPerPicture) {
+}
+
+} // namespace
+
+QList<QSize> readPictureSizes(const QString &path)
+{
+    QList<QSize> sizes;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return sizes;
+    QImageReader reader(path);
+    limit(reader);
+    const int count = reader.imageCount();
+    if (count > MostImagesPerPicture) {
         refuse(path, "too many images");
-        return images;
+        return sizes;
     }
     qint64 pixels = 0;
-    do {
+    for (int index = 0; index < std::max(count, 1); ++index) {
+        if (index > 0 && !reader.jumpToImage(index))
+            break;
         const QSize size = reader.size();
-        if (size.isValid() && pixels + qint64(size.width()) * size.height() > MostPixelsPerPicture) {
+        if (!size.isValid())
+            break;
+        pixels += qint64(size.width()) * size.height();
+        if (pixels > MostPixelsPerPicture) {
             refuse(path, "too many pixels");
             return {};
         }
-        const QImage image = reader.read();
-        if (image.isNull())
-            break;
-        pixels += qint64(image.width()) * image.height();
-        if (pixels > MostPixelsPerPicture || images.size() == MostImagesPerPicture) {
-            refuse(path, pixels > MostPixelsPerPicture ? "too many pixels" : "too many images");
-            return {};
-        }
-        images.append(image);
-    } while (reader.jumpToNextImage());
-    return images;
+        sizes.append(size);
+    }
+    return sizes;
 }
 
-const QImage *bestImage(const QList<QImage> &images, QSize devicePixels)
+QImage readPictureImage(const QString &path, int index)
 {
-    const auto bigEnough = [devicePixels](const QImage &image) {
-        return image.width() >= devicePixels.width() && image.height() >= devicePixels.height();
+    if (index < 0 || !QFileInfo(path).isFile())
+        return {};
+    QImageReader reader(path);
+    limit(reader);
+    if (index > 0 && !reader.jumpToImage(index))
+        return {};
+    const QImage image = reader.read();
+    // A directory that lied about the size is no picture.
+    if (qint64(image.width()) * image.height() > MostPixelsPerPicture)
+        return {};
+    return image;
+}
+
+int bestImage(const QList<QSize> &sizes, QSize devicePixels)
+{
+    const auto bigEnough = [devicePixels](QSize size) {
+        return size.width() >= devicePixels.width() && size.height() >= devicePixels.height();
     };
-    const QImage *best = nullptr;
-    for (const QImage &image : images) {
-        if (!best) {
-            best = &image;
-        } else if (bigEnough(image)) {
-            if (!bigEnough(*best) || image.width() < best->width())
-                best = &image;
-        } else if (!bigEnough(*best) && image.width() > best->width()) {
-            best = &image;
+    int best = -1;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QSize size = sizes.at(i);
+        if (best < 0) {
+            best = i;
+        } else if (bigEnough(size)) {
+            if (!bigEnough(sizes.at(best)) || size.width() < sizes.at(best).width())
+                best = i;
+        } else if (!bigEnough(sizes.at(best)) && size.width() > sizes.at(best).width()) {
+            best = i;
         }
     }
     return best;
