@@ -1,3 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+#include "app/program_files.h"
+#include "app/translations.h"
 #include "chart/explain.h"
 #include "engine/program_folder.h"
 #include "engine/real_clock.h"
@@ -5,16 +9,72 @@
 #include "ui/main_form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void print(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    if (!text.endsWith(u'\n'))
+        std::fputc('\n', stream);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("vardelume"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARDELUME_VERSION));
+}
+
+// Help, version, an explained chart entry and refused arguments are answered on the terminal, with no
+// screen needed.
+int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
+{
+    QCoreApplication app(argc, argv);
+    nameApplication();
+    const vardelume::Translations translations;
+    // Read again now that the translations are in place.
+    const vardelume::CommandLine line = vardelume::readCommandLine(arguments);
+    if (!line.error.isEmpty()) {
+        print(stderr, line.error);
+        return 2;
+    }
+    if (line.showHelp || line.showVersion) {
+        print(stdout, line.showHelp ? line.helpText : vardelume::versionLine());
+        return 0;
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return vardelume::chart::explainEntry(*line.explainEntry, line.json, out, err);
+}
+
+int runTrainer(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    nameApplication();
+    QGuiApplication::setDesktopFileName(QStringLiteral(VARDELUME_APP_ID));
+    const vardelume::Translations translations;
+    const QString folder = vardelume::programFolder();
+    const QString missing = vardelume::missingProgramFilesLine(folder);
+    if (!missing.isEmpty())
+        print(stderr, missing);
+    vardelume::RealClock clock;
+    vardelume::ViewerHelpEngine help;
+    vardelume::MainForm form(clock, help, folder);
+    form.Load();
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // A chart entry explained on the command line opens no window and needs no display.
-    if (const auto explained = vardelume::chart::explainCommand(argc, argv))
-        return *explained;
-    QApplication app(argc, argv);
-    vardelume::RealClock clock;
-    vardelume::ViewerHelpEngine help;
-    vardelume::MainForm form(clock, help, vardelume::programFolder());
-    form.Load();
-    return app.exec();
+    const QStringList arguments = vardelume::commandLineArguments(argc, argv);
+    if (!vardelume::readCommandLine(arguments).startsTrainer())
+        return answerOnTerminal(argc, argv, arguments);
+    return runTrainer(argc, argv);
 }

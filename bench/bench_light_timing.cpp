@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays real lights on the real clock in the real window and prints how closely every step's onset keeps
 // the deadline schedule, the first flash of every period after its dark, the drift at the end of the
 // light, how often the event loop woke, and the processor time it took; first how late the step clock's

@@ -81,33 +81,4 @@ int explainEntry(const QString &entry, bool json, QTextStream &out, QTextStream 
     return 0;
 }
 
-std::optional<int> explainCommand(int argc, char *argv[])
-{
-    std::optional<QString> entry;
-    bool json = false;
-    bool missing = false;
-    for (int k = 1; k < argc; ++k) {
-        const QString argument = QString::fromLocal8Bit(argv[k]);
-        if (argument == u"--json") {
-            json = true;
-        } else if (argument == u"--explain") {
-            if (k + 1 < argc)
-                entry = QString::fromLocal8Bit(argv[++k]);
-            else
-                missing = true;
-        } else if (argument.startsWith(u"--explain=")) {
-            entry = argument.mid(10);
-        }
-    }
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (missing && !entry) {
-        err << "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\"" << Qt::endl;
-        return 2;
-    }
-    if (!entry)
-        return std::nullopt;
-    return explainEntry(*entry, json, out, err);
-}
-
 } // namespace vardelume::chart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/program_folder.h"
 
 #include <QCoreApplication>
@@ -5,9 +6,17 @@
 
 namespace vardelume {
 
+QString programFolderFor(const QString &programDir)
+{
+    const QDir installed(QDir(programDir).filePath(QStringLiteral(VARDELUME_DATA_FROM_PROGRAM)));
+    if (installed.exists())
+        return QDir::cleanPath(installed.absolutePath());
+    return programDir;
+}
+
 QString programFolder()
 {
-    return QCoreApplication::applicationDirPath();
+    return programFolderFor(QCoreApplication::applicationDirPath());
 }
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/help_viewer.h"
 
 #include "help/help_page_browser.h"
@@ -14,21 +15,21 @@ namespace vardelume {
 
 namespace {
 
-HelpTopics trouble(const QString &path, const QString &what)
+HelpTopics trouble(const QString &sentence, const QString &path)
 {
-    return HelpTopics::notice(QStringLiteral("The help file %1 %2.").arg(path, what));
+    return HelpTopics::notice(sentence.arg(path));
 }
 
 HelpTopics readHelpFile(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return trouble(path, QStringLiteral("could not be found"));
+        return trouble(HelpViewer::tr("The help file %1 could not be found."), path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return trouble(path, QStringLiteral("could not be read"));
+        return trouble(HelpViewer::tr("The help file %1 could not be read."), path);
     const HelpTopics topics = HelpTopics::fromHtml(QString::fromUtf8(file.readAll()));
     if (!topics.contains(HelpTopics::ContentsId))
-        return trouble(path, QStringLiteral("has no contents page"));
+        return trouble(HelpViewer::tr("The help file %1 has no contents page."), path);
     return topics;
 }
 

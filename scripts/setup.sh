@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that the trainer needs to build, test and run, and configures a build.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments]
+# Usage: scripts/setup.sh [--package-tools] [--ci-tools] [BUILD_DIR [extra cmake arguments]]
+# --package-tools also installs what the Debian package is made with; --ci-tools adds what CI checks the
+# installed trainer and its package with. Without BUILD_DIR it only installs the packages.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-urw-base35)
+# qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease; qt6-translations-l10n:
+# Qt's own translations, which the trainer loads.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
+  fonts-liberation fonts-urw-base35)
 # The accessibility check (tests/accessibility/run.sh) walks the window over AT-SPI.
 packages+=(python3-pyatspi at-spi2-core dbus-daemon)
+while [ $# -gt 0 ]; do
+  case "$1" in
+    # dpkg-shlibdeps finds the package's dependencies.
+    --package-tools) packages+=(dpkg-dev) ;;
+    # Validators of the desktop entry and the metainfo, and lintian.
+    --ci-tools) packages+=(dpkg-dev desktop-file-utils appstream lintian) ;;
+    *) break ;;
+  esac
+  shift
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -21,6 +37,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
+if [ $# -eq 0 ]; then exit 0; fi
 build_dir=$1
 shift
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws every picture of the trainer on one sheet, at the size it is shown and at four times that,
 # on the colour it is shown on, to look at by eye. Needs ImageMagick (convert).
 # usage: tools/contact_sheet.sh BUILD_DIR OUT.png

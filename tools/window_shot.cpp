@@ -1,10 +1,17 @@
-// Grabs the trainer's window as it plays a light, for the README: window_shot OUT.png
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Grabs a window of the trainer for the README and the metainfo: window_shot OUT.png [VIEW]
+// VIEW: lights (a grouped light playing; the default), cardinal, traffic, about or legals.
 // Runs on the offscreen platform; the picture is the window's own rendering, not a desktop screenshot.
 
 #include "engine/real_clock.h"
 #include "help/help_engine.h"
+#include "ui/about_form.h"
 #include "ui/controls/text_box.h"
+#include "ui/information_windows.h"
+#include "ui/legals_form.h"
 #include "ui/main_form.h"
+#include "ui/port_traffic_panel.h"
+#include "ui/side_panels.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -17,6 +24,46 @@ public:
     void winHelp(qint32, const QByteArray &, quint32, quintptr) override {}
 };
 
+void playGroupedLight(vardelume::MainForm &form)
+{
+    const auto field = [&](const char *name) { return form.findChild<vardelume::TextBox *>(QString::fromUtf8(name)); };
+    field("Text1")->setText(QStringLiteral("fl(2+1)"));
+    field("Colour")->setText(QStringLiteral("g"));
+    field("Text2")->setText(QStringLiteral("15"));
+    form.goClick();
+}
+
+// The window to grab for `view`, with the view set up; null for a view that does not exist.
+QWidget *showView(vardelume::MainForm &form, const QString &view)
+{
+    if (view == u"lights") {
+        playGroupedLight(form);
+        return &form;
+    }
+    if (view == u"cardinal") {
+        form.sidePanels().cardinalsClick();
+        form.sidePanels().finishAnimation();
+        return &form;
+    }
+    if (view == u"traffic") {
+        form.sidePanels().portTrafficClick();
+        form.sidePanels().finishAnimation();
+        // A signal with its big lamps and its meaning.
+        form.portTrafficPanel().signalClick(vardelume::PortTrafficPanel::signalList().at(1));
+        return &form;
+    }
+    if (view == u"about") {
+        form.aboutClick();
+        return form.information()->about();
+    }
+    if (view == u"legals") {
+        form.aboutClick();
+        form.information()->openLegals();
+        return form.information()->legals();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -24,18 +71,17 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    if (app.arguments().size() < 2)
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 2)
         return 2;
     vardelume::RealClock clock;
     NoHelp help;
     vardelume::MainForm form(clock, help, QStringLiteral(VARDELUME_PROGRAM_DIR));
     form.setEndProgram([] {});
     form.Load();
-    const auto field = [&](const char *name) { return form.findChild<vardelume::TextBox *>(QString::fromUtf8(name)); };
-    field("Text1")->setText(QStringLiteral("fl(2+1)"));
-    field("Colour")->setText(QStringLiteral("g"));
-    field("Text2")->setText(QStringLiteral("15"));
-    form.goClick();
-    const QPixmap shot = form.grab();
-    return shot.save(app.arguments().at(1)) ? 0 : 1;
+    QWidget *window = showView(form, arguments.size() > 2 ? arguments.at(2) : QStringLiteral("lights"));
+    if (!window)
+        return 2;
+    const QPixmap shot = window->grab();
+    return shot.save(arguments.at(1)) ? 0 : 1;
 }

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about_form_layout.h"
 
 #include "ui/colours.h"
+
+#include <QCoreApplication>
 
 namespace vardelume {
 
@@ -13,11 +16,17 @@ namespace {
 const FontSpec Plain{"Arial", 10.2};
 const FontSpec Bold{"Arial", 10.2, true};
 
-ControlSpec label(const char *name, int left, int top, int width, int height, const char *text,
+ControlSpec label(const char *name, int left, int top, int width, int height, const QString &text,
                   std::optional<QColor> fore, FontSpec font, unsigned flags = 0)
 {
     return {.name = name, .kind = ControlKind::Label, .left = left, .top = top, .width = width, .height = height,
-            .text = QString::fromUtf8(text), .fore = fore, .font = font, .flags = flags};
+            .text = text, .fore = fore, .font = font, .flags = flags};
+}
+
+ControlSpec label(const char *name, int left, int top, int width, int height, const char *text,
+                  std::optional<QColor> fore, FontSpec font, unsigned flags = 0)
+{
+    return label(name, left, top, width, height, QString::fromUtf8(text), fore, font, flags);
 }
 
 } // namespace
@@ -39,7 +48,8 @@ const std::vector<ControlSpec> &aboutFormLayout()
         label("Label5", 0, 3120, 3372, 252, "Where do you want to sail today?", Red, {"Eras Bold ITC", 7.8, true},
               Centred),
         label("Label6", 4200, 3240, 2172, 252, "E. Tarrowby", Grey, {"Arial", 10.2, true, true}),
-        label("Label8", 600, 3360, 2412, 252, "\u00a9 2026 Tarrowby", std::nullopt, Plain),
+        label("Label8", 600, 3360, 2412, 252, QCoreApplication::translate("AboutForm", "\u00a9 2026 Tarrowby"),
+              std::nullopt, Plain),
         // A line from 240,3600 to 5640,3600: one pixel high.
         {.name = "Line1", .kind = ControlKind::Line, .left = 240, .top = 3600, .width = 5400, .height = 15,
          .fore = Grey},
@@ -50,7 +60,8 @@ const std::vector<ControlSpec> &aboutFormLayout()
         label("Label1", 120, 4080, 4692, 612, "Tarrowby Software", Red, {"Eras Bold ITC", 24, true}, Centred),
         {.name = "Image2", .kind = ControlKind::Picture, .left = 5040, .top = 4440, .width = 384, .height = 384,
          .flags = Command, .picture = QStringLiteral(":/stored/flag-p.svg")},
-        label("Label10", 1320, 4680, 3252, 252, "Programmed by Morwen Askew", Black, Plain, RightAligned),
+        label("Label10", 1320, 4680, 3252, 252, QCoreApplication::translate("AboutForm", "Programmed by Morwen Askew"),
+              Black, Plain, RightAligned),
     };
     return table;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cardinal_panel.h"
 
 #include "characteristics/trainer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cardinal_panel_layout.h"
 
 #include "ui/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/information_windows.h"
 
 #include "ui/about_form.h"

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/legals_form_layout.h"
 
 #include "ui/colours.h"
+
+#include <QCoreApplication>
 
 namespace vardelume {
 
@@ -11,11 +14,17 @@ namespace {
 
 const FontSpec Notice{"Arial", 10.2, true};
 
-ControlSpec notice(const char *name, int left, int top, int width, int height, const char *text,
+ControlSpec notice(const char *name, int left, int top, int width, int height, const QString &text,
                    FontSpec font = Notice)
 {
     return {.name = name, .kind = ControlKind::Label, .left = left, .top = top, .width = width, .height = height,
-            .text = QString::fromUtf8(text), .fore = Grey, .font = font, .flags = SystemBack};
+            .text = text, .fore = Grey, .font = font, .flags = SystemBack};
+}
+
+ControlSpec notice(const char *name, int left, int top, int width, int height, const char *text,
+                   FontSpec font = Notice)
+{
+    return notice(name, left, top, width, height, QString::fromUtf8(text), font);
 }
 
 } // namespace
@@ -33,10 +42,13 @@ const std::vector<ControlSpec> &legalsFormLayout()
         // A 3-pixel line from 120,720 to 5640,720, centred on its row.
         {.name = "Line1", .kind = ControlKind::Line, .left = 120, .top = 705, .width = 5520, .height = 45,
          .fore = Red, .lineWidth = 3},
+        // The terms are those of LICENSE.
         notice("Label2", 360, 840, 2292, 3252,
-               "This program may be copied and passed on freely, provided that it is passed on whole and "
-               "unchanged and that no charge is made for it. It is supplied as it is, without warranty of "
-               "any kind, and is used at the user's own risk."),
+               QCoreApplication::translate(
+                   "LegalsForm",
+                   "This program is free software: it may be copied, changed and passed on under the terms of "
+                   "the GNU General Public License, version 3 or any later version. It is supplied as it is, "
+                   "without warranty of any kind, and is used at the user's own risk.")),
         // A dotted line from 2880,840 to 2880,4080: one pixel wide.
         {.name = "Line2", .kind = ControlKind::Line, .left = 2880, .top = 840, .width = 15, .height = 3240,
          .flags = Dotted},
@@ -45,7 +57,8 @@ const std::vector<ControlSpec> &legalsFormLayout()
         notice("Label4", 3120, 1920, 2532, 1692,
                "While all products are pre-screened for viruses, it is recommended that users carry out further "
                "screening on their own PC before running the product."),
-        notice("Label5", 3120, 3720, 1452, 492, "\u00a9 2026 Tarrowby Software", {"Arial", 7.8, true}),
+        notice("Label5", 3120, 3720, 1452, 492, QCoreApplication::translate("LegalsForm", "\u00a9 2026 Tarrowby Software"),
+               {"Arial", 7.8, true}),
         {.name = "Image2", .kind = ControlKind::Picture, .left = 5160, .top = 3720, .width = 384, .height = 384,
          .flags = Command, .picture = QStringLiteral(":/stored/flag-p.svg")},
     };

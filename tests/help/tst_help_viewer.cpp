@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/help_engine.h"
 #include "help/help_owner.h"
 #include "help/help_page_browser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about_form.h"
 #include "ui/controls/picture_control.h"
 #include "ui/information_windows.h"

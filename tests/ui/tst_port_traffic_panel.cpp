@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/main_form_rig.h"
 
 #include "tests/support/late_clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // icorender: draws an SVG at several sizes into one .ico (or one .png), with no display.
 
 #include "command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/control_table.h"
 
 #include "ui/controls/accessible_roles.h"

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vardelume {
+
+// What the command line asks of the program. Read without a screen, so that answers on the terminal
+// (help, version, a refused option) never open a window.
+struct CommandLine
+{
+    bool showHelp = false;
+    bool showVersion = false;
+    QString helpText;
+    // --explain ENTRY [--json]: a chart entry explained on stdout, in words or as one JSON object.
+    std::optional<QString> explainEntry;
+    bool json = false;
+    // Set when the arguments are refused: the message for stderr; the program then ends with code 2.
+    QString error;
+
+    bool startsTrainer() const { return !showHelp && !showVersion && !explainEntry && error.isEmpty(); }
+};
+
+// Reads the arguments, the program's name first. Qt's own window options (-platform, -style, ...) are
+// accepted and left for the application object.
+CommandLine readCommandLine(const QStringList &arguments);
+
+// The arguments as the program received them.
+QStringList commandLineArguments(int argc, char *argv[]);
+
+// "vardelume 1.0.0", for --version.
+QString versionLine();
+
+} // namespace vardelume

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+
+#include <QTest>
+
+using vardelume::CommandLine;
+using vardelume::readCommandLine;
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsWhatTheArgumentsAsk_data();
+    void readsWhatTheArgumentsAsk();
+    void readsAChartEntryToExplain_data();
+    void readsAChartEntryToExplain();
+    void refusalNamesTheArgumentAndPointsToHelp_data();
+    void refusalNamesTheArgumentAndPointsToHelp();
+    void explainWithoutAnEntryAsksForOne();
+    void helpListsTheOptionsButNotQtsOwn();
+};
+
+void TestCommandLine::readsWhatTheArgumentsAsk_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("version");
+
+    QTest::newRow("nothing") << QStringList{} << true << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << false << true << false;
+    QTest::newRow("-h") << QStringList{"-h"} << false << true << false;
+    QTest::newRow("--version") << QStringList{"--version"} << false << false << true;
+    QTest::newRow("-v") << QStringList{"-v"} << false << false << true;
+    QTest::newRow("qt platform") << QStringList{"-platform", "offscreen"} << true << false << false;
+    QTest::newRow("qt style and reverse") << QStringList{"-style=fusion", "-reverse"} << true << false << false;
+    QTest::newRow("qt option before help") << QStringList{"-platform", "xcb", "--help"} << false << true << false;
+}
+
+void TestCommandLine::readsWhatTheArgumentsAsk()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, starts);
+    QFETCH(bool, help);
+    QFETCH(bool, version);
+
+    const CommandLine line = readCommandLine(QStringList{"vardelume"} + arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.startsTrainer(), starts);
+    QCOMPARE(line.showHelp, help);
+    QCOMPARE(line.showVersion, version);
+}
+
+void TestCommandLine::readsAChartEntryToExplain_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("json");
+
+    QTest::newRow("text") << QStringList{"--explain", "Fl(2)W.10s"} << false;
+    QTest::newRow("equals sign") << QStringList{"--explain=Fl(2)W.10s"} << false;
+    QTest::newRow("json after") << QStringList{"--explain", "Fl(2)W.10s", "--json"} << true;
+    QTest::newRow("json before") << QStringList{"--json", "--explain", "Fl(2)W.10s"} << true;
+}
+
+void TestCommandLine::readsAChartEntryToExplain()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, json);
+
+    const CommandLine line = readCommandLine(QStringList{"vardelume"} + arguments);
+    QCOMPARE(line.error, QString());
+    QVERIFY(!line.startsTrainer());
+    QCOMPARE(line.explainEntry, std::optional<QString>(QStringLiteral("Fl(2)W.10s")));
+    QCOMPARE(line.json, json);
+}
+
+void TestCommandLine::refusalNamesTheArgumentAndPointsToHelp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << "'bogus'";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "'x'";
+    QTest::newRow("unknown after a good one") << QStringList{"--version", "--colour"} << "'colour'";
+    QTest::newRow("stray argument") << QStringList{"Fl(3)"} << "'Fl(3)'";
+    QTest::newRow("qt option without its value") << QStringList{"-platform"} << "'-platform'";
+    QTest::newRow("value to an option that takes none") << QStringList{"--help=all"} << "'--help'";
+    QTest::newRow("json without an entry to explain") << QStringList{"--json"} << "--json";
+}
+
+void TestCommandLine::refusalNamesTheArgumentAndPointsToHelp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+
+    const CommandLine line = readCommandLine(QStringList{"vardelume"} + arguments);
+    QVERIFY(!line.startsTrainer());
+    QVERIFY2(line.error.startsWith(QStringLiteral("vardelume: ")), qPrintable(line.error));
+    QVERIFY2(line.error.contains(named), qPrintable(line.error));
+    QVERIFY2(line.error.contains(QStringLiteral("--help")), qPrintable(line.error));
+}
+
+void TestCommandLine::explainWithoutAnEntryAsksForOne()
+{
+    const CommandLine line = readCommandLine({"vardelume", "--explain"});
+    QVERIFY(!line.startsTrainer());
+    QCOMPARE(line.error, QStringLiteral("--explain needs a chart entry, such as --explain \"Fl(2)W.10s\""));
+}
+
+void TestCommandLine::helpListsTheOptionsButNotQtsOwn()
+{
+    const CommandLine line = readCommandLine({"vardelume", "--help"});
+    QVERIFY(line.helpText.contains(QStringLiteral("--version")));
+    QVERIFY(line.helpText.contains(QStringLiteral("--help")));
+    QVERIFY(line.helpText.contains(QStringLiteral("--explain <entry>")));
+    QVERIFY(!line.helpText.contains(QStringLiteral("platform")));
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
