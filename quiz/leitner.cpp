@@ -42,25 +42,32 @@ std::optional<double> LeitnerDeck::shareRight() const
     return double(std::count(history_.begin(), history_.end(), true)) / double(history_.size());
 }
 
-QString LeitnerDeck::next(const QStringList &candidates, const QString &justAsked, QRandomGenerator &random) const
+std::pair<QString, bool> LeitnerDeck::next(const QStringList &candidates, const Run &run, QRandomGenerator &random) const
 {
     QStringList pool = candidates;
-    if (pool.size() > 1)
-        pool.removeAll(justAsked);
+    if (pool.size() > 1 && !run.asked.isEmpty())
+        pool.removeAll(run.asked.last());
     if (pool.isEmpty())
         return {};
 
+    // A card missed in this run waits until ReturnGap other questions have been asked after it.
+    const auto waiting = [&run](const QString &card) {
+        const qsizetype at = run.asked.lastIndexOf(card);
+        return at >= 0 && run.asked.size() - 1 - at < ReturnGap;
+    };
     const QString *missed = nullptr;
     qint64 missedWhen = 0;
-    for (const QString &card : pool) {
-        const auto it = cards_.constFind(card);
-        if (it != cards_.cend() && it->lastWrong && it->lastAnswered > missedWhen) {
-            missed = &card;
-            missedWhen = it->lastAnswered;
+    if (!run.lastWasReturn) {
+        for (const QString &card : pool) {
+            const auto it = cards_.constFind(card);
+            if (it != cards_.cend() && it->lastWrong && it->lastAnswered > missedWhen && !waiting(card)) {
+                missed = &card;
+                missedWhen = it->lastAnswered;
+            }
         }
     }
     if (missed)
-        return *missed;
+        return {*missed, true};
 
     qint64 total = 0;
     for (const QString &card : pool)
@@ -69,9 +76,9 @@ QString LeitnerDeck::next(const QStringList &candidates, const QString &justAske
     for (const QString &card : pool) {
         draw -= weightOfBox(cards_.value(card).box);
         if (draw < 0)
-            return card;
+            return {card, false};
     }
-    return pool.last();
+    return {pool.last(), false};
 }
 
 void LeitnerDeck::restore(QHash<QString, CardRecord> cards, QList<bool> history, qint64 answers)

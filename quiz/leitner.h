@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class QRandomGenerator;
 
@@ -39,9 +40,21 @@ public:
     // The share right over the recent answers, or nothing before the first answer.
     std::optional<double> shareRight() const;
 
-    // The next card to ask among `candidates`: the missed ones first, the most recently missed first; then
-    // a draw weighted towards the lower boxes, never the card just asked when another is there.
-    QString next(const QStringList &candidates, const QString &justAsked, QRandomGenerator &random) const;
+    // What one run of the quiz has asked so far from this deck, oldest first.
+    struct Run
+    {
+        QStringList asked;
+        bool lastWasReturn = false; // the last question brought back a missed card
+    };
+    // A card missed comes back once this many other questions have been asked since.
+    static constexpr int ReturnGap = 2;
+
+    // The next card to ask among `candidates`, and whether it is a missed card coming back. Missed cards
+    // come back first, the most recently missed first: those missed before this run at once, those missed
+    // in it after ReturnGap other questions, and never two returns in a row, so that new cards still
+    // come. Otherwise a draw weighted towards the lower boxes, never the card just asked when another is
+    // there.
+    std::pair<QString, bool> next(const QStringList &candidates, const Run &run, QRandomGenerator &random) const;
 
     // Restores a deck from its saved form; the store validates the values before.
     void restore(QHash<QString, CardRecord> cards, QList<bool> history, qint64 answers);

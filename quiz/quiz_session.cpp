@@ -39,16 +39,19 @@ void QuizSession::chooseDeck(int index)
     if (index < 0 || index >= deckCount())
         return;
     current_ = index;
-    lastCard_.clear();
     next();
 }
 
 void QuizSession::next()
 {
     const Deck &deck = *decks_.at(size_t(current_));
-    const QString card = store_.deck(deck.id()).next(deck.cards(), lastCard_, random_);
+    LeitnerDeck::Run &run = runs_[deck.id()];
+    const auto [card, isReturn] = store_.deck(deck.id()).next(deck.cards(), run, random_);
     question_ = deck.question(card, random_);
-    lastCard_ = question_.card;
+    run.asked.append(question_.card);
+    if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
+        run.asked.removeFirst();
+    run.lastWasReturn = isReturn;
     answered_ = false;
 }
 

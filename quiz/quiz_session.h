@@ -4,6 +4,7 @@
 #include "quiz/decks.h"
 #include "quiz/progress_store.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <memory>
@@ -64,7 +65,7 @@ private:
     Question question_;
     bool answered_ = false;
     Score score_;
-    QString lastCard_;
+    QHash<QString, LeitnerDeck::Run> runs_; // what this run asked, per deck
 };
 
 // The three decks of the trainer: rhythms, marks, and the lights of the bundled list.

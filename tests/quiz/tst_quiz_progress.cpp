@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,8 @@ private slots:
     void rightMovesUpWrongSendsBack();
     void historyKeepsTheLastFiftyAnswers();
     void missedCardsComeBackFirst();
+    void aCardMissedInThisRunWaitsItsTurn();
+    void aLearnerWhoMissesEverythingStillMeetsNewCards();
     void lowerBoxesComeMoreOften();
     void neverTheSameCardTwiceInARow();
 
@@ -96,11 +99,42 @@ void QuizProgressTest::missedCardsComeBackFirst()
     deck.answer("Iso", false);
     QRandomGenerator random(7);
     const QStringList cards{"Fl", "Oc", "Iso", "Q"};
-    QCOMPARE(deck.next(cards, QString(), random), "Iso");
-    QCOMPARE(deck.next(cards, "Iso", random), "Fl");
-    deck.answer("Iso", true);
-    deck.answer("Fl", true);
-    QVERIFY(deck.next(cards, QString(), random) != QString());
+    // Missed before this run: at once, the most recent first, with a new card between two returns.
+    QCOMPARE(deck.next(cards, {}, random), std::pair(QStringLiteral("Iso"), true));
+    const auto between = deck.next(cards, {{"Iso"}, true}, random);
+    QVERIFY(!between.second && between.first != "Iso");
+    QCOMPARE(deck.next(cards, {{"Iso", "Q"}, false}, random), std::pair(QStringLiteral("Fl"), true));
+}
+
+void QuizProgressTest::aCardMissedInThisRunWaitsItsTurn()
+{
+    LeitnerDeck deck;
+    deck.answer("Q", false);
+    QRandomGenerator random(3);
+    const QStringList cards{"Q", "VQ", "UQ", "IQ"};
+    QVERIFY(deck.next(cards, {{"Q"}, false}, random).first != "Q");
+    QVERIFY(!deck.next(cards, {{"Q", "VQ"}, false}, random).second);
+    QCOMPARE(deck.next(cards, {{"Q", "VQ", "UQ"}, false}, random), std::pair(QStringLiteral("Q"), true));
+}
+
+void QuizProgressTest::aLearnerWhoMissesEverythingStillMeetsNewCards()
+{
+    LeitnerDeck deck;
+    QStringList cards;
+    for (int i = 0; i < 12; ++i)
+        cards << QStringLiteral("card%1").arg(i);
+    QRandomGenerator random(11);
+    LeitnerDeck::Run run;
+    QSet<QString> met;
+    for (int question = 0; question < 30; ++question) {
+        const auto [card, isReturn] = deck.next(cards, run, random);
+        met.insert(card);
+        deck.answer(card, false);
+        run.asked.append(card);
+        run.lastWasReturn = isReturn;
+    }
+    // Returns alone would keep them on three cards.
+    QVERIFY2(met.size() >= 8, qPrintable(QString::number(met.size())));
 }
 
 void QuizProgressTest::lowerBoxesComeMoreOften()
@@ -112,7 +146,7 @@ void QuizProgressTest::lowerBoxesComeMoreOften()
     QRandomGenerator random(42);
     QHash<QString, int> drawn;
     for (int i = 0; i < 3000; ++i)
-        ++drawn[deck.next({"top", "second", "new"}, QString(), random)];
+        ++drawn[deck.next({"top", "second", "new"}, {}, random).first];
     QVERIFY2(drawn["new"] > drawn["second"] && drawn["second"] > drawn["top"] && drawn["top"] > 0,
              qPrintable(QString("new %1, second %2, top %3").arg(drawn["new"]).arg(drawn["second"]).arg(drawn["top"])));
 }
@@ -122,9 +156,9 @@ void QuizProgressTest::neverTheSameCardTwiceInARow()
     LeitnerDeck deck;
     deck.answer("Fl", false);
     QRandomGenerator random(1);
-    QCOMPARE(deck.next({"Fl", "Oc"}, "Fl", random), "Oc");
-    QCOMPARE(deck.next({"Fl"}, "Fl", random), "Fl");
-    QCOMPARE(deck.next({}, QString(), random), QString());
+    QCOMPARE(deck.next({"Fl", "Oc"}, {{"Fl"}, false}, random).first, "Oc");
+    QCOMPARE(deck.next({"Fl"}, {{"Fl"}, false}, random).first, "Fl");
+    QCOMPARE(deck.next({}, {}, random).first, QString());
 }
 
 void QuizProgressTest::progressSurvivesARestart()

@@ -101,10 +101,15 @@ void QuizSessionTest::missedLightsComeBackFirstAfterARestart()
     ProgressStore store(path());
     QuizSession quiz(store, decks(), 99);
     quiz.chooseDeck(1);
-    QCOMPARE(quiz.question().card, missed.at(0));
-    quiz.answerChoice(quiz.question().answer);
-    quiz.next();
-    QCOMPARE(quiz.question().card, missed.at(1));
+    // Both come back within the first three questions, the most recent first; a new one may come between.
+    QStringList asked;
+    for (int i = 0; i < 3; ++i) {
+        asked << quiz.question().card;
+        quiz.answerChoice(quiz.question().answer);
+        quiz.next();
+    }
+    QCOMPARE(asked.at(0), missed.at(0));
+    QVERIFY2(asked.contains(missed.at(1)), qPrintable(asked.join(u' ')));
 }
 
 void QuizSessionTest::resetForgetsTheDeck()
