@@ -38,6 +38,9 @@ void QuizSession::chooseDeck(int index)
 {
     if (index < 0 || index >= deckCount())
         return;
+    // The question that waits for its answer stays: choosing its deck again asks nothing new.
+    if (index == current_ && !answered_)
+        return;
     current_ = index;
     next();
 }

@@ -40,7 +40,7 @@ public:
     int deckCount() const { return int(decks_.size()); }
     const Deck &deck(int index) const { return *decks_.at(size_t(index)); }
     int currentDeck() const { return current_; }
-    // Goes to another deck and asks its next question.
+    // Goes to another deck and asks its next question; the deck of a question not yet answered keeps it.
     void chooseDeck(int index);
 
     const Question &question() const { return question_; }

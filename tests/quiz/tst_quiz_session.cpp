@@ -33,6 +33,10 @@ void QuizSessionTest::answersScoreAndStreak()
 {
     ProgressStore store(path());
     QuizSession quiz(store, decks(), 3);
+    // Opening the deck of the question that waits asks nothing new: a returning card stays first.
+    const QString first = quiz.question().card;
+    quiz.chooseDeck(0);
+    QCOMPARE(quiz.question().card, first);
     const int right = quiz.question().answer;
     QVERIFY(quiz.answerChoice(right).right);
     QVERIFY(quiz.answered());
