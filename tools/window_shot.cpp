@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs a window of the trainer for the README and the metainfo: window_shot OUT.png [VIEW]
-// VIEW: lights (a grouped light playing; the default), cardinal, traffic, about or legals.
+// VIEW: lights (a grouped light playing; the default), cardinal, traffic, chart (a charted light playing),
+// quiz (a question of the marks deck), about or legals.
 // Runs on the offscreen platform; the picture is the window's own rendering, not a desktop screenshot.
 
 #include "engine/real_clock.h"
@@ -11,10 +12,13 @@
 #include "ui/legals_form.h"
 #include "ui/main_form.h"
 #include "ui/port_traffic_panel.h"
+#include "ui/quiz_panel.h"
 #include "ui/side_panels.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -52,6 +56,18 @@ QWidget *showView(vardelume::MainForm &form, const QString &view)
         form.portTrafficPanel().signalClick(vardelume::PortTrafficPanel::signalList().at(1));
         return &form;
     }
+    if (view == u"chart" || view == u"quiz") {
+        form.sidePanels().quizClick();
+        form.sidePanels().finishAnimation();
+        vardelume::QuizPanel &panel = form.quizPanel();
+        if (view == u"quiz") {
+            panel.setMode(vardelume::QuizPanel::Mode::Marks);
+        } else {
+            form.findChild<vardelume::TextBox *>(QStringLiteral("ChartEntry"))->setText(QStringLiteral("Fl(2+1)G.10s15m7M"));
+            panel.playEntry();
+        }
+        return &form;
+    }
     if (view == u"about") {
         form.aboutClick();
         return form.information()->about();
@@ -70,6 +86,9 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
+    // The quiz keeps no progress of a screenshot's.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 2)
