@@ -34,6 +34,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace vardelume;
@@ -93,6 +94,25 @@ struct Figures
     int wakeUps = 0;
 };
 
+// Starts a light and runs the event loop until it ends, counting the loop's wake-ups, the processor time
+// and the wall time; returns the clock's nanoseconds at the end.
+qint64 runLight(Figures &figures, const RealClock &clock, Trainer &trainer, const std::function<void()> &start)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    const auto counting = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++figures.wakeUps; });
+    const double cpuBefore = processorSeconds();
+    const qint64 wallStart = clock.nanoseconds();
+    QEventLoop loop;
+    start();
+    while (trainer.lightRunning())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 wallEnd = clock.nanoseconds();
+    figures.cpuSeconds = processorSeconds() - cpuBefore;
+    QObject::disconnect(counting);
+    figures.wallSeconds = double(wallEnd - wallStart) / 1e9;
+    return wallEnd;
+}
+
 // Plays one light and measures every onset against the schedule: the light's start plus the intervals of
 // the steps before it, counted here independently of the step clock.
 Figures measure(MainForm &form, const RealClock &clock, const Light &light)
@@ -120,18 +140,7 @@ Figures measure(MainForm &form, const RealClock &clock, const Light &light)
     form.findChild<TextBox *>(QStringLiteral("Text2"))->setText(light.period);
     form.findChild<OptionButton *>(QString::fromLatin1(light.repeat))->setChecked(true);
 
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    const auto counting = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++figures.wakeUps; });
-    const double cpuBefore = processorSeconds();
-    const qint64 wallStart = clock.nanoseconds();
-    QEventLoop loop;
-    form.goClick();
-    while (trainer.lightRunning())
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 wallEnd = clock.nanoseconds();
-    figures.cpuSeconds = processorSeconds() - cpuBefore;
-    QObject::disconnect(counting);
-    figures.wallSeconds = double(wallEnd - wallStart) / 1e9;
+    const qint64 wallEnd = runLight(figures, clock, trainer, [&] { form.goClick(); });
     // The light ends at the tick of its last step: compare that with the schedule too.
     scheduledMs += nextIntervalMs;
     figures.driftMs = double(wallEnd) / 1e6 - startMs - scheduledMs;
@@ -163,18 +172,9 @@ Figures measureChart(Trainer &trainer, const RealClock &clock, ChartLampView &la
         figures.onsets.push_back({play, index, phases.at(index).lit(), scheduledMs, now - startMs - scheduledMs});
         nextMs = lengths.at(index);
     };
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    const auto counting = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++figures.wakeUps; });
-    const double cpuBefore = processorSeconds();
-    const qint64 wallStart = clock.nanoseconds();
-    QEventLoop loop;
-    trainer.startLight(periods, [&] { trainer.playPhases(lengths, onset); }, [&] { lamp.showDark(); });
-    while (trainer.lightRunning())
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 wallEnd = clock.nanoseconds();
-    figures.cpuSeconds = processorSeconds() - cpuBefore;
-    QObject::disconnect(counting);
-    figures.wallSeconds = double(wallEnd - wallStart) / 1e9;
+    const qint64 wallEnd = runLight(figures, clock, trainer, [&] {
+        trainer.startLight(periods, [&] { trainer.playPhases(lengths, onset); }, [&] { lamp.showDark(); });
+    });
     scheduledMs += nextMs;
     figures.driftMs = double(wallEnd) / 1e6 - startMs - scheduledMs;
     return figures;
