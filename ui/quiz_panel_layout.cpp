@@ -56,8 +56,8 @@ const std::vector<ControlSpec> &quizPanelLayout()
         command("ChartPlay", 1320, 1200, 1260, "Play"),
         command("ChartStop", 2712, 1200, 1260, "Stop"),
         text("ChartForm", 1320, 1560, 2652, 252, 0, Entry),
-        text("ChartReading", 120, 1920, 3852, 1020),
-        text("ChartPhases", 120, 3360, 3852, 612),
+        text("ChartReading", 120, 1920, 3852, 780),
+        text("ChartPhases", 120, 3120, 3852, 852),
 
         // The quiz
         text("QuizPrompt", 1320, 720, 2652, 540, Hidden, Entry),

@@ -14,7 +14,7 @@ struct QuizPanelPlaces
 {
     static constexpr int LampLeft = 120, LampTop = 720, LampSize = 1080;
     static constexpr int StripLeft = 120, StripWidth = 3852;
-    static constexpr int ChartStripTop = 3000, StripHeight = 300;
+    static constexpr int ChartStripTop = 2760, StripHeight = 300;
     static constexpr int RightStripTop = 2940, MineStripTop = 3240, AnswerStripHeight = 180;
 };
 
