@@ -13,6 +13,7 @@
 #include "ui/quiz_panel_layout.h"
 #include "ui/twips.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QShortcut>
 
@@ -205,14 +206,13 @@ void QuizPanel::setMode(Mode mode)
         trainer_.endLight();
     mode_ = mode;
     confirmingReset_ = false;
-    if (mode != Mode::Chart) {
+    if (mode != Mode::Chart)
         session().chooseDeck(int(mode) - 1);
-        showNotice();
-    }
     showMode();
     // The keys of the mode work at once, after a click as after a Tab.
     if (mode != Mode::Chart) {
         showQuestion();
+        showNotice();
         choices_[0]->setFocus();
     } else {
         entry_->setFocus();
@@ -314,17 +314,18 @@ void QuizPanel::showNotice()
     QString text;
     switch (notice->kind) {
     case ProgressStore::Notice::Damaged:
-        text = tr("Your saved quiz progress could not be read. It is kept as %1, and a fresh record starts.");
+        text = tr("Saved progress could not be read: kept as %1; a fresh record starts.");
         break;
     case ProgressStore::Notice::Newer:
-        text = tr("Your saved quiz progress comes from a newer Vardelume. It is kept as %1, and a fresh record starts.");
+        text = tr("Saved progress is from a newer Vardelume: kept as %1; a fresh record starts.");
         break;
     case ProgressStore::Notice::NotKeptAside:
-        text = tr("Your saved quiz progress could not be read nor kept aside%1; this run's answers are not saved.");
+        text = tr("Saved progress could not be read nor kept aside%1; this run's answers are not saved.");
         break;
     }
-    score_->setToolTip(text.arg(notice->keptAs));
-    prompt_->setText(text.arg(notice->keptAs));
+    // Told once, in place of the first question's prompt; the whole path in the tooltip.
+    prompt_->setText(text.arg(QFileInfo(notice->keptAs).fileName()));
+    prompt_->setToolTip(text.arg(notice->keptAs));
 }
 
 void QuizPanel::choose(int choice)

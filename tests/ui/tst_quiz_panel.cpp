@@ -7,7 +7,9 @@
 #include "ui/phase_strip.h"
 #include "ui/quiz_panel.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace vardelume;
@@ -56,6 +58,7 @@ private slots:
     void escapeStopsTheChartLamp();
     void quizQuestionPlaysAnAnswerScoresAndTheNextComes();
     void aMissedAnswerShowsTheLearnersLight();
+    void damagedProgressIsToldOnce();
 };
 
 void QuizPanelTest::phasesInWordsFoldARepeatedGroup_data()
@@ -193,5 +196,26 @@ void QuizPanelTest::aMissedAnswerShowsTheLearnersLight()
     QVERIFY(!rig.trainer().lightRunning()); // once, on request
 }
 
+void QuizPanelTest::damagedProgressIsToldOnce()
+{
+    const QString path = ProgressStore::defaultPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{ not progress");
+    file.close();
+    MainFormRig rig;
+    openPanel(rig, "Quiz");
+    rig.click("QuizMarks");
+    auto *prompt = rig.get<QLabel>("QuizPrompt");
+    QVERIFY2(prompt->text().startsWith("Saved progress could not be read: kept as quiz-progress.json.damaged-"),
+             qPrintable(prompt->text()));
+    rig.click("QuizRhythms");
+    QVERIFY(!prompt->text().contains("Saved progress"));
+    for (const QString &name : QDir(QFileInfo(path).absolutePath()).entryList({"quiz-progress.json.damaged-*"}))
+        QFile::remove(QFileInfo(path).absolutePath() + u'/' + name);
+}
+
 QTEST_MAIN(QuizPanelTest)
 #include "tst_quiz_panel.moc"
+
