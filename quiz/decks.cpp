@@ -226,7 +226,7 @@ public:
                                                       : tr("Which mark shows this light in %1?").arg(regionName(mark.region));
         q.depth = AnswerDepth::WholeLight;
         q.namedByMark = true;
-        const Choice answer{mark.name, q.light};
+        const Choice answer{markText(mark.name), q.light};
 
         // Marks of the same family first; never one that could show this light in the same region.
         QList<Choice> near, far;
@@ -234,14 +234,14 @@ public:
             if (other.name == mark.name || !regionsMeet(other.region, mark.region)
                 || (other.region == mark.region || other.region == BuoyageRegion::Both ? showsLight(other, q.light) : false))
                 continue;
-            (familyOf(other) == familyOf(mark) ? near : far) << Choice{other.name, mustRead(other.lights.front())};
+            (familyOf(other) == familyOf(mark) ? near : far) << Choice{markText(other.name), mustRead(other.lights.front())};
         }
         shuffle(near, random);
         shuffle(far, random);
         addDistinct(q.choices, near + far, answer, AnswerDepth::WholeLight);
         q.answer = placeAnswer(q.choices, answer, random);
         q.details = tr("%1 (%2): topmark %3; colours %4.")
-                        .arg(mark.name, regionName(mark.region), mark.topmark, mark.colours);
+                        .arg(markText(mark.name), regionName(mark.region), markText(mark.topmark), markText(mark.colours));
         return q;
     }
 };

@@ -25,5 +25,7 @@ struct Mark
 // Every mark of the IALA Maritime Buoyage System, lateral and preferred-channel marks once per region.
 const QList<Mark> &ialaMarks();
 QString regionName(BuoyageRegion region);
+// A name, topmark or colours of the table in the learner's language.
+QString markText(const QString &text);
 
 } // namespace vardelume
