@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace vardelume {
 
 QColor lampColour(chart::Colour colour)
@@ -72,10 +74,39 @@ void ChartLampView::showDark()
     showPhase({});
 }
 
+void ChartLampView::setLamps(int count, chart::Arrangement arrangement)
+{
+    count_ = std::max(1, count);
+    arrangement_ = arrangement;
+    update();
+}
+
+QList<QRectF> ChartLampView::lampPlaces(const QRectF &area, int count, chart::Arrangement arrangement)
+{
+    if (count <= 1)
+        return {area};
+    QList<QRectF> places;
+    const bool across = arrangement == chart::Arrangement::Horizontal;
+    if (arrangement == chart::Arrangement::Triangle && count == 3) {
+        const qreal side = area.width() / 2;
+        places << QRectF(area.center().x() - side / 2, area.top(), side, side)
+               << QRectF(area.left(), area.top() + side, side, side)
+               << QRectF(area.left() + side, area.top() + side, side, side);
+        return places;
+    }
+    // One above the other unless the chart says side by side.
+    const qreal step = (across ? area.width() : area.height()) / count;
+    for (int i = 0; i < count; ++i)
+        places << (across ? QRectF(area.left() + i * step, area.center().y() - step / 2, step, step)
+                          : QRectF(area.center().x() - step / 2, area.top() + i * step, step, step));
+    return places;
+}
+
 void ChartLampView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintLamp(painter, rect(), light_);
+    for (const QRectF &place : lampPlaces(rect(), count_, arrangement_))
+        paintLamp(painter, place, light_);
 }
 
 } // namespace vardelume

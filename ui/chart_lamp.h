@@ -30,12 +30,19 @@ public:
     void showPhase(const chart::Phase &phase);
     void showDark();
     std::optional<QColor> light() const { return light_; }
+    // Several lamps that show the same light, as "2 F.R (vert)" charts them: one above the other, side by
+    // side, or in a triangle.
+    void setLamps(int count, chart::Arrangement arrangement);
+    // Where each lamp stands within `area`.
+    static QList<QRectF> lampPlaces(const QRectF &area, int count, chart::Arrangement arrangement);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     std::optional<QColor> light_;
+    int count_ = 1;
+    chart::Arrangement arrangement_ = chart::Arrangement::Unstated;
 };
 
 } // namespace vardelume

@@ -259,6 +259,7 @@ void QuizPanel::playEntry()
         return;
     }
     const QList<chart::Phase> phases = chart::phasesOfOnePeriod(entry);
+    lamp_->setLamps(entry.lampCount, entry.arrangement);
     QString words = tr("One period, %1: %2").arg(seconds(chart::playedPeriodMs(entry)), phasesInWords(phases));
     if (entry.sectorLight())
         words += u'\n' + tr("A sector light: each colour is seen from its own bearings; the lamp shows the first.");
@@ -384,14 +385,17 @@ void QuizPanel::replay()
     if (mode_ == Mode::Chart)
         return;
     const Question &q = session().question();
+    lamp_->setLamps(q.light.lampCount, q.light.arrangement);
     playOnLamp(chart::phasesOfOnePeriod(q.light), session().answered() ? rightStrip_ : nullptr,
                session().answered() ? 1 : EndlessPlays);
 }
 
 void QuizPanel::playMine()
 {
-    if (mine_)
+    if (mine_) {
+        lamp_->setLamps(mine_->lampCount, mine_->arrangement);
         playOnLamp(chart::phasesOfOnePeriod(*mine_), mineStrip_, 1);
+    }
 }
 
 void QuizPanel::next()

@@ -59,6 +59,8 @@ private slots:
     void quizQuestionPlaysAnAnswerScoresAndTheNextComes();
     void aMissedAnswerShowsTheLearnersLight();
     void damagedProgressIsToldOnce();
+    void severalLampsStandAsCharted_data();
+    void severalLampsStandAsCharted();
 };
 
 void QuizPanelTest::phasesInWordsFoldARepeatedGroup_data()
@@ -214,6 +216,30 @@ void QuizPanelTest::damagedProgressIsToldOnce()
     QVERIFY(!prompt->text().contains("Saved progress"));
     for (const QString &name : QDir(QFileInfo(path).absolutePath()).entryList({"quiz-progress.json.damaged-*"}))
         QFile::remove(QFileInfo(path).absolutePath() + u'/' + name);
+}
+
+void QuizPanelTest::severalLampsStandAsCharted_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<QPoint>>("litAt"); // centres of lamps, in a 90 x 90 lamp view
+    QTest::newRow("one") << "F.R" << QList<QPoint>{{45, 45}};
+    QTest::newRow("two, one above the other") << "2 F.R (vert)" << QList<QPoint>{{45, 22}, {45, 67}};
+    QTest::newRow("two side by side") << "2 F.G (hor)" << QList<QPoint>{{22, 45}, {67, 45}};
+}
+
+void QuizPanelTest::severalLampsStandAsCharted()
+{
+    QFETCH(QString, entry);
+    QFETCH(QList<QPoint>, litAt);
+    MainFormRig rig;
+    playEntry(rig, entry);
+    ChartLampView *view = lamp(rig);
+    view->resize(90, 90);
+    const QImage picture = view->grab().toImage();
+    for (const QPoint &centre : litAt)
+        QVERIFY2(qGray(picture.pixel(centre)) > 150, qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+    if (litAt.size() == 2) // between two lamps it is dark
+        QVERIFY(qGray(picture.pixel((litAt[0] + litAt[1]) / 2)) < qGray(picture.pixel(litAt[0])));
 }
 
 QTEST_MAIN(QuizPanelTest)
