@@ -164,12 +164,18 @@ MarkQuestionDraft whichLightMayItShow(const Mark &mark, QRandomGenerator &random
     draft.answer = Choice{chart::int1Form(q.light), q.light};
 
     // The lights of the other marks that this one may not show; those of its own colour are the nearest.
+    // One light of a class and colour is enough: two that differ only in period teach nothing more.
     QList<Choice> near, far;
+    QStringList kinds;
     for (const Mark &other : ialaMarks()) {
         for (const QString &text : other.lights) {
             const ChartEntry light = lightOf(text);
-            if (mayShowLight(mark, light))
+            QString kind = classAndGroup(light);
+            for (Colour colour : light.colours)
+                kind += chart::abbreviation(colour);
+            if (mayShowLight(mark, light) || kinds.contains(kind))
                 continue;
+            kinds << kind;
             (light.colours == q.light.colours ? near : far) << Choice{chart::int1Form(light), light};
         }
     }
