@@ -183,6 +183,15 @@ MarkQuestionDraft whichLightMayItShow(const Mark &mark, QRandomGenerator &random
     return draft;
 }
 
+std::optional<bool> typedLightOfMarkIsRight(const Question &question, const ChartEntry &typed)
+{
+    bool asksLight = false;
+    const Mark *mark = markOfDayCard(question.card, &asksLight);
+    if (!mark || !asksLight)
+        return std::nullopt;
+    return mayShowLight(*mark, typed);
+}
+
 // The lights of IALA R1001, The IALA Maritime Buoyage System: lateral marks any rhythm in their colour
 // but composite group flashing (2+1), which preferred-channel marks show; isolated danger Fl(2) white;
 // safe water white isophase, occulting, one long flash or Morse A; special marks yellow, in any rhythm

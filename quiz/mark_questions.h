@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QRandomGenerator;
 
 namespace vardelume {
@@ -33,6 +35,10 @@ const Mark *markOfDayCard(const QString &card, bool *asksLight = nullptr);
 MarkQuestionDraft whichMarkIsThis(const Mark &mark, QRandomGenerator &random);
 // "Which light may this mark show?": one of its pictures; the other choices are lights it may not show.
 MarkQuestionDraft whichLightMayItShow(const Mark &mark, QRandomGenerator &random);
+
+// A light typed for "Which light may this mark show?" is right when the mark may show it, listed among the
+// choices or not; empty for any other question.
+std::optional<bool> typedLightOfMarkIsRight(const Question &question, const chart::ChartEntry &typed);
 
 // Whether the buoyage system lets this mark show this light, by its rules, not only the lights listed.
 bool mayShowLight(const Mark &mark, const chart::ChartEntry &light);
