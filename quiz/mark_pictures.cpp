@@ -14,6 +14,24 @@ QString tr(const char *text)
     return QCoreApplication::translate("vardelume::Marks", text);
 }
 
+// The shape as the pictures' names end: "north-cardinal-pillar".
+QString shapeWord(BuoyShape shape)
+{
+    switch (shape) {
+    case BuoyShape::Can:
+        return QStringLiteral("can");
+    case BuoyShape::Conical:
+        return QStringLiteral("cone");
+    case BuoyShape::Pillar:
+        return QStringLiteral("pillar");
+    case BuoyShape::Spar:
+        return QStringLiteral("spar");
+    case BuoyShape::Spherical:
+        break;
+    }
+    return QStringLiteral("spherical");
+}
+
 } // namespace
 
 // The shapes each mark may take (IALA R1001, The IALA Maritime Buoyage System): lateral and
@@ -25,9 +43,8 @@ const QList<MarkPicture> &markPictures()
     static const QList<MarkPicture> pictures = [] {
         QList<MarkPicture> list;
         const auto add = [&list](const char *mark, BuoyShape shape, bool topmark) {
-            static const char *const suffix[] = {"can", "cone", "pillar", "spar", "spherical"};
             const QString id = QString::fromLatin1(mark);
-            list.append({id + u'-' + QString::fromLatin1(suffix[int(shape)]), id, shape, topmark});
+            list.append({id + u'-' + shapeWord(shape), id, shape, topmark});
         };
         for (const char *mark : {"port-lateral-a", "port-lateral-b", "preferred-starboard-a", "preferred-starboard-b"}) {
             add(mark, BuoyShape::Can, false);

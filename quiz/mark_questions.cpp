@@ -128,7 +128,8 @@ MarkQuestionDraft whichMarkIsThis(const Mark &mark, QRandomGenerator &random)
     MarkQuestionDraft draft;
     Question &q = draft.question;
     q = dayQuestion(mark, whichMarkCard(mark), random);
-    q.prompt = regionalPrompt(mark, "Which mark is this?", "Which mark is this in %1?");
+    q.prompt = regionalPrompt(mark, QT_TRANSLATE_NOOP("vardelume::Quiz", "Which mark is this?"),
+                              QT_TRANSLATE_NOOP("vardelume::Quiz", "Which mark is this in %1?"));
     q.namedByMark = true;
     draft.answer = Choice{markText(mark.name), q.light};
 
@@ -160,7 +161,8 @@ MarkQuestionDraft whichLightMayItShow(const Mark &mark, QRandomGenerator &random
     MarkQuestionDraft draft;
     Question &q = draft.question;
     q = dayQuestion(mark, whichLightCard(mark), random);
-    q.prompt = regionalPrompt(mark, "Which light may this mark show?", "Which light may this mark show in %1?");
+    q.prompt = regionalPrompt(mark, QT_TRANSLATE_NOOP("vardelume::Quiz", "Which light may this mark show?"),
+                              QT_TRANSLATE_NOOP("vardelume::Quiz", "Which light may this mark show in %1?"));
     draft.answer = Choice{chart::int1Form(q.light), q.light};
 
     // The lights of the other marks that this one may not show; those of its own colour are the nearest.
