@@ -1,11 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/help_page_browser.h"
 
+#include "quiz/mark_pictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUrlQuery>
+
 namespace vardelume {
 
 namespace {
 
 const QString TopicScheme = QStringLiteral("topic");
+const QString MarkScheme = QStringLiteral("mark");
+
+// "mark:NAME?height=H": the mark's drawing, H logical pixels high, in the pixels of the screen.
+QImage markImage(const QUrl &name, qreal ratio)
+{
+    QSvgRenderer svg(markPictureResource(name.path()));
+    if (!findMarkPicture(name.path()) || !svg.isValid())
+        return {};
+    QSizeF size = svg.defaultSize();
+    const int height = QUrlQuery(name).queryItemValue(QStringLiteral("height")).toInt();
+    if (height > 0)
+        size.scale(size.width(), height, Qt::KeepAspectRatio);
+    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 
 } // namespace
 
@@ -48,9 +76,15 @@ QUrl HelpPageBrowser::topicUrl(const QString &id)
 
 QVariant HelpPageBrowser::loadResource(int type, const QUrl &name)
 {
-    // The help text is all in the topics: nothing else is read, no file and no picture.
+    // The help text is all in the topics, and its only pictures are the trainer's own drawings of marks:
+    // no file is read.
     if (type == QTextDocument::HtmlResource && name.scheme() == TopicScheme)
         return Topics.page(name.path());
+    if (type == QTextDocument::ImageResource && name.scheme() == MarkScheme) {
+        const QImage image = markImage(name, devicePixelRatioF());
+        if (!image.isNull())
+            return image;
+    }
     return QVariant();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
 
+#include "quiz/mark_questions.h"
 #include "quiz/marks.h"
 
 #include <QCoreApplication>
@@ -188,11 +189,6 @@ QString familyOf(const Mark &mark)
     return QStringLiteral("other");
 }
 
-bool regionsMeet(BuoyageRegion a, BuoyageRegion b)
-{
-    return a == BuoyageRegion::Both || b == BuoyageRegion::Both || a == b;
-}
-
 bool showsLight(const Mark &mark, const ChartEntry &light)
 {
     return std::any_of(mark.lights.begin(), mark.lights.end(), [&](const QString &text) {
@@ -200,9 +196,19 @@ bool showsLight(const Mark &mark, const ChartEntry &light)
     });
 }
 
+// A day question with its choices settled like those of every deck.
+Question settled(MarkQuestionDraft draft, QRandomGenerator &random)
+{
+    Question &q = draft.question;
+    addDistinct(q.choices, draft.candidates, draft.answer, q.depth);
+    q.answer = placeAnswer(q.choices, draft.answer, random);
+    return q;
+}
+
 class MarksDeck : public Deck
 {
 public:
+    explicit MarksDeck(MarkAsking asking) : asking_(asking) {}
     QString id() const override { return QStringLiteral("marks"); }
     QString title() const override { return tr("Marks"); }
     QStringList cards() const override
@@ -210,11 +216,16 @@ public:
         QStringList ids;
         for (const Mark &mark : ialaMarks())
             ids << mark.id;
+        if (asking_ == MarkAsking::ByDayAndNight)
+            ids << dayCards();
         return ids;
     }
 
     Question question(const QString &cardName, QRandomGenerator &random) const override
     {
+        bool asksLight = false;
+        if (const Mark *dayMark = markOfDayCard(cardName, &asksLight))
+            return settled(asksLight ? whichLightMayItShow(*dayMark, random) : whichMarkIsThis(*dayMark, random), random);
         const QList<Mark> &marks = ialaMarks();
         auto found = std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == cardName; });
         const Mark &mark = found == marks.end() ? marks.front() : *found;
@@ -240,10 +251,13 @@ public:
         shuffle(far, random);
         addDistinct(q.choices, near + far, answer, AnswerDepth::WholeLight);
         q.answer = placeAnswer(q.choices, answer, random);
-        q.details = tr("%1 (%2): topmark %3; colours %4.")
-                        .arg(markText(mark.name), regionName(mark.region), markText(mark.topmark), markText(mark.colours));
+        q.details = markDetails(mark);
+        q.picture = pictureFor(mark, random);
         return q;
     }
+
+private:
+    MarkAsking asking_;
 };
 
 // ---- Real lights ------------------------------------------------------------------------------------
@@ -430,9 +444,9 @@ std::unique_ptr<Deck> makeRhythmsDeck()
     return std::make_unique<RhythmsDeck>();
 }
 
-std::unique_ptr<Deck> makeMarksDeck()
+std::unique_ptr<Deck> makeMarksDeck(MarkAsking asking)
 {
-    return std::make_unique<MarksDeck>();
+    return std::make_unique<MarksDeck>(asking);
 }
 
 std::unique_ptr<Deck> makeRealLightsDeck(const QList<chart::LightListEntry> &list)

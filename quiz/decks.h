@@ -35,6 +35,8 @@ struct Question
     AnswerDepth depth = AnswerDepth::ClassAndGroup;
     bool namedByMark = false; // the answer is a mark's name, not a light
     QString details;          // what the learner is told after answering
+    QString picture;          // a mark's picture (markPictureResource): the question by day, else shown after the answer
+    bool byDay = false;       // the picture is the question; the light plays only once answered
 };
 
 // A deck of cards, each of which makes a question anew every time it is asked.
@@ -51,8 +53,11 @@ public:
 
 // Every class of light at chart rates; the answer is the class and group.
 std::unique_ptr<Deck> makeRhythmsDeck();
-// The IALA marks by their lights; the answer is the mark.
-std::unique_ptr<Deck> makeMarksDeck();
+// How the Marks deck asks: by their lights only, or by their pictures as well.
+enum class MarkAsking { ByNight, ByDayAndNight };
+// The IALA marks by their lights, and by day by their pictures; the answer is the mark, or by day also
+// the light the pictured mark may show.
+std::unique_ptr<Deck> makeMarksDeck(MarkAsking asking = MarkAsking::ByNight);
 // The lights of a published list, played as listed; the answer is the chart entry. Entries that are no
 // light (a racon, a fog signal) or that cannot be read are left out.
 std::unique_ptr<Deck> makeRealLightsDeck(const QList<chart::LightListEntry> &list);

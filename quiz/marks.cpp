@@ -89,6 +89,11 @@ QString markText(const QString &text)
     return QCoreApplication::translate("vardelume::Marks", text.toUtf8().constData());
 }
 
+bool regionsMeet(BuoyageRegion a, BuoyageRegion b)
+{
+    return a == BuoyageRegion::Both || b == BuoyageRegion::Both || a == b;
+}
+
 QString regionName(BuoyageRegion region)
 {
     switch (region) {

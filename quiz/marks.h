@@ -25,6 +25,8 @@ struct Mark
 // Every mark of the IALA Maritime Buoyage System, lateral and preferred-channel marks once per region.
 const QList<Mark> &ialaMarks();
 QString regionName(BuoyageRegion region);
+// Whether marks of these regions can meet in the same waters.
+bool regionsMeet(BuoyageRegion a, BuoyageRegion b);
 // A name, topmark or colours of the table in the learner's language.
 QString markText(const QString &text);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_session.h"
 
+#include "quiz/mark_questions.h"
 #include "quiz/marks.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,8 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
         return unread;
     }
     const Choice &answer = question_.choices.at(question_.answer);
-    const bool right = answer.light && sameMeaning(*answer.light, *read.entry, question_.depth);
+    const std::optional<bool> byRule = typedLightOfMarkIsRight(question_, *read.entry);
+    const bool right = byRule ? *byRule : answer.light && sameMeaning(*answer.light, *read.entry, question_.depth);
     return score(right, *read.entry, text.simplified());
 }
 

@@ -18,6 +18,8 @@ while [ $# -gt 0 ]; do
     --package-tools) packages+=(dpkg-dev) ;;
     # Validators of the desktop entry and the metainfo, and lintian.
     --ci-tools) packages+=(dpkg-dev desktop-file-utils appstream lintian) ;;
+    # To look at the pictures and windows: tools/contact_sheet.sh and screenshots under Xvfb.
+    --look-tools) packages+=(imagemagick xvfb openbox xdotool) ;;
     *) break ;;
   esac
   shift

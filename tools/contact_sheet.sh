@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws every picture of the trainer on one sheet, at the size it is shown and at four times that,
 # on the colour it is shown on, to look at by eye. Needs ImageMagick (convert).
-# usage: tools/contact_sheet.sh BUILD_DIR OUT.png
+# usage: tools/contact_sheet.sh BUILD_DIR OUT.png [--marks]
+# With --marks: every drawing of an IALA mark at the size it is drawn and at twice that, on white.
 set -eu
 build=$1
 out=$2
+marks=${3:-}
 here=$(cd "$(dirname "$0")/.." && pwd)
 render=$build/tools/icorender
 icons=$build/bin
@@ -57,6 +59,24 @@ stored() {
     tile "$1" "$2" "$3" "$4" "$work/$1.png"
     tile "x4" "$2" $(($3 * 4)) $(($4 * 4)) "$work/$1x4.png"
 }
+
+if [ "$marks" = "--marks" ]; then
+    count=0
+    for svg in "$here"/pictures/marks/*.svg; do
+        name=$(basename "$svg" .svg)
+        count=$((count + 1))
+        "$render" --png 120x160 "$svg" "$work/$name.png"
+        "$render" --png 240x320 "$svg" "$work/${name}x2.png"
+        tile "$name" "$white" 120 160 "$work/$name.png"
+        tile "x2" "$white" 240 320 "$work/${name}x2.png"
+        if [ $((count % 6)) -eq 0 ]; then endrow; fi
+    done
+    [ -n "$row" ] && endrow
+    # shellcheck disable=SC2086 # the row list is meant to split into words
+    convert -background "$sheet" $rows -append +repage "$out"
+    echo "$out"
+    exit 0
+fi
 
 for lamp in litew liter liteg litebu; do icon $lamp.ico "$navy" 49 5; done
 endrow

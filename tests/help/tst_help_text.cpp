@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "help/help_page_browser.h"
 #include "help/help_topics.h"
+#include "quiz/mark_pictures.h"
 
 #include <QFile>
+#include <QImage>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -51,6 +54,7 @@ private slots:
     void helpSaysNothingWrong_data();
     void helpSaysNothingWrong();
     void quickRatesAreOneParagraph();
+    void marksTopicShowsEveryMarkDrawn();
 
 private:
     HelpTopics Topics;
@@ -189,6 +193,31 @@ void HelpTextTest::quickRatesAreOneParagraph()
     QCOMPARE(copies, 1);
     for (const char *topic : {"q", "vq", "uq"})
         QVERIFY2(linksOf(Topics.page(QString::fromLatin1(topic))).contains(u"#quick-rates"_qs), topic);
+}
+
+// Every drawing of a mark stands in the marks topic, and the help window draws each at the size asked.
+void HelpTextTest::marksTopicShowsEveryMarkDrawn()
+{
+    HelpPageBrowser browser;
+    browser.setTopics(Topics);
+    browser.setSource(HelpPageBrowser::topicUrl(QStringLiteral("marks")));
+    QCOMPARE(browser.currentTopic(), QStringLiteral("marks"));
+    QSet<QString> shown;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl url(format.toImageFormat().name());
+            const QImage image = browser.loadResource(QTextDocument::ImageResource, url).value<QImage>();
+            QVERIFY2(!image.isNull(), qPrintable(url.toString()));
+            QCOMPARE(qRound(image.height() / image.devicePixelRatio()), 72);
+            shown.insert(url.path());
+        }
+    }
+    for (const MarkPicture &picture : markPictures())
+        QVERIFY2(shown.contains(picture.name), qPrintable(picture.name));
+    QVERIFY(browser.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("mark:no-such-mark"))).isNull());
 }
 
 QTEST_MAIN(HelpTextTest)

@@ -2,6 +2,8 @@
 #include "chart/chart_entry.h"
 #include "quiz/decks.h"
 #include "quiz/judging.h"
+#include "quiz/mark_pictures.h"
+#include "quiz/mark_questions.h"
 #include "quiz/marks.h"
 
 #include <QRandomGenerator>
@@ -74,6 +76,13 @@ private slots:
     void marksShowTheLightsOfTheBuoyageSystem_data();
     void marksShowTheLightsOfTheBuoyageSystem();
     void noOtherChoiceOfAMarkShowsItsLight();
+
+    void everyDayQuestionIsAnswerable() { checkDeck(*makeMarksDeck(MarkAsking::ByDayAndNight), 6); }
+    void dayPictureBelongsToTheAnswerAlone();
+    void marksMayShowTheLightsOfTheirRules_data();
+    void marksMayShowTheLightsOfTheirRules();
+    void lightOfAPictureIsTheOnlyOneItMayShow();
+    void nightQuestionNamesAPictureOfItsMark();
 };
 
 void QuizDecksTest::sameMeaningNotSpelling_data()
@@ -206,6 +215,118 @@ void QuizDecksTest::noOtherChoiceOfAMarkShowsItsLight()
                     QVERIFY2(!sameMeaning(read(text), q.light, AnswerDepth::WholeLight), qPrintable(mark.id + QStringLiteral(" / ") + other.id));
             }
         }
+    }
+}
+
+namespace {
+
+const Mark &markNamed(const QString &id)
+{
+    const QList<Mark> &marks = ialaMarks();
+    return *std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == id; });
+}
+
+} // namespace
+
+void QuizDecksTest::dayPictureBelongsToTheAnswerAlone()
+{
+    const auto deck = makeMarksDeck(MarkAsking::ByDayAndNight);
+    for (const Mark &mark : ialaMarks()) {
+        for (int seed = 0; seed < 8; ++seed) {
+            QRandomGenerator random{quint32(seed)};
+            const Question q = deck->question(whichMarkCard(mark), random);
+            const QString where = mark.id + u' ' + QString::number(seed);
+            QVERIFY2(q.byDay && q.namedByMark, qPrintable(where));
+            const MarkPicture *shown = findMarkPicture(q.picture);
+            QVERIFY2(shown && markOf(*shown) == &mark, qPrintable(where + u' ' + q.picture));
+            QCOMPARE(q.choices.at(q.answer).text, mark.name);
+            QCOMPARE(q.prompt.contains(regionName(mark.region)), mark.region != BuoyageRegion::Both);
+            // No other choice names a mark of the region named that a learner would see drawn the same.
+            for (const Choice &choice : q.choices) {
+                if (choice.text == mark.name)
+                    continue;
+                for (const Mark &other : ialaMarks()) {
+                    if (other.name != choice.text || !regionsMeet(other.region, mark.region))
+                        continue;
+                    for (const MarkPicture &picture : picturesOf(other))
+                        QVERIFY2(markPictureDescription(picture) != markPictureDescription(*shown),
+                                 qPrintable(where + u' ' + picture.name));
+                }
+            }
+        }
+    }
+}
+
+void QuizDecksTest::marksMayShowTheLightsOfTheirRules_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("light");
+    QTest::addColumn<bool>("may");
+    QTest::newRow("lateral: any rhythm in its colour") << "port-lateral-a" << "Fl(4)R.15s" << true;
+    QTest::newRow("lateral: occulting too") << "starboard-lateral-b" << "Oc(2)R.8s" << true;
+    QTest::newRow("lateral: not the other side's colour") << "port-lateral-a" << "Fl.G.5s" << false;
+    QTest::newRow("lateral: region B swaps") << "port-lateral-b" << "Fl.G.5s" << true;
+    QTest::newRow("lateral: not preferred channel's 2+1") << "port-lateral-a" << "Fl(2+1)R.10s" << false;
+    QTest::newRow("preferred: 2+1 in its colour") << "preferred-port-a" << "Fl(2+1)G.15s" << true;
+    QTest::newRow("preferred: nothing else") << "preferred-port-a" << "Fl(2)G.10s" << false;
+    QTest::newRow("preferred: region B red") << "preferred-port-b" << "Fl(2+1)R.10s" << true;
+    QTest::newRow("north: very quick white") << "north-cardinal" << "VQ.W" << true;
+    QTest::newRow("north: not in groups") << "north-cardinal" << "Q(3)W.10s" << false;
+    QTest::newRow("north: only white") << "north-cardinal" << "Q.Y" << false;
+    QTest::newRow("south: with its long flash") << "south-cardinal" << "Q(6)+LFl.W.15s" << true;
+    QTest::newRow("south: not without it") << "south-cardinal" << "Q(6)W.15s" << false;
+    QTest::newRow("isolated danger: Fl(2) white") << "isolated-danger" << "Fl(2)W.8s" << true;
+    QTest::newRow("isolated danger: not three") << "isolated-danger" << "Fl(3)W.10s" << false;
+    QTest::newRow("safe water: occulting") << "safe-water" << "Oc.W.8s" << true;
+    QTest::newRow("safe water: one long flash every 10 s") << "safe-water" << "LFl.W.10s" << true;
+    QTest::newRow("safe water: not a long flash every 6 s") << "safe-water" << "LFl.W.6s" << false;
+    QTest::newRow("safe water: Morse A") << "safe-water" << "Mo(A)W.8s" << true;
+    QTest::newRow("safe water: no other letter") << "safe-water" << "Mo(U)W.15s" << false;
+    QTest::newRow("special: yellow group flashing") << "special" << "Fl(4)Y.15s" << true;
+    QTest::newRow("special: not a cardinal's rhythm") << "special" << "Q(3)Y.10s" << false;
+    QTest::newRow("special: not the isolated danger's") << "special" << "Fl(2)Y.10s" << false;
+    QTest::newRow("special: only yellow") << "special" << "Fl(4)W.15s" << false;
+    QTest::newRow("wreck: blue and yellow") << "emergency-wreck" << "Al.BuY.3s" << true;
+    QTest::newRow("wreck: not yellow alone") << "emergency-wreck" << "Fl.Y.5s" << false;
+}
+
+void QuizDecksTest::marksMayShowTheLightsOfTheirRules()
+{
+    QFETCH(QString, mark);
+    QFETCH(QString, light);
+    QFETCH(bool, may);
+    QCOMPARE(mayShowLight(markNamed(mark), read(light)), may);
+}
+
+void QuizDecksTest::lightOfAPictureIsTheOnlyOneItMayShow()
+{
+    const auto deck = makeMarksDeck(MarkAsking::ByDayAndNight);
+    for (const Mark &mark : ialaMarks()) {
+        for (int seed = 0; seed < 8; ++seed) {
+            QRandomGenerator random{quint32(seed)};
+            const Question q = deck->question(whichLightCard(mark), random);
+            const QString where = mark.id + u' ' + QString::number(seed);
+            QVERIFY2(q.byDay && !q.namedByMark, qPrintable(where));
+            const MarkPicture *shown = findMarkPicture(q.picture);
+            QVERIFY2(shown && markOf(*shown) == &mark, qPrintable(where));
+            for (int i = 0; i < q.choices.size(); ++i) {
+                const Choice &choice = q.choices.at(i);
+                QVERIFY(choice.light);
+                QVERIFY2(mayShowLight(mark, *choice.light) == (i == q.answer), qPrintable(where + u' ' + choice.text));
+            }
+        }
+    }
+}
+
+void QuizDecksTest::nightQuestionNamesAPictureOfItsMark()
+{
+    const auto deck = makeMarksDeck();
+    QCOMPARE(deck->cards().size(), ialaMarks().size());
+    for (const Mark &mark : ialaMarks()) {
+        QRandomGenerator random{7};
+        const Question q = deck->question(mark.id, random);
+        const MarkPicture *shown = findMarkPicture(q.picture);
+        QVERIFY2(shown && markOf(*shown) == &mark && !q.byDay, qPrintable(mark.id));
     }
 }
 

@@ -16,6 +16,8 @@ private slots:
     void typedAnswersAreJudgedByMeaning();
     void missedLightsComeBackFirstAfterARestart();
     void resetForgetsTheDeck();
+    void typedLightOfAMarkIsJudgedByTheBuoyageRules_data();
+    void typedLightOfAMarkIsJudgedByTheBuoyageRules();
 
 private:
     QTemporaryDir dir_;
@@ -125,6 +127,53 @@ void QuizSessionTest::resetForgetsTheDeck()
     quiz.resetCurrentDeck();
     QVERIFY(!quiz.deckShareRight());
     QCOMPARE(store.deck("rhythms").answers(), 0);
+}
+
+namespace {
+
+// The Marks deck with one card of the day only, so that it is the question asked.
+class OneCardDeck : public Deck
+{
+public:
+    explicit OneCardDeck(QString card) : card_(std::move(card)) {}
+    QString id() const override { return marks_->id(); }
+    QString title() const override { return marks_->title(); }
+    QStringList cards() const override { return {card_}; }
+    Question question(const QString &card, QRandomGenerator &random) const override { return marks_->question(card, random); }
+
+private:
+    std::unique_ptr<Deck> marks_ = makeMarksDeck(MarkAsking::ByDayAndNight);
+    QString card_;
+};
+
+} // namespace
+
+void QuizSessionTest::typedLightOfAMarkIsJudgedByTheBuoyageRules_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("a port light offered nowhere") << "port-lateral-a@light" << "Fl(4)R.15s" << true;
+    QTest::newRow("not the preferred channel's") << "port-lateral-a@light" << "Fl(2+1)R.10s" << false;
+    QTest::newRow("not the other region's colour") << "port-lateral-a@light" << "Fl.G.5s" << false;
+    QTest::newRow("region B port is green") << "port-lateral-b@light" << "Q.G" << true;
+    QTest::newRow("safe water occulting") << "safe-water@light" << "Oc.W.8s" << true;
+    QTest::newRow("special not in a cardinal rhythm") << "special@light" << "VQ(3)Y.5s" << false;
+}
+
+void QuizSessionTest::typedLightOfAMarkIsJudgedByTheBuoyageRules()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    ProgressStore store(path() + QTest::currentDataTag());
+    std::vector<std::unique_ptr<Deck>> decks;
+    decks.push_back(std::make_unique<OneCardDeck>(card));
+    QuizSession quiz(store, std::move(decks), 3);
+    QCOMPARE(quiz.question().card, card);
+    const QuizSession::Outcome outcome = quiz.answerTyped(typed);
+    QVERIFY(outcome.judged);
+    QCOMPARE(outcome.right, right);
 }
 
 QTEST_GUILESS_MAIN(QuizSessionTest)
