@@ -136,7 +136,7 @@ QString entryForSpeech(const ChartEntry &entry)
         QStringList ranges;
         for (double miles : entry.rangesMiles)
             ranges << spokenNumber(miles);
-        parts << tr("seen %1 nautical miles").arg(ranges.join(tr(" or ")));
+        parts << tr("range %1 nautical miles").arg(ranges.join(tr(" or ")));
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -29,8 +29,8 @@ void EntrySpeechTest::entriesAreSpeltOut_data()
     QTest::newRow("alternating flashing") << "Al.Fl.WG.5s" << "alternating flashing, white and green, every 5 seconds";
     QTest::newRow("sector light") << "Dir.Oc.WRG.10s" << "directional, occulting, white, red and green sectors, every 10 seconds";
     QTest::newRow("lamps one above the other") << "2 F.R (vert)" << "two lights, one above the other, fixed, red";
-    QTest::newRow("height and range") << "Fl(2)W.10s15m7M" << "group flashing two, white, every 10 seconds, 15 metres high, seen 7 nautical miles";
-    QTest::newRow("ranges by colour") << "Fl.WR.5s12m11/9M" << "flashing, white and red sectors, every 5 seconds, 12 metres high, seen 11 or 9 nautical miles";
+    QTest::newRow("height and range") << "Fl(2)W.10s15m7M" << "group flashing two, white, every 10 seconds, 15 metres high, range 7 nautical miles";
+    QTest::newRow("ranges by colour") << "Fl.WR.5s12m11/9M" << "flashing, white and red sectors, every 5 seconds, 12 metres high, range 11 or 9 nautical miles";
     QTest::newRow("large group in figures") << "Fl(13)W.30s" << "group flashing 13, white, every 30 seconds";
     QTest::newRow("racon") << "Racon(T)" << "radar beacon, Morse T";
 }
