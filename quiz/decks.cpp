@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
 
+#include "chart/list_places.h"
 #include "quiz/mark_questions.h"
 #include "quiz/marks.h"
 
@@ -276,13 +277,6 @@ QString oneLine(QString text)
     return text.replace(u'\n', u' ').simplified();
 }
 
-// A name or a structure as a sentence of its own: no list dashes before it, no stops after it.
-QString phrase(const QString &text)
-{
-    static const QRegularExpression edges(QStringLiteral("^[-\\s]+|[.\\s]+$"));
-    return oneLine(text).remove(edges);
-}
-
 // The light with another group: one more flash in its first group, or a group where it had none.
 std::optional<ChartEntry> anotherGroup(ChartEntry light)
 {
@@ -372,7 +366,7 @@ public:
             const chart::ReadResult read = chart::readListEntry(entry);
             if (!read.ok() || read.entry->racon || chart::phasesOfOnePeriod(*read.entry).isEmpty())
                 continue;
-            RealLight light{oneLine(entry.featureNumber), phrase(entry.name), phrase(entry.structure),
+            RealLight light{oneLine(entry.featureNumber), chart::placeOf(entry), chart::structureInWords(entry.structure),
                             chart::int1Form(*read.entry), *read.entry};
             if (!index_.contains(light.card)) {
                 index_.insert(light.card, lights_.size());
@@ -398,7 +392,7 @@ public:
         q.deck = id();
         q.card = real.card;
         q.light = real.light;
-        q.prompt = tr("Which charted light is this?");
+        q.prompt = tr("Which light is charted at %1?").arg(real.name);
         q.depth = AnswerDepth::WholeLight;
         const ChartEntry plain = withoutDetails(real.light);
         const Choice answer{chart::int1Form(plain), plain};

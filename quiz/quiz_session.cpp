@@ -42,7 +42,15 @@ void QuizSession::chooseDeck(int index)
     // The question that waits for its answer stays: choosing its deck again asks nothing new.
     if (index == current_ && !answered_)
         return;
+    if (!answered_)
+        waiting_.insert(decks_.at(size_t(current_))->id(), question_);
     current_ = index;
+    if (const auto waiting = waiting_.constFind(decks_.at(size_t(index))->id()); waiting != waiting_.cend()) {
+        question_ = *waiting;
+        waiting_.erase(waiting);
+        answered_ = false;
+        return;
+    }
     next();
 }
 
@@ -50,8 +58,10 @@ void QuizSession::next()
 {
     const Deck &deck = *decks_.at(size_t(current_));
     LeitnerDeck::Run &run = runs_[deck.id()];
-    const auto [card, isReturn] = store_.deck(deck.id()).next(deck.cards(), run, random_);
+    CardOrder &order = orders_[deck.id()];
+    const auto [card, isReturn] = order.next(deck, store_.deck(deck.id()), run, random_);
     question_ = deck.question(card, random_);
+    order.asked(question_.card, question_.light);
     run.asked.append(question_.card);
     if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
         run.asked.removeFirst();
@@ -64,7 +74,7 @@ QuizSession::Outcome QuizSession::answerChoice(int index)
     if (answered_ || index < 0 || index >= question_.choices.size())
         return {};
     const Choice &chosen = question_.choices.at(index);
-    return score(index == question_.answer, chosen.light, chosen.text);
+    return tallied(score(index == question_.answer, chosen.light, chosen.text));
 }
 
 QuizSession::Outcome QuizSession::answerTyped(const QString &text)
@@ -75,8 +85,8 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
         const QString typed = markWords(text);
         for (const Choice &choice : std::as_const(question_.choices))
             if (markWords(choice.text) == typed)
-                return score(&choice == &question_.choices.at(question_.answer), choice.light, choice.text);
-        return score(false, std::nullopt, text.trimmed());
+                return tallied(score(&choice == &question_.choices.at(question_.answer), choice.light, choice.text));
+        return tallied(score(false, std::nullopt, text.trimmed()));
     }
     const chart::ReadResult read = chart::readChartEntry(text);
     if (!read.ok()) {
@@ -87,7 +97,7 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
     const Choice &answer = question_.choices.at(question_.answer);
     const std::optional<bool> byRule = typedLightOfMarkIsRight(question_, *read.entry);
     const bool right = byRule ? *byRule : answer.light && sameMeaning(*answer.light, *read.entry, question_.depth);
-    return score(right, *read.entry, text.simplified());
+    return tallied(score(right, *read.entry, text.simplified()));
 }
 
 QuizSession::Outcome QuizSession::score(bool right, std::optional<chart::ChartEntry> learnerLight, QString learnerText)
@@ -108,6 +118,31 @@ QuizSession::Outcome QuizSession::score(bool right, std::optional<chart::ChartEn
     outcome.learnerText = std::move(learnerText);
     if (!right)
         outcome.learnerLight = std::move(learnerLight);
+    return outcome;
+}
+
+QuizSession::Outcome QuizSession::tallied(Outcome outcome)
+{
+    if (!outcome.judged)
+        return outcome;
+    Score &deck = deckScores_[question_.deck];
+    deck.right += outcome.right ? 1 : 0;
+    deck.wrong += outcome.right ? 0 : 1;
+    deck.streak = outcome.right ? deck.streak + 1 : 0;
+    QList<MissedCard> &missed = missed_[question_.deck];
+    const auto card = std::find_if(missed.begin(), missed.end(), [&](const MissedCard &m) { return m.card == question_.card; });
+    if (outcome.right) {
+        if (card != missed.end())
+            card->rightSince = true;
+        return outcome;
+    }
+    MissedCard &entry = card != missed.end() ? *card : missed.emplace_back();
+    entry.card = question_.card;
+    entry.prompt = question_.prompt;
+    entry.rightAnswer = question_.choices.value(question_.answer).text;
+    entry.learnerAnswer = outcome.learnerText;
+    ++entry.misses;
+    entry.rightSince = false;
     return outcome;
 }
 
