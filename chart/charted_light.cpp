@@ -59,6 +59,16 @@ double longest(const QList<double> &ranges)
     return *std::max_element(ranges.begin(), ranges.end());
 }
 
+// A sector whose colour has no range of its own: a coloured light reaches less far than the white of
+// the same lamp (IALA E-200-2), so the shortest listed range is the cautious reading.
+std::optional<double> shortestRange(const ChartedLight &light)
+{
+    std::optional<double> miles;
+    for (const ListedRange &range : light.ranges)
+        miles = std::min(miles.value_or(range.miles), range.miles);
+    return miles;
+}
+
 } // namespace
 
 QList<ListedRange> readRanges(const QString &rangeColumn, const QList<Colour> &colours)
@@ -165,10 +175,10 @@ QString Sighting::colourText() const
         return QStringLiteral("obscured");
     if (sight == Sight::OutOfRange)
         return QStringLiteral("out of range");
-    QString text;
+    QStringList letters;
     for (Colour c : colours)
-        text += abbreviation(c);
-    return text;
+        letters << abbreviation(c);
+    return letters.join(sectorUnknown ? QStringLiteral("/") : QString());
 }
 
 Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel)
@@ -211,10 +221,11 @@ Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel)
                 if (const auto miles = light.rangeOf(c))
                     ranges << *miles;
             }
-            range = ranges.isEmpty() ? light.longestRange() : longest(ranges);
+            range = ranges.isEmpty() ? shortestRange(light) : std::optional(longest(ranges));
         }
     } else if (shows) {
         seen.colours = light.entry.colours;
+        seen.sectorUnknown = light.entry.sectorLight();
         range = light.entry.colours.size() == 1 ? light.rangeOf(light.entry.colours.first()) : light.longestRange();
         if (!range)
             range = light.longestRange();
@@ -228,8 +239,10 @@ Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel)
         seen.sight = Sight::OutOfRange;
     else
         seen.sight = shows ? Sight::Seen : Sight::Obscured;
-    if (!seen.seen())
+    if (!seen.seen()) {
         seen.colours.clear();
+        seen.sectorUnknown = false;
+    }
     return seen;
 }
 

@@ -174,4 +174,16 @@ double distanceMiles(const GeoPosition &from, const GeoPosition &to)
     return 2.0 * EarthRadiusMiles * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
+GeoPosition destination(const GeoPosition &from, double bearing, double miles)
+{
+    const double phi1 = from.latitude * Radian;
+    const double theta = bearing * Radian;
+    const double delta = miles / EarthRadiusMiles;
+    const double phi2 = std::asin(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta));
+    const double lambda = std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
+                                     std::cos(delta) - std::sin(phi1) * std::sin(phi2));
+    const double longitude = std::remainder(from.longitude + lambda / Radian, 360.0);
+    return {phi2 / Radian, longitude};
+}
+
 } // namespace vardelume::chart

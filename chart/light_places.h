@@ -37,4 +37,8 @@ double bearingDegrees(const GeoPosition &from, const GeoPosition &to);
 // The great-circle distance in nautical miles on the sphere of EarthRadiusMiles.
 double distanceMiles(const GeoPosition &from, const GeoPosition &to);
 
+// The place reached from `from` along the great circle of initial bearing `bearing` (true) after
+// `miles` nautical miles: for range rings and for placing a vessel.
+GeoPosition destination(const GeoPosition &from, double bearing, double miles);
+
 } // namespace vardelume::chart

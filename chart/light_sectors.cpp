@@ -13,7 +13,7 @@ namespace {
 // Bearings as lists write them: "284°", "137°30`", "071°06'"; "250" where the list drops the mark.
 const QString Bearing = QStringLiteral("\\d{1,3}(?:\\.\\d+)?(?:\\s*°(?:\\s*\\d{1,2}(?:\\.\\d+)?\\s*[`'’′])?)?");
 // An item ends at a comma, "and", the end of the sentence, or where the next sector begins without a comma.
-const QString ItemEnd = QStringLiteral("(?=\\s*(?:[,;]|and\\b|$)|\\s+(?=[A-Z]))");
+const QString ItemEnd = QStringLiteral("(?=\\s*[,;]|\\s*$|\\s+and\\b|\\s+[A-Z])");
 
 const QRegularExpression &sectorItem()
 {
@@ -29,10 +29,9 @@ const QRegularExpression &keywordItem()
 {
     // "Visible 110°-133°", "Obscured 125°-160°", "Visible 110°-133° over Hand Deeps".
     static const QRegularExpression re(
-        QStringLiteral("(?:(?<kind>visible|obscured|intensified|unintensified)\\s+)?(?<from>%1)\\s*-\\s*(?<to>%1)"
-                       "(?:\\s+(?<over>over\\s+[^,;]+?))?%2")
-            .arg(Bearing, ItemEnd),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("(?:(?<kind>[Vv]isible|[Oo]bscured|[Ii]ntensified|[Uu]nintensified)\\s+)?(?<from>%1)\\s*-\\s*(?<to>%1)"
+                       "(?:\\s+(?<over>over\\s+[^,;]+))?%2")
+            .arg(Bearing, ItemEnd));
     return re;
 }
 
