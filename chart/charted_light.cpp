@@ -59,8 +59,9 @@ double longest(const QList<double> &ranges)
     return *std::max_element(ranges.begin(), ranges.end());
 }
 
-// A sector whose colour has no range of its own: a coloured light reaches less far than the white of
-// the same lamp (IALA E-200-2), so the shortest listed range is the cautious reading.
+// A sector whose colour has no range of its own. The coloured sectors of a lamp reach no farther than
+// its white (its filters pass part of the light; in all 51 entries of our list that range white and a
+// colour, the colour's range is the shorter or equal), so the shortest listed range is the cautious reading.
 std::optional<double> shortestRange(const ChartedLight &light)
 {
     std::optional<double> miles;
