@@ -148,6 +148,7 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
         return refuse(QStringLiteral("the entry does not read: %1").arg(read.refusal->message));
     ChartedLight light;
     light.listed = listed;
+    light.name = listed.name.simplified();
     light.entry = *read.entry;
     light.position = *position;
     light.ranges = readRanges(listed.range, light.entry.colours);
@@ -162,8 +163,11 @@ ChartedLights readChartedLights(QIODevice &device)
     ChartedLights result;
     for (const LightListEntry &listed : readLightList(device, &result.error)) {
         QString why;
-        if (auto light = chartLight(listed, &why))
+        if (auto light = chartLight(listed, &why)) {
+            if (light->name.isEmpty() && !result.lights.isEmpty() && result.lights.constLast().number() == light->number())
+                light->name = result.lights.constLast().name;
             result.lights << std::move(*light);
+        }
         else
             result.skipped << QStringLiteral("line %1: %2: %3").arg(listed.line).arg(listed.name.simplified(), why);
     }

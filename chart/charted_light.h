@@ -35,6 +35,8 @@ inline constexpr double AssumedRangeMiles = 2.0;
 struct ChartedLight
 {
     LightListEntry listed;         // the entry as the list gives it
+    QString name;                  // the listed name, simplified; a second light of one number, which
+                                   // the list leaves unnamed, takes the name of the light before it
     ChartEntry entry;              // read by readListEntry
     GeoPosition position;
     QList<ListedRange> ranges;

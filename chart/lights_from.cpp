@@ -32,7 +32,7 @@ QString textLine(const SeenLight &seen)
 {
     const Sighting &s = seen.sighting;
     QString line = QStringLiteral("%1  %2  %3°  %4 NM  %5  %6")
-                       .arg(seen.light->number(), seen.light->listed.name.simplified())
+                       .arg(seen.light->number(), seen.light->name)
                        .arg(bearingOneDecimal(s.bearing), 5, 'f', 1, QLatin1Char('0'))
                        .arg(twoDecimals(s.distanceMiles), 0, 'f', 2)
                        .arg(s.colourText(), listedEntry(*seen.light));
@@ -52,7 +52,7 @@ QString lightsFromJson(const QList<SeenLight> &seen)
         const Sighting &s = light.sighting;
         array.append(QJsonObject{
             {QStringLiteral("number"), light.light->number()},
-            {QStringLiteral("name"), light.light->listed.name.simplified()},
+            {QStringLiteral("name"), light.light->name},
             {QStringLiteral("bearing"), bearingOneDecimal(s.bearing)},
             {QStringLiteral("distance_nm"), twoDecimals(s.distanceMiles)},
             {QStringLiteral("colour"), s.colourText()},

@@ -370,7 +370,10 @@ void ChartedLightsTest::everyEntryOfTheListIsALightOrSaysWhyNot()
                  qPrintable(why));
     }
     QCOMPARE(list.lights.first().number(), u"70"_qs);
-    QCOMPARE(listed(u"132 A0098"_qs, u"Fl.(2)W."_qs).listed.name, u"Eddystone."_qs);
+    QCOMPARE(listed(u"132 A0098"_qs, u"Fl.(2)W."_qs).name, u"Eddystone."_qs);
+    // The list leaves a number's second light unnamed: it is the light of the same place.
+    QCOMPARE(listed(u"132 A0098"_qs, u"Iso.R."_qs).listed.name, QString());
+    QCOMPARE(listed(u"132 A0098"_qs, u"Iso.R."_qs).name, u"Eddystone."_qs);
 }
 
 void ChartedLightsTest::everySectorOfTheListPlaysItsColour()
