@@ -280,6 +280,8 @@ void ChartedLightsTest::readsTheArcsOfTheRemarks_data()
                                      << u"W 57-230; R 230-57"_qs << QStringList{u"Wind generator close by."_qs};
     QTest::newRow("degree marks missing") << u"W. 250-294°, R.-328°, G.-089."_qs << u"W 250-294; R 294-328; G 328-89"_qs
                                           << QStringList{};
+    QTest::newRow("decimals of a degree") << u"R. 284.5°-295°, W.-028.25°."_qs << u"R 284.5-295; W 295-28.25"_qs
+                                          << QStringList{};
     QTest::newRow("obscured") << u"Obscured 125°-160°."_qs << u"obscured 125-160"_qs << QStringList{};
     QTest::newRow("intensified") << u"Intensified 022°30`-030°30`.\n"_qs << u"intensified 22.5-30.5"_qs << QStringList{};
     QTest::newRow("one space between sentences") << u"Visible 220°-037°. Unintensified 110°-220°.\n"_qs
@@ -463,6 +465,15 @@ void ChartedLightsTest::seenFromFixedPositions_data()
     // Walney: "Obscured 122°-127° within 3 miles of the shore" stays text, so the light shows there.
     QTest::newRow("an obscured arc kept as text") << u"5052 A4820"_qs << u"Fl.W."_qs << 54.09501 << -3.29589 << u"W"_qs
                                                   << 23.0 << false;
+    // North Foreland: W. 094°-150°, R.(16M)-181°, R.(15M)-200°, W.-011°; ranges W. 19, R. 16, R. 15.
+    const QString foreland = u"1364 A0966"_qs, fl5 = u"Fl.(5)"_qs;
+    QTest::newRow("a sector's own range, within") << foreland << fl5 << 51.61276 << 1.51264 << u"R"_qs << 15.0 << false;
+    QTest::newRow("a sector's own range, beyond") << foreland << fl5 << 51.62916 << 1.51733 << u"out of range"_qs << 15.0
+                                                  << false;
+    QTest::newRow("the other red sector's range") << foreland << fl5 << 51.62426 << 1.33748 << u"R"_qs << 16.0 << false;
+    // "Unintensified 080°-224°" is drawn, but the light shows there, within its assumed 2 NM.
+    QTest::newRow("an unintensified arc") << u"2112 A2702.50"_qs << u"F.R."_qs << 55.02963 << -1.44582 << u"R"_qs << 2.0
+                                          << true;
     // Visible 035°12`-046°12` and 111°54`-122°54`.
     const QString rear = u"5068 A4822.10"_qs, isoW = u"Iso.W."_qs;
     QTest::newRow("first of two arcs") << rear << isoW << 54.02171 << -3.19634 << u"W"_qs << 14.0 << false;
