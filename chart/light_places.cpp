@@ -19,6 +19,14 @@ class HalfReader
 public:
     explicit HalfReader(const QString &text) : text_(text) {}
 
+    // A comma or a slash may stand between latitude and longitude.
+    void skipSeparator()
+    {
+        skipSpaces();
+        if (i_ < text_.size() && (text_[i_] == u',' || text_[i_] == u'/'))
+            ++i_;
+    }
+
     bool atEnd()
     {
         skipSpaces();
@@ -128,6 +136,7 @@ std::optional<GeoPosition> readPosition(const QString &text)
     const auto latitude = reader.half(QStringLiteral("NS"), 90);
     if (!latitude)
         return std::nullopt;
+    reader.skipSeparator();
     const auto longitude = reader.half(QStringLiteral("EW"), 180);
     if (!longitude || !reader.atEnd())
         return std::nullopt;

@@ -131,6 +131,7 @@ void ChartedLightsTest::readsPositions_data()
     QTest::newRow("two quotes for seconds") << u"50°08'18''N 4°59'48''W"_qs << lat << lon;
     QTest::newRow("primes and spaces") << u"50° 08.3′ N  4° 59.8′ W"_qs << lat << lon;
     QTest::newRow("backtick for minutes") << u"50°08.3`N 4°59.8`W"_qs << lat << lon;
+    QTest::newRow("a comma between") << u"50°08.3'N, 4°59.8'W"_qs << lat << lon;
     QTest::newRow("lower case hemispheres") << u"50 08.3n 004 59.8w"_qs << lat << lon;
 }
 
@@ -163,6 +164,7 @@ void ChartedLightsTest::refusesWhatIsNoPosition_data()
     QTest::newRow("longitude beyond 180") << u"50.1 -181"_qs;
     QTest::newRow("decimal degrees before minutes") << u"50.5°08'N 4°59'W"_qs;
     QTest::newRow("something after") << u"50°08.3'N 4°59.8'W x"_qs;
+    QTest::newRow("two commas") << u"50°08.3'N,, 4°59.8'W"_qs;
     QTest::newRow("three halves") << u"50°08.3'N 4°59.8'W 3°00'E"_qs;
 }
 
