@@ -70,6 +70,53 @@ std::optional<double> shortestRange(const ChartedLight &light)
     return miles;
 }
 
+// Where a bearing of the light falls among its arcs: whether the light shows there, and the first
+// sector that holds it.
+struct ArcPlace
+{
+    bool shows = true;
+    int sector = -1;
+};
+
+ArcPlace placeAmongArcs(const ChartedLight &light, double bearing)
+{
+    ArcPlace place;
+    bool anySector = false, anyVisible = false, inVisible = false;
+    for (qsizetype k = 0; k < light.arcs.size(); ++k) {
+        const LightArc &arc = light.arcs[k];
+        const bool inside = arc.arc.contains(bearing);
+        if (arc.kind == ArcKind::Obscured && inside)
+            place.shows = false;
+        if (arc.kind == ArcKind::Visible) {
+            anyVisible = true;
+            inVisible = inVisible || inside;
+        }
+        if (arc.kind == ArcKind::Sector) {
+            anySector = true;
+            if (inside && place.sector < 0)
+                place.sector = int(k);
+        }
+    }
+    // A light shows only within its visible arcs, and a sector light only within its sectors.
+    if ((anyVisible && !inVisible) || (anySector && place.sector < 0))
+        place.shows = false;
+    return place;
+}
+
+// The range inside a sector: its own, else its colour's (the longest of an alternating sector's
+// colours), else the shortest listed.
+std::optional<double> sectorRange(const ChartedLight &light, const LightArc &sector)
+{
+    if (sector.rangeMiles)
+        return sector.rangeMiles;
+    QList<double> ranges;
+    for (Colour c : sector.colours) {
+        if (const auto miles = light.rangeOf(c))
+            ranges << *miles;
+    }
+    return ranges.isEmpty() ? shortestRange(light) : std::optional(longest(ranges));
+}
+
 } // namespace
 
 QList<ListedRange> readRanges(const QString &rangeColumn, const QList<Colour> &colours)
@@ -193,45 +240,19 @@ Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel)
     seen.distanceMiles = distanceMiles(vessel, light.position);
     seen.entry = light.entry;
 
-    bool shows = true;
-    bool anyVisible = false;
-    bool inVisible = false;
-    for (qsizetype k = 0; k < light.arcs.size(); ++k) {
-        const LightArc &arc = light.arcs[k];
-        const bool inside = arc.arc.contains(seen.bearing);
-        if (arc.kind == ArcKind::Obscured && inside)
-            shows = false;
-        if (arc.kind == ArcKind::Visible) {
-            anyVisible = true;
-            inVisible = inVisible || inside;
-        }
-        if (arc.kind == ArcKind::Sector && inside && seen.arc < 0)
-            seen.arc = int(k);
-    }
-    if (anyVisible && !inVisible)
-        shows = false;
-    if (!light.sectorIndexes().isEmpty() && seen.arc < 0)
-        shows = false;
-
+    const ArcPlace place = placeAmongArcs(light, seen.bearing);
+    seen.arc = place.sector;
     std::optional<double> range;
-    if (shows && seen.arc >= 0) {
-        const LightArc &sector = light.arcs[seen.arc];
+    if (place.shows && place.sector >= 0) {
+        const LightArc &sector = light.arcs[place.sector];
         seen.colours = sector.colours;
         std::tie(seen.entry, seen.colourIndex) = sectorEntry(light.entry, sector);
-        if (sector.rangeMiles) {
-            range = sector.rangeMiles;
-        } else {
-            QList<double> ranges;
-            for (Colour c : sector.colours) {
-                if (const auto miles = light.rangeOf(c))
-                    ranges << *miles;
-            }
-            range = ranges.isEmpty() ? shortestRange(light) : std::optional(longest(ranges));
-        }
-    } else if (shows) {
+        range = sectorRange(light, sector);
+    } else if (place.shows) {
         seen.colours = light.entry.colours;
         seen.sectorUnknown = light.entry.sectorLight();
-        range = light.entry.colours.size() == 1 ? light.rangeOf(light.entry.colours.first()) : light.longestRange();
+        if (light.entry.colours.size() == 1)
+            range = light.rangeOf(light.entry.colours.first());
         if (!range)
             range = light.longestRange();
     } else {
@@ -243,7 +264,7 @@ Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel)
     if (seen.distanceMiles > seen.rangeMiles)
         seen.sight = Sight::OutOfRange;
     else
-        seen.sight = shows ? Sight::Seen : Sight::Obscured;
+        seen.sight = place.shows ? Sight::Seen : Sight::Obscured;
     if (!seen.seen()) {
         seen.colours.clear();
         seen.sectorUnknown = false;
