@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads every light of the list at its place with its ranges and arcs, over and over, and asks what
-// is seen of every light from a grid of places off the coast; prints lights read a second, sightings
-// a second, what the remarks hold that stays text, and (given the program) the time of a whole
-// `vardelume --lights-from` run.
+// is seen of every light from a grid of places over the list's region; prints lights read a second, sightings
+// a second, what the remarks hold that stays text, and the time of a whole `vardelume --lights-from`
+// run beside that of the program's start alone.
 //
-//   bench_night_data [ROUNDS] [PROGRAM]     (default 50 rounds)
+//   bench_night_data [ROUNDS] [PROGRAM]     (default 50 rounds, the program built beside the bench)
 
 #include "chart/charted_light.h"
 
@@ -56,6 +56,21 @@ QString topic(const QString &text)
             return name;
     }
     return QStringLiteral("other notes");
+}
+
+// The median time of ten whole runs of the program.
+double medianRunMs(const QString &program, const QStringList &arguments)
+{
+    std::vector<double> runMs;
+    for (int r = 0; r < 10; ++r) {
+        QElapsedTimer run;
+        run.start();
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished();
+        runMs.push_back(double(run.nsecsElapsed()) / 1e6);
+    }
+    return median(runMs);
 }
 
 } // namespace
@@ -126,20 +141,13 @@ int main(int argc, char *argv[])
         }
     }
 
-    if (argc > 2) {
-        std::vector<double> runMs;
-        for (int r = 0; r < 10; ++r) {
-            QElapsedTimer run;
-            run.start();
-            QProcess program;
-            program.start(QString::fromLocal8Bit(argv[2]),
-                          {QStringLiteral("--lights-from"), QStringLiteral("50°08.3'N 4°59.8'W")});
-            program.waitForFinished();
-            runMs.push_back(double(run.nsecsElapsed()) / 1e6);
-        }
-        std::printf("vardelume --lights-from: median %.1f ms a run over 10 runs (the program started, the list read, "
-                    "every light asked)\n",
-                    median(runMs));
+    const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(VARDELUME_PROGRAM_DIR "/vardelume");
+    if (QFile::exists(program)) {
+        const double lightsFrom = medianRunMs(program, {QStringLiteral("--lights-from"), QStringLiteral("50°08.3'N 4°59.8'W")});
+        const double version = medianRunMs(program, {QStringLiteral("--version")});
+        std::printf("vardelume --lights-from: median %.1f ms a run over 10 runs (the program started, the list read, every "
+                    "light asked); --version, the start alone: %.1f ms\n",
+                    lightsFrom, version);
     }
     return 0;
 }
