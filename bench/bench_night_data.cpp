@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads every light of the list at its place with its ranges and arcs, over and over, and asks what
-// is seen of every light from a grid of places over the list's region; prints lights read a second, sightings
-// a second, what the remarks hold that stays text, and the time of a whole `vardelume --lights-from`
-// run beside that of the program's start alone.
+// is seen of every light from a grid of places over the list's region; prints lights read a second,
+// sightings a second, what the remarks hold that stays text, and the time of a whole
+// `vardelume --lights-from` run beside that of the program's start alone.
 //
 //   bench_night_data [ROUNDS] [PROGRAM]     (default 50 rounds, the program built beside the bench)
 
