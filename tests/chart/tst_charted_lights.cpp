@@ -2,6 +2,7 @@
 #include "chart/charted_light.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace vardelume::chart;
@@ -102,6 +103,7 @@ private slots:
     void readsTheArcsOfTheRemarks();
     void readsTheRangeColumn_data();
     void readsTheRangeColumn();
+    void readersSurviveDamagedText();
     void everyEntryOfTheListIsALightOrSaysWhyNot();
     void everySectorOfTheListPlaysItsColour();
     void aLightOfUnreadSectorsSaysItsColourIsUnknown();
@@ -361,6 +363,40 @@ void ChartedLightsTest::readsTheRangeColumn()
     for (const ListedRange &range : readRanges(column, readChartEntry(entry).entry->colours))
         text << (range.colour ? abbreviation(*range.colour) : u"*"_qs) + QString::number(range.miles);
     QCOMPARE(text.join(u' '), ranges);
+}
+
+// The list's own positions and remarks, cut short and with marks put in at random (a fixed seed): the
+// readers never read a bearing off the circle, a sector without colour or a place off the globe.
+void ChartedLightsTest::readersSurviveDamagedText()
+{
+    QRandomGenerator random(1852);
+    const QString marks = u"°-`'\",.() 0123456789NSEWRGWAl"_qs;
+    int arcs = 0, positions = 0;
+    for (const ChartedLight &light : theList().lights) {
+        for (int variant = 0; variant < 8; ++variant) {
+            QString remarks = light.listed.remarks;
+            QString position = light.listed.position;
+            for (QString *text : {&remarks, &position}) {
+                if (text->isEmpty())
+                    continue;
+                const int at = random.bounded(int(text->size()));
+                if (variant % 2)
+                    text->truncate(at);
+                else
+                    text->insert(at, marks[random.bounded(int(marks.size()))]);
+            }
+            for (const LightArc &arc : readRemarks(remarks).arcs) {
+                QVERIFY2(arc.arc.from >= 0 && arc.arc.from <= 360 && arc.arc.to >= 0 && arc.arc.to <= 360, qPrintable(remarks));
+                QVERIFY2(arc.kind != ArcKind::Sector || !arc.colours.isEmpty(), qPrintable(remarks));
+                ++arcs;
+            }
+            if (const auto place = readPosition(position)) {
+                QVERIFY2(std::abs(place->latitude) <= 90 && std::abs(place->longitude) <= 180, qPrintable(position));
+                ++positions;
+            }
+        }
+    }
+    QVERIFY(arcs > 0 && positions > 0);
 }
 
 void ChartedLightsTest::everyEntryOfTheListIsALightOrSaysWhyNot()
