@@ -43,6 +43,11 @@ QString tryHelp()
 
 } // namespace
 
+QString refusalLines(const QString &message)
+{
+    return QStringLiteral("vardelume: ") + message + u'\n' + tryHelp();
+}
+
 QString versionLine()
 {
     return QStringLiteral("vardelume " VARDELUME_VERSION);
@@ -83,25 +88,21 @@ CommandLine readCommandLine(const QStringList &arguments)
 
     CommandLine line;
     if (arguments.size() > 1 && arguments.constLast() == u"--explain") {
-        line.error = QCoreApplication::translate("CommandLine",
-                                                 "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\"");
+        line.error = refusalLines(QCoreApplication::translate(
+            "CommandLine", "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\""));
         return line;
     }
     if (!parser.parse(arguments)) {
-        line.error = QStringLiteral("vardelume: ") + parser.errorText() + u'\n' + tryHelp();
+        line.error = refusalLines(parser.errorText());
         return line;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        line.error = QStringLiteral("vardelume: ")
-                     + QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().constFirst())
-                     + u'\n' + tryHelp();
+        line.error = refusalLines(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                                      .arg(parser.positionalArguments().constFirst()));
         return line;
     }
     if (parser.isSet(json) && !parser.isSet(explain)) {
-        line.error = QStringLiteral("vardelume: ")
-                     + QCoreApplication::translate("CommandLine", "--json goes with --explain ENTRY.") + u'\n'
-                     + tryHelp();
+        line.error = refusalLines(QCoreApplication::translate("CommandLine", "--json goes with --explain ENTRY."));
         return line;
     }
     line.showHelp = parser.isSet(help);

@@ -31,6 +31,9 @@ CommandLine readCommandLine(const QStringList &arguments);
 // The arguments as the program received them.
 QStringList commandLineArguments(int argc, char *argv[]);
 
+// A refusal as the terminal shows it: "vardelume: MESSAGE" and the line that points to --help.
+QString refusalLines(const QString &message);
+
 // "vardelume 1.0.0", for --version.
 QString versionLine();
 

@@ -48,8 +48,11 @@ int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
         return 0;
     }
     QTextStream out(stdout);
-    QTextStream err(stderr);
-    return vardelume::chart::explainEntry(*line.explainEntry, line.json, out, err);
+    if (const auto refusal = vardelume::chart::explainEntry(*line.explainEntry, line.json, out)) {
+        print(stderr, vardelume::refusalLines(*refusal));
+        return 2;
+    }
+    return 0;
 }
 
 int runTrainer(int argc, char *argv[])
