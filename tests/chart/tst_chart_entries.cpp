@@ -533,7 +533,8 @@ void ChartEntriesTest::generatedEntriesKeepTheRules()
 void ChartEntriesTest::garbageNeverBreaksTheReader()
 {
     const QStringList bits{"Fl", "(", ")", "2", "+", "LFl", ".", " ", "W", "R", "Bu", "s", "m", "M", "/", "period",
-                           "fl.", "ec.", ",", "0.5", "Mo", "Al", "Dir", "(vert)", "-", "\u2022", "Q", "T", "\n", "99999"};
+                           "fl.", "ec.", ",", "0.5", "Mo", "Al", "Dir", "(vert)", "-", "\u2022", "Q", "T", "\n", "99999",
+                           "1234567890.123", "F", "G", "Y", "Oc", "9", "(...)"};
     quint32 seed = 12345;
     for (int n = 0; n < 20000; ++n) {
         QString text;
@@ -547,6 +548,15 @@ void ChartEntriesTest::garbageNeverBreaksTheReader()
         QVERIFY2(r.ok() != r.refusal.has_value(), qPrintable(text));
         if (r.ok() && !r.entry->racon)
             QVERIFY2(fillsItsPeriod(*r.entry, phasesOfOnePeriod(*r.entry)), qPrintable(text));
+        // What reads, writes the INT 1 way and reads back the same (the list's phase details aside; INT 1
+        // writes no period for a racon).
+        if (r.ok() && r.entry->listedPhases.isEmpty()) {
+            ChartEntry written = *r.entry;
+            if (written.racon)
+                written.periodMs.reset();
+            const ReadResult back = readChartEntry(int1Form(written));
+            QVERIFY2(back.ok() && *back.entry == written, qPrintable(text + " -> " + int1Form(written)));
+        }
         if (!r.ok())
             QVERIFY2(r.refusal->position >= 1 && r.refusal->position <= text.size() + 1, qPrintable(text));
     }
