@@ -84,7 +84,7 @@ constexpr TimingRule Rules[] = {
     {"Q(3)",       10000, 400,  600,  0,    0,    2000, 60,
      "Group quick (3): three quick flashes every 10 s.",
      "MBS (east cardinal mark Q(3) 10 s); Pub. 114 (Q.(3) period 10s)"},
-    {"Q(6)+LFl",   15000, 400,  600,  0,    2000, 2500, 60,
+    {"Q(6)+LFl",   15000, 400,  600,  0,    2000, 1000, 60,
      "Six quick flashes and a long flash of 2 s every 15 s.",
      "MBS (south cardinal mark Q(6)+LFl 15 s); Pub. 114 (Q.(6)+L.Fl. period 15s)"},
     {"Q(9)",       15000, 400,  600,  0,    0,    2000, 60,
@@ -94,8 +94,8 @@ constexpr TimingRule Rules[] = {
      "Group quick: n quick flashes, the last eclipse fills and stays at least 2 s; usual period 10 s, "
      "longer by whole 5 s where the group needs it.",
      "INT 1 P10.6 (rate); period as Q(3)"},
-    {"Q(n)+LFl",   15000, 400,  600,  0,    2000, 2500, 60,
-     "n quick flashes and a long flash of 2 s, the eclipse after it longer than it; usual period 15 s.",
+    {"Q(n)+LFl",   15000, 400,  600,  0,    2000, 1000, 60,
+     "n quick flashes and a long flash of 2 s, the eclipse after it at least 1 s, the light of the period shorter than its dark; usual period 15 s.",
      "INT 1 P10.6; IALA E-110 (long flash 2 s); period as Q(6)+LFl"},
     {"IQ",         10000, 400,  600,  0,    0,    1200, 60,
      "Interrupted quick: quick flashes for half the period, then the eclipse, at least two quick eclipses "
@@ -108,7 +108,7 @@ constexpr TimingRule Rules[] = {
     {"VQ(3)",      5000,  200,  300,  0,    0,    1000, 120,
      "Group very quick (3): three very quick flashes every 5 s.",
      "MBS (east cardinal mark VQ(3) 5 s); Pub. 114 (V.Q.(3) period 5s)"},
-    {"VQ(6)+LFl",  10000, 200,  300,  0,    2000, 2500, 120,
+    {"VQ(6)+LFl",  10000, 200,  300,  0,    2000, 1000, 120,
      "Six very quick flashes and a long flash of 2 s every 10 s.",
      "MBS (south cardinal mark VQ(6)+LFl 10 s); Pub. 114 (V.Q.(6)+L.Fl. period 10s)"},
     {"VQ(9)",      10000, 200,  300,  0,    0,    1000, 120,
@@ -118,8 +118,8 @@ constexpr TimingRule Rules[] = {
      "Group very quick: n very quick flashes, the last eclipse fills and stays at least 1 s; usual "
      "period 5 s, longer by whole 5 s where the group needs it.",
      "INT 1 P10.7 (rate); period as VQ(3)"},
-    {"VQ(n)+LFl",  10000, 200,  300,  0,    2000, 2500, 120,
-     "n very quick flashes and a long flash of 2 s, the eclipse after it longer than it; usual period 10 s.",
+    {"VQ(n)+LFl",  10000, 200,  300,  0,    2000, 1000, 120,
+     "n very quick flashes and a long flash of 2 s, the eclipse after it at least 1 s, the light of the period shorter than its dark; usual period 10 s.",
      "INT 1 P10.7; IALA E-110 (long flash 2 s); period as VQ(6)+LFl"},
     {"IVQ",        10000, 200,  300,  0,    0,    600,  120,
      "Interrupted very quick: very quick flashes for half the period, then the eclipse, at least two very "
@@ -142,7 +142,9 @@ constexpr TimingRule Rules[] = {
     {"listed",     0,     0,    0,    0,    0,    0,    0,
      "Phase details of a list of lights are played as listed; a group listed shorter than its flashes "
      "repeats its last flash and eclipse; the last eclipse (of an occulting light, the last light) fills "
-     "the period; with no period the listed phases make it.",
+     "the period; with no period the listed phases make it. A list that shows no light, or more flashes "
+     "than the named group, is refused; one whose timing is that of another class plays as listed and "
+     "the reading says which class the timing shows.",
      "Pub. 114 (Fl.(2)W. period 10s: fl. 1.5s, ec. 2.0s lists the first flash only)"},
     {"groups",     0,     0,    0,    0,    0,    0,    0,
      "Where a group does not fit its period, every phase but the closing one shrinks in proportion, as "
@@ -410,7 +412,11 @@ QString breach(const ChartEntry &entry, const TimingRule &rule, const QList<Phas
             if (part[k].lit())
                 lastQuick = k;
         if (entry.plusLongFlash) {
-            if (part[lastQuick].ms < rule.longFlashMs || part[lastQuick].ms >= darkAfter(lastQuick))
+            // S-32: a flashing light's light, in all, is shorter than its dark.
+            qint64 light = 0, darkness = 0;
+            for (const Phase &p : part)
+                (p.lit() ? light : darkness) += p.ms;
+            if (part[lastQuick].ms < rule.longFlashMs || light >= darkness)
                 return QStringLiteral("a long flash of 2 s");
             lastQuick -= 2; // the quick flash before the long one keeps a quick eclipse
         }
@@ -453,7 +459,7 @@ QString classNeeds(const ChartEntry &entry, const QString &breached)
     const QuickRate rate = quickRate(r);
     const QString speed = QString::fromLatin1(rate.speed);
     if (isQuick(r) && entry.plusLongFlash)
-        return QStringLiteral("%1 %2 flashes and a long flash of 2 s, a longer eclipse after it").arg(countWords(entry.groups.first()), speed);
+        return QStringLiteral("%1 %2 flashes and a long flash of 2 s").arg(countWords(entry.groups.first()), speed);
     if (isQuick(r))
         return QStringLiteral("%1 %2 flashes, at most %3 a minute").arg(countWords(entry.groups.first()), speed).arg(rate.most);
     if (isInterrupted(r))

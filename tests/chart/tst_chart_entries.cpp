@@ -202,7 +202,7 @@ void ChartEntriesTest::refusesWithWhatAndWhere_data()
                                          << "cannot read '0.3' at 4: a very quick light shows 80 to 159 flashes a minute, and a period of 0.3 s as its flash cycle is 200 a minute";
     QTest::newRow("quick group too short") << "Q(3)W.2s" << "cannot read '2' at 7: Q(3) needs at least 3.4 s: three quick flashes, at most 79 a minute";
     QTest::newRow("south cardinal too short") << "Q(6)+LFl.W.5s"
-                                              << "cannot read '5' at 12: Q(6)+LFl needs at least 10.5 s: six quick flashes and a long flash of 2 s, a longer eclipse after it";
+                                              << "cannot read '5' at 12: Q(6)+LFl needs at least 9 s: six quick flashes and a long flash of 2 s";
     QTest::newRow("long flash too short") << "LFl.W.3s"
                                           << "cannot read '3' at 7: LFl needs at least 5 s: long flashes of at least 2 s, each shorter than its eclipse";
     QTest::newRow("flashing at a quick rate") << "Fl.W.1s"
@@ -418,8 +418,8 @@ void ChartEntriesTest::timesOnePeriodAtChartRates_data()
     QTest::newRow("alternating flashes") << "Al.Fl.WR.5s" << "W500 -2000 R500 -2000";
     QTest::newRow("alternating odd ms") << "Al.WRG.1s" << "W333 R333 G334";
     QTest::newRow("emergency wreck marking buoy") << "Al.Bu.Y" << "Bu1000 -500 Y1000 -500";
-    QTest::newRow("south cardinal at its least") << "Q(6)+LFl.10.5s"
-                                                 << "W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W2000 -2500";
+    QTest::newRow("south cardinal at its least") << "Q(6)+LFl.9s"
+                                                 << "W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W2000 -1000";
     QTest::newRow("lamps of colours: the first lamp") << "F.G.R.G. (vert.)" << "G1000";
     QTest::newRow("a period and no rhythm: steady") << "Dir.W.R.G. period 4s" << "W4000";
     // listed phase details
@@ -502,8 +502,12 @@ void ChartEntriesTest::generatedEntriesKeepTheRules()
                         const bool flashing = e.rhythm != Rhythm::Fixed && e.rhythm != Rhythm::Occulting
                                               && e.rhythm != Rhythm::Isophase && e.rhythm != Rhythm::Morse
                                               && e.rhythm != Rhythm::FixedAndFlashing;
+                        // A flash is shorter than its eclipse; the long flash of Q(6)+LFl needs only a dark
+                        // after it, the period's light in all being shorter than its dark.
+                        const bool longFlashOfGroup = e.plusLongFlash && phases[k].ms >= 2000;
                         if (flashing && phases[k].lit())
-                            QVERIFY2(!next.lit() && phases[k].ms < next.ms, qPrintable(text + ": " + compact(phases)));
+                            QVERIFY2(!next.lit() && (longFlashOfGroup || phases[k].ms < next.ms),
+                                     qPrintable(text + ": " + compact(phases)));
                         // The class keeps its definition: fewer than 50 flashes a minute, long flashes of 2 s,
                         // a quick light's flash cycle at the rate of its class.
                         if (e.rhythm == Rhythm::Flashing && phases[k].lit())
@@ -518,6 +522,12 @@ void ChartEntriesTest::generatedEntriesKeepTheRules()
                         if (e.rhythm == Rhythm::Occulting && !phases[k].lit())
                             QVERIFY2(phases[k].ms <= phases[(k + phases.size() - 1) % phases.size()].ms,
                                      qPrintable(text + ": " + compact(phases)));
+                    }
+                    if (e.plusLongFlash) {
+                        int light = 0;
+                        for (const Phase &p : phases)
+                            light += p.lit() ? p.ms : 0;
+                        QVERIFY2(2 * light < total(phases), qPrintable(text + ": " + compact(phases)));
                     }
                     if (e.rhythm == Rhythm::Isophase && !e.alternating)
                         QVERIFY(qAbs(phases[0].ms - phases[1].ms) <= 1);
