@@ -683,11 +683,12 @@ private:
                 return refuseValue(lampsAt_, QStringLiteral("%1 colours in a row are %1 lamps").arg(count));
             e_.lampCount = count;
         }
-        const int least = e_.arrangement == Arrangement::Triangle ? 3 : 2;
-        if (e_.lampCount < least)
-            return refuseValue(arrangementAt_, QStringLiteral("one lamp stands in no row: %1 lamps or more, such as %1 F.R%2")
-                                                   .arg(least)
-                                                   .arg(s_.mid(arrangementAt_, i_ - arrangementAt_).simplified()));
+        if (e_.arrangement == Arrangement::Triangle && e_.lampCount < 3)
+            return refuseValue(arrangementAt_, QStringLiteral("a triangle needs three lamps, such as 3 F.G(triangle)"));
+        if (e_.lampCount < 2)
+            return refuseValue(arrangementAt_, e_.arrangement == Arrangement::Vertical
+                                                   ? QStringLiteral("one lamp is not one above the other: give the lamps, such as 2 F.R(vert)")
+                                                   : QStringLiteral("one lamp is not side by side: give the lamps, such as 2 F.R(hor)"));
         return true;
     }
 

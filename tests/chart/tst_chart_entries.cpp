@@ -212,8 +212,10 @@ void ChartEntriesTest::refusesWithWhatAndWhere_data()
     QTest::newRow("occulting group too short") << "Oc(2).4s"
                                                << "cannot read '4' at 7: Oc(2) needs at least 4.1 s: eclipses of 1 s, lights of at least 1 s between them and the last light the longest";
     QTest::newRow("interrupted too short") << "IQ.0.3s" << "cannot read '0.3' at 4: IQ needs at least 1.3 s: quick flashes, at most 79 a minute, and a long eclipse";
-    QTest::newRow("one lamp in a row") << "F.R(vert)" << "cannot read '(' at 4: one lamp stands in no row: 2 lamps or more, such as 2 F.R(vert)";
-    QTest::newRow("two lamps in a triangle") << "2 F.G (triangle)" << "cannot read '(' at 7: one lamp stands in no row: 3 lamps or more, such as 3 F.R(triangle)";
+    QTest::newRow("one lamp one above the other") << "F.R(vert)"
+                                                  << "cannot read '(' at 4: one lamp is not one above the other: give the lamps, such as 2 F.R(vert)";
+    QTest::newRow("one lamp side by side") << "F.R. (hor.)" << "cannot read '(' at 6: one lamp is not side by side: give the lamps, such as 2 F.R(hor)";
+    QTest::newRow("two lamps in a triangle") << "2 F.G (triangle)" << "cannot read '(' at 7: a triangle needs three lamps, such as 3 F.G(triangle)";
     QTest::newRow("lamps and colours disagree") << "2 F.G.R.G (vert)" << "cannot read '2' at 1: 3 colours in a row are 3 lamps";
     QTest::newRow("a fixed light with a period") << "F.R.4s" << "cannot read '4' at 5: a fixed light has no period";
     QTest::newRow("flashing light all dark") << "Fl ec 5" << "cannot read '5' at 7: the listed phases show no light";
