@@ -532,7 +532,6 @@ private:
     {
         const int numberAt = i_;
         QList<double> numbers{*readNumber()};
-        const auto tooMany = [&] { return numbers.size() > MaxColours; };
         skipSpaces();
         // Sector ranges: "15/10M", and as some charts print them "15-10M".
         while (here() == u'/' || (here() == u'-' && at(i_ + 1).isDigit())) {
@@ -542,7 +541,7 @@ private:
             if (!next)
                 return refuseAt(i_, QStringLiteral("a range such as 15/10M"));
             numbers << *next;
-            if (tooMany())
+            if (numbers.size() > MaxColours)
                 return refuseValue(numberAt, QStringLiteral("a light has at most %1 ranges").arg(MaxColours));
             skipSpaces();
         }
