@@ -653,9 +653,9 @@ private:
 
     bool readAnotherLight()
     {
+        skipSpaces();
         if (lightsBefore_ + 1 + e_.otherLights.size() >= MaxLights)
             return refuseValue(i_, QStringLiteral("an entry names at most %1 lights").arg(MaxLights));
-        skipSpaces();
         const ReadResult other = Reader(s_, i_, lightsBefore_ + 1).read();
         if (!other.ok()) {
             refusal_ = other.refusal;
@@ -696,9 +696,9 @@ private:
     {
         if (e_.listedPhases.isEmpty())
             return true;
-        int lit = 0;
+        int lit = 0, dark = 0;
         for (const ListedPhase &p : e_.listedPhases)
-            lit += p.lit ? 1 : 0;
+            (p.lit ? lit : dark) += 1;
         if (lit == 0)
             return refuseValue(tailAt_, QStringLiteral("the listed phases show no light"));
         if (e_.rhythm == Rhythm::Morse) {
@@ -708,14 +708,17 @@ private:
         }
         const bool counted = !e_.groups.isEmpty() || e_.rhythm == Rhythm::Flashing
                              || e_.rhythm == Rhythm::LongFlashing || e_.rhythm == Rhythm::Occulting;
+        // An occulting light is counted by its eclipses, the others by their flashes.
+        const bool occulting = e_.rhythm == Rhythm::Occulting;
         const int named = flashesOfOnePeriod(e_);
-        if (counted && lit > named)
-            return refuseValue(tailAt_, QStringLiteral("%1 shows %2 %3 a period; the list gives %4")
-                                            .arg(classForm(e_))
-                                            .arg(named)
-                                            .arg(e_.rhythm == Rhythm::Occulting ? QStringLiteral("lights between eclipses")
-                                                                                : QStringLiteral("flashes"))
-                                            .arg(lit));
+        const int listed = occulting ? dark : lit;
+        if (counted && listed > named)
+            return refuseValue(tailAt_, QStringLiteral("%1 shows %2 a period; the list gives %3")
+                                            .arg(classForm(e_),
+                                                 named == 1 ? (occulting ? QStringLiteral("one eclipse") : QStringLiteral("one flash"))
+                                                            : QStringLiteral("%1 %2").arg(named).arg(occulting ? QStringLiteral("eclipses")
+                                                                                                               : QStringLiteral("flashes")))
+                                            .arg(listed));
         return true;
     }
 

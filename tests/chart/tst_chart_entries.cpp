@@ -222,6 +222,10 @@ void ChartEntriesTest::refusesWithWhatAndWhere_data()
     QTest::newRow("fixed light all dark") << "F ec 3" << "cannot read '3' at 6: the listed phases show no light";
     QTest::newRow("more flashes listed than the group") << "Fl(2).10s fl 0.5 ec 1 fl 0.5 ec 1 fl 0.5 ec 1 fl 0.5 ec 1"
                                                         << "cannot read '0.5' at 14: Fl(2) shows 2 flashes a period; the list gives 4";
+    QTest::newRow("more eclipses listed than occulting shows") << "Oc.G. fl 3 ec 1 fl 3 ec 1"
+                                                               << "cannot read '3' at 10: Oc shows one eclipse a period; the list gives 2";
+    QTest::newRow("five lights in one entry") << "F.G., F.R., F.W., F.Y., F.Bu"
+                                              << "cannot read 'F' at 25: an entry names at most 4 lights";
     QTest::newRow("listed rest too short a phase") << "LFl.G. period 2.01s fl. 2.0s"
                                                    << "cannot read '2.01' at 15: the listed phases leave 0.01 s of the period, too short a phase";
     QTest::newRow("period under 50 ms") << "Al.WR.0.002s" << "cannot read '0.002' at 7: a period is at least 0.05 s and at most an hour";
