@@ -77,7 +77,7 @@ QString positionRefusal(const QString &position)
 
 } // namespace
 
-QString refusalText(const QString &message)
+QString refusalLines(const QString &message)
 {
     return QStringLiteral("vardelume: ") + message + u'\n' + tryHelp();
 }
@@ -136,42 +136,42 @@ CommandLine readCommandLine(const QStringList &arguments)
 
     CommandLine line;
     if (arguments.size() > 1 && arguments.constLast() == u"--explain") {
-        line.error = QCoreApplication::translate("CommandLine",
-                                                 "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\"");
+        line.error = refusalLines(QCoreApplication::translate(
+            "CommandLine", "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\""));
         return line;
     }
     if (arguments.size() > 1 && arguments.constLast() == u"--lights-from") {
-        line.error = refusalText(QCoreApplication::translate(
+        line.error = refusalLines(QCoreApplication::translate(
             "CommandLine", "--lights-from needs a position, such as --lights-from \"50°08.3'N 4°59.8'W\""));
         return line;
     }
     if (!parser.parse(joinPosition(arguments))) {
-        line.error = refusalText(parser.errorText());
+        line.error = refusalLines(parser.errorText());
         return line;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        line.error = refusalText(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+        line.error = refusalLines(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                                      .arg(parser.positionalArguments().constFirst()));
         return line;
     }
     if (parser.isSet(explain) && parser.isSet(lightsFrom)) {
-        line.error = refusalText(
+        line.error = refusalLines(
             QCoreApplication::translate("CommandLine", "--explain and --lights-from go one at a time."));
         return line;
     }
     if (parser.isSet(json) && !parser.isSet(explain) && !parser.isSet(lightsFrom)) {
-        line.error = refusalText(
+        line.error = refusalLines(
             QCoreApplication::translate("CommandLine", "--json goes with --explain ENTRY or --lights-from POSITION."));
         return line;
     }
     if (parser.isSet(list) && !parser.isSet(lightsFrom)) {
-        line.error = refusalText(QCoreApplication::translate("CommandLine", "--list goes with --lights-from POSITION."));
+        line.error = refusalLines(QCoreApplication::translate("CommandLine", "--list goes with --lights-from POSITION."));
         return line;
     }
     if (parser.isSet(lightsFrom)) {
         const QString position = parser.value(lightsFrom);
         if (!chart::readPosition(position)) {
-            line.error = refusalText(positionRefusal(position));
+            line.error = refusalLines(positionRefusal(position));
             return line;
         }
         line.lightsFrom = position;

@@ -31,11 +31,11 @@ struct CommandLine
 // accepted and left for the application object.
 CommandLine readCommandLine(const QStringList &arguments);
 
-// A refusal as the terminal shows it: "vardelume: MESSAGE", then the line that points to --help.
-QString refusalText(const QString &message);
-
 // The arguments as the program received them.
 QStringList commandLineArguments(int argc, char *argv[]);
+
+// A refusal as the terminal shows it: "vardelume: MESSAGE" and the line that points to --help.
+QString refusalLines(const QString &message);
 
 // "vardelume 1.0.0", for --version.
 QString versionLine();

@@ -47,7 +47,7 @@ int answerLightsFrom(const vardelume::CommandLine &line, QTextStream &out)
         if (code == 0)
             return 0;
     }
-    print(stderr, vardelume::refusalText(refusal));
+    print(stderr, vardelume::refusalLines(refusal));
     return 2;
 }
 
@@ -69,10 +69,13 @@ int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
         return 0;
     }
     QTextStream out(stdout);
-    QTextStream err(stderr);
     if (line.lightsFrom)
         return answerLightsFrom(line, out);
-    return vardelume::chart::explainEntry(*line.explainEntry, line.json, out, err);
+    if (const auto refusal = vardelume::chart::explainEntry(*line.explainEntry, line.json, out)) {
+        print(stderr, vardelume::refusalLines(*refusal));
+        return 2;
+    }
+    return 0;
 }
 
 int runTrainer(int argc, char *argv[])

@@ -38,8 +38,9 @@ bool sameColours(const ChartEntry &a, const ChartEntry &b)
 
 bool samePeriod(const ChartEntry &a, const ChartEntry &b)
 {
-    const int pa = chart::playedPeriodMs(a);
-    const int pb = chart::playedPeriodMs(b);
+    // A steady light has no period: two of them agree.
+    const int pa = chart::playedPeriodMs(a).value_or(0);
+    const int pb = chart::playedPeriodMs(b).value_or(0);
     return std::abs(pa - pb) <= PeriodTolerance * pa;
 }
 

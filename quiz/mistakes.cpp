@@ -193,10 +193,11 @@ QString mistakeInWords(const ChartEntry &right, const ChartEntry &given)
         return {};
     if (!right.alternating && distinctColours(right) != distinctColours(given))
         return tr("The colour: %1, not %2.").arg(colourList(right.colours), colourList(given.colours));
-    const int period = chart::playedPeriodMs(right);
-    const int givenPeriod = chart::playedPeriodMs(given);
-    if (period != givenPeriod)
-        return tr("The period: %1 seconds, not %2.").arg(seconds(period), seconds(givenPeriod));
+    // A steady light has no period; that it was taken for a rhythmic one is the class's mistake, above.
+    const std::optional<int> period = chart::playedPeriodMs(right);
+    const std::optional<int> givenPeriod = chart::playedPeriodMs(given);
+    if (period && givenPeriod && *period != *givenPeriod)
+        return tr("The period: %1 seconds, not %2.").arg(seconds(*period), seconds(*givenPeriod));
     return {};
 }
 

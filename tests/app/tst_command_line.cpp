@@ -145,7 +145,8 @@ void TestCommandLine::explainWithoutAnEntryAsksForOne()
 {
     const CommandLine line = readCommandLine({"vardelume", "--explain"});
     QVERIFY(!line.startsTrainer());
-    QCOMPARE(line.error, QStringLiteral("--explain needs a chart entry, such as --explain \"Fl(2)W.10s\""));
+    QCOMPARE(line.error, QStringLiteral("vardelume: --explain needs a chart entry, such as --explain \"Fl(2)W.10s\"\n"
+                                        "Try 'vardelume --help' for the options."));
 }
 
 void TestCommandLine::helpListsTheOptionsButNotQtsOwn()

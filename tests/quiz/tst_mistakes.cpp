@@ -46,7 +46,7 @@ void MistakesTest::aMistakeIsNamedByItsKind_data()
     QTest::newRow("composite groups") << "Fl(2+1)G.10s" << "Fl(3)G.10s" << "The count: the groups are 2+1, not 3.";
     QTest::newRow("rate class") << "VQ(3)W.5s" << "Q(3)W.5s"
                                 << "The rate: this light is very quick, 80 to 159 flashes a minute, not quick, 50 to 79 flashes a minute.";
-    QTest::newRow("quick against flashing") << "Q.W" << "Fl.W.1s"
+    QTest::newRow("quick against flashing") << "Q.W" << "Fl.W.2s"
                                             << "The rate: this light is quick, 50 to 79 flashes a minute, not flashing, fewer than 50 flashes a minute.";
     QTest::newRow("interrupted") << "IQ.W.10s" << "Q.W" << "The quick flashes are interrupted by a long eclipse every period.";
     QTest::newRow("occulting taken for flashing") << "Oc.W.4s" << "Fl.W.4s"
@@ -86,7 +86,7 @@ void MistakesTest::everyRhythmHasAHelpTopic()
         topics << it.next().captured(1);
     const auto deck = makeRhythmsDeck();
     QRandomGenerator random(1);
-    QStringList lights{QStringLiteral("Racon(T)"), QStringLiteral("Oc(2+1)W.12s"), QStringLiteral("UQ(3)W.5s")};
+    QStringList lights{QStringLiteral("Racon(T)"), QStringLiteral("Oc(2+1)W.12s"), QStringLiteral("IUQ.W.5s")};
     for (const QString &card : deck->cards())
         lights << chart::int1Form(deck->question(card, random).light);
     for (const Mark &mark : ialaMarks())

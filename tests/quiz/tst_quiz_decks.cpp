@@ -51,7 +51,8 @@ void checkDeck(const Deck &deck, int seeds)
             }
             const QList<chart::Phase> phases = chart::phasesOfOnePeriod(q.light);
             const int total = std::accumulate(phases.begin(), phases.end(), 0, [](int sum, const chart::Phase &p) { return sum + p.ms; });
-            QVERIFY2(!phases.isEmpty() && total == chart::playedPeriodMs(q.light), qPrintable(where));
+            // A steady light has no period; every other light's phases fill its period.
+            QVERIFY2(!phases.isEmpty() && (q.light.steady() || total == chart::playedPeriodMs(q.light)), qPrintable(where));
             QVERIFY2(!q.details.isEmpty() && !q.prompt.isEmpty(), qPrintable(where));
         }
     }

@@ -52,6 +52,7 @@ private slots:
     void phasesInWordsFoldARepeatedGroup_data();
     void phasesInWordsFoldARepeatedGroup();
     void chartEntryPlaysPeriodAfterPeriodUntilStopped();
+    void aSteadyLightShowsNoPeriod();
     void stripCursorMovesWithTheLamp();
     void refusedEntrySaysWhatAndWhere();
     void oneLightAtATimeAcrossTheWindow();
@@ -78,6 +79,15 @@ void QuizPanelTest::phasesInWordsFoldARepeatedGroup()
     QFETCH(QString, entry);
     QFETCH(QString, words);
     QCOMPARE(phasesInWords(chart::phasesOfOnePeriod(*chart::readChartEntry(entry).entry)), words);
+}
+
+void QuizPanelTest::aSteadyLightShowsNoPeriod()
+{
+    MainFormRig rig;
+    playEntry(rig, "F.R");
+    QCOMPARE(rig.get<QLabel>("ChartPhases")->text(), "A steady light: it has no period.");
+    playEntry(rig, "FFl.R.5s");
+    QCOMPARE(rig.get<QLabel>("ChartPhases")->text(), "One period, 5 s: R 0.5 s, brighter, R 4.5 s");
 }
 
 void QuizPanelTest::chartEntryPlaysPeriodAfterPeriodUntilStopped()

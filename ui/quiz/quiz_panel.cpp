@@ -52,29 +52,6 @@ template<typename T> T *placed(QWidget *frame, const char *name, QRect place)
 
 } // namespace
 
-QString phasesInWords(const QList<chart::Phase> &phases)
-{
-    const auto word = [](const chart::Phase &phase) {
-        return (phase.colour ? chart::abbreviation(*phase.colour) : QuizPanel::tr("dark")) + u' ' + seconds(phase.ms);
-    };
-    // A group's flashes and eclipses repeat: "3 × (W 0.5 s, dark 1 s)" reads better than six phases.
-    QStringList words;
-    for (qsizetype i = 0; i < phases.size();) {
-        int repeats = 1;
-        while (i + 2 * repeats + 1 < phases.size() && phases.at(i + 2 * repeats) == phases.at(i)
-               && phases.at(i + 2 * repeats + 1) == phases.at(i + 1))
-            ++repeats;
-        if (repeats > 1) {
-            words << QStringLiteral("%1 \u00d7 (%2, %3)").arg(repeats).arg(word(phases.at(i)), word(phases.at(i + 1)));
-            i += 2 * repeats;
-        } else {
-            words << word(phases.at(i));
-            ++i;
-        }
-    }
-    return words.join(QStringLiteral(", "));
-}
-
 QuizPanel::QuizPanel(QWidget &window, Trainer &trainer, Clock &clock, QString progressFile)
     : trainer_(trainer), clock_(clock), progressFile_(std::move(progressFile)), frameTimer_(clock.createTimer())
 {
@@ -260,7 +237,9 @@ void QuizPanel::playEntry()
     }
     const QList<chart::Phase> phases = chart::phasesOfOnePeriod(entry);
     lamp_->setLamps(entry.lampCount, entry.arrangement);
-    QString words = tr("One period, %1: %2").arg(seconds(chart::playedPeriodMs(entry)), phasesInWords(phases));
+    const std::optional<int> period = chart::playedPeriodMs(entry);
+    QString words = period ? tr("One period, %1: %2").arg(seconds(*period), chart::phasesInWords(phases))
+                           : tr("A steady light: it has no period.");
     if (entry.sectorLight())
         words += u'\n' + tr("A sector light: each colour is seen from its own bearings; the lamp shows the first.");
     phasesText_->setText(words);
