@@ -2,6 +2,10 @@
 #include "quiz/marks.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vardelume {
 
@@ -81,8 +85,52 @@ const QList<Mark> &ialaMarks()
     return marks;
 }
 
+namespace {
 
+// The names a learner may answer with besides the table's own, by mark (the region left off its id).
+// IALA Maritime Buoyage System: port hand and starboard hand marks, preferred channel to starboard and to
+// port, isolated danger, safe water and special marks, the emergency wreck marking buoy (added 2006 by
+// IALA Recommendation O-133). The almanacs write them shorter: "port hand", "preferred channel starboard",
+// "special purpose mark", "wreck buoy".
+const QHash<QString, QStringList> &otherNames()
+{
+    static const QHash<QString, QStringList> names{
+        {"north-cardinal", {"north cardinal", "north"}},
+        {"east-cardinal", {"east cardinal", "east"}},
+        {"south-cardinal", {"south cardinal", "south"}},
+        {"west-cardinal", {"west cardinal", "west"}},
+        {"port-lateral", {"port hand mark", "port hand", "port lateral", "port"}},
+        {"starboard-lateral", {"starboard hand mark", "starboard hand", "starboard lateral", "starboard"}},
+        {"preferred-starboard", {"preferred channel to starboard", "preferred channel starboard"}},
+        {"preferred-port", {"preferred channel to port", "preferred channel port"}},
+        {"isolated-danger", {"isolated danger mark", "isolated danger"}},
+        {"safe-water", {"safe water mark", "safe water"}},
+        {"special", {"special mark", "special purpose mark", "special purpose buoy", "special"}},
+        {"emergency-wreck", {"emergency wreck marking buoy", "emergency wreck buoy", "wreck buoy", "wreck marking buoy"}},
+    };
+    return names;
+}
 
+QString markWords(const QString &text)
+{
+    static const QRegularExpression notLetters(QStringLiteral("[^\\p{L}]+"));
+    QStringList words = text.toLower().split(notLetters, Qt::SkipEmptyParts);
+    words.removeIf([](const QString &w) { return w == u"the" || w == u"mark" || w == u"buoy" || w == u"marking"; });
+    return words.join(u' ');
+}
+
+} // namespace
+
+bool namesMark(const Mark &mark, const QString &typed)
+{
+    static const QRegularExpression region(QStringLiteral("-[ab]$"));
+    const QString words = markWords(typed);
+    if (words.isEmpty())
+        return false;
+    QStringList names = otherNames().value(QString(mark.id).remove(region));
+    names << mark.name << markText(mark.name);
+    return std::any_of(names.begin(), names.end(), [&](const QString &name) { return markWords(name) == words; });
+}
 
 QString markText(const QString &text)
 {

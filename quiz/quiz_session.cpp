@@ -4,19 +4,18 @@
 #include "quiz/marks.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vardelume {
 
 namespace {
 
-// A mark's name as the learner may type it: case, punctuation and the words "the", "mark" and "buoy" aside.
-QString markWords(const QString &text)
+const Mark *markOfCard(const QString &card)
 {
-    static const QRegularExpression notLetters(QStringLiteral("[^a-z]+"));
-    QStringList words = text.toLower().split(notLetters, Qt::SkipEmptyParts);
-    words.removeIf([](const QString &w) { return w == u"the" || w == u"mark" || w == u"buoy" || w == u"marking"; });
-    return words.join(u' ');
+    const QList<Mark> &marks = ialaMarks();
+    const auto found = std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == card; });
+    return found == marks.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -71,20 +70,30 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
     if (answered_ || text.trimmed().isEmpty())
         return {};
     if (question_.namedByMark) {
-        const QString typed = markWords(text);
-        for (const Choice &choice : std::as_const(question_.choices))
-            if (markWords(choice.text) == typed)
-                return score(&choice == &question_.choices.at(question_.answer), choice.light, choice.text);
-        return score(false, std::nullopt, text.trimmed());
+        if (const Mark *asked = markOfCard(question_.card); asked && namesMark(*asked, text))
+            return score(true, std::nullopt, text.simplified());
+        for (const Mark &mark : ialaMarks()) {
+            if (!namesMark(mark, text))
+                continue;
+            const auto offered = std::find_if(question_.choices.cbegin(), question_.choices.cend(),
+                                              [&](const Choice &c) { return c.text == markText(mark.name); });
+            return score(false, offered == question_.choices.cend() ? std::nullopt : offered->light, text.simplified());
+        }
+        return score(false, std::nullopt, text.simplified());
     }
     const chart::ReadResult read = chart::readChartEntry(text);
+    Outcome unread;
     if (!read.ok()) {
-        Outcome unread;
         unread.message = read.refusal ? read.refusal->message : QString();
         return unread;
     }
     const Choice &answer = question_.choices.at(question_.answer);
-    const bool right = answer.light && sameMeaning(*answer.light, *read.entry, question_.depth);
+    // A whole light is not named until its period is: a learner who leaves it out has not answered yet.
+    if (question_.depth == AnswerDepth::WholeLight && answer.light && answer.light->periodMs && !read.entry->periodMs) {
+        unread.message = QCoreApplication::translate("vardelume::Quiz", "Give the period too: it belongs to the answer, as in Fl(2)R.10s.");
+        return unread;
+    }
+    const bool right = answer.light && namesLightSeen(*answer.light, question_.sector, *read.entry, question_.depth);
     return score(right, *read.entry, text.simplified());
 }
 

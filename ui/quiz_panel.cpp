@@ -365,7 +365,7 @@ void QuizPanel::showOutcome(bool right, const QString &learnerText, std::optiona
     text += u'\n' + chart::readingInWords(q.light) + u'\n' + q.details;
     result_->setText(text);
     result_->show();
-    rightStrip_->setPhases(chart::phasesOfOnePeriod(q.light));
+    rightStrip_->setPhases(chart::phasesOfOnePeriod(q.light, q.sector));
     rightStrip_->show();
     mine_ = right ? std::nullopt : learnerLight;
     mineStrip_->setVisible(mine_.has_value());
@@ -386,7 +386,7 @@ void QuizPanel::replay()
         return;
     const Question &q = session().question();
     lamp_->setLamps(q.light.lampCount, q.light.arrangement);
-    playOnLamp(chart::phasesOfOnePeriod(q.light), session().answered() ? rightStrip_ : nullptr,
+    playOnLamp(chart::phasesOfOnePeriod(q.light, q.sector), session().answered() ? rightStrip_ : nullptr,
                session().answered() ? 1 : EndlessPlays);
 }
 
