@@ -532,18 +532,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your saved quiz progress could not be read. It is kept as %1, and a fresh record starts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your saved quiz progress comes from a newer Vardelume. It is kept as %1, and a fresh record starts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your saved quiz progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Right: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -561,6 +549,46 @@
     </message>
     <message>
         <source>Forget all progress of %1? Press Sure? to forget it; anything else keeps it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved progress could not be read: kept as %1; a fresh record starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved progress is from a newer Vardelume: kept as %1; a fresh record starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart Lights and Quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rhythms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation type="unfinished">Feuer</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
