@@ -148,6 +148,17 @@ void HelpTextTest::topicSaysWhatLightsAtSeaDo_data()
         {"chart-entries", "they are played exactly as listed, and the last eclipse fills the period"},
         {"quiz", "A right answer moves it one box up, a wrong one sends it back to the first"},
         {"quiz", "judged by what it means, not how it is spelt"},
+        {"quiz", "the number and arrangement of the lamps must agree, and the period within a tenth"},
+        {"quiz", "a light typed without it is not scored"},
+        {"quiz", "England and Wales, with the Channel Islands and the Isle of Man"},
+        {"quiz", "the others are timed by the rules of chart rates"},
+        {"quiz", "seen from one of its sectors, which the question names"},
+        {"q", "In Vardelume: Q flashes 120 times a minute, one class too fast"},
+        {"vq", "In Vardelume: VQ flashes 240 times a minute, one class too fast"},
+        {"vq-group", "In Vardelume: the flashes of VQ(n) come 240 a minute, one class too fast"},
+        {"uq", "In Vardelume: UQ flashes 480 times a minute, one class too fast"},
+        {"cardinals", "In Vardelume: the lights below flash 120 times a minute, one class too fast"},
+        {"cardinal-panel", "(35 flashes, 8.75 s), an ultra quick rate"},
     };
     for (const auto &[topic, sentence] : rows)
         QTest::newRow(sentence) << QString::fromLatin1(topic) << QString::fromLatin1(sentence);
