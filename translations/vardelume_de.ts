@@ -19,10 +19,6 @@
         <translation>„vardelume --help“ zeigt die Optionen.</translation>
     </message>
     <message>
-        <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, the cardinal buoy lights and the port traffic signals, in a window.</source>
-        <translation>Zeigt in einem Fenster die Kennungen der Leuchtfeuer, Baken und Tonnen, wie die Seekarte sie abkürzt, die Feuer der Kardinaltonnen und die Signale der Hafenverkehrsregelung.</translation>
-    </message>
-    <message>
         <source>Show these options and exit.</source>
         <translation>Diese Optionen zeigen und beenden.</translation>
     </message>
@@ -54,6 +50,10 @@
         <source>--json goes with --explain ENTRY.</source>
         <translation>--json gehört zu --explain EINTRAG.</translation>
     </message>
+    <message>
+        <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, a chart panel that plays charted lights at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LegalsForm</name>
@@ -69,8 +69,12 @@
 <context>
     <name>ProgramFiles</name>
     <message>
-        <source>vardelume: the lamp pictures and the help file were looked for in %1; missing there: %2</source>
-        <translation>vardelume: Die Lampenbilder und die Hilfedatei wurden in %1 gesucht; dort fehlen: %2</translation>
+        <source>vardelume: the lamp pictures and the help file belong in %1; missing there: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vardelume: the lamp pictures and the help file belong in %1, which does not exist, or beside the program in %2; missing: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,10 @@ void TestCommandLine::helpListsTheOptionsButNotQtsOwn()
     QVERIFY(line.helpText.contains(QStringLiteral("--help")));
     QVERIFY(line.helpText.contains(QStringLiteral("--explain <entry>")));
     QVERIFY(!line.helpText.contains(QStringLiteral("platform")));
+    for (const char *part : {"chart panel", "quiz", "quiz-progress.json"})
+        QVERIFY2(line.helpText.contains(QLatin1String(part)), part);
+    for (const QString &text : line.helpText.split(u'\n'))
+        QVERIFY2(text.size() <= 80, qPrintable(text));
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
