@@ -70,6 +70,13 @@ QList<ChartEntry> viewsOf(const ChartEntry &entry)
     return views;
 }
 
+int sectorFacing(const ChartEntry &light, const ChartEntry &seen, int sector)
+{
+    if (sector < 0 || sector >= seen.colours.size())
+        return 0;
+    return int(std::max<qsizetype>(0, light.colours.indexOf(seen.colours.at(sector))));
+}
+
 bool lookAlike(const ChartEntry &a, const ChartEntry &b, AnswerDepth depth)
 {
     const QList<ChartEntry> seenA = viewsOf(a);

@@ -18,6 +18,9 @@ bool sameMeaning(const chart::ChartEntry &answer, const chart::ChartEntry &given
 chart::ChartEntry seenInSector(chart::ChartEntry entry, int sector);
 // Every way a light can look from one place: one view per colour of a sector light, else the light itself.
 QList<chart::ChartEntry> viewsOf(const chart::ChartEntry &entry);
+// The sector of `light` that shows the colour `seen` shows from its `sector`, else the first: where the
+// learner's light would be seen from the same place.
+int sectorFacing(const chart::ChartEntry &light, const chart::ChartEntry &seen, int sector);
 // Two lights look alike when some place could show both the same.
 bool lookAlike(const chart::ChartEntry &a, const chart::ChartEntry &b, AnswerDepth depth);
 // A learner names a light seen from `sector` by what that view shows, or by the whole entry, all its

@@ -90,7 +90,7 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
     const Choice &answer = question_.choices.at(question_.answer);
     // A whole light is not named until its period is: a learner who leaves it out has not answered yet.
     if (question_.depth == AnswerDepth::WholeLight && answer.light && answer.light->periodMs && !read.entry->periodMs) {
-        unread.message = QCoreApplication::translate("vardelume::Quiz", "Give the period too: it belongs to the answer, as in Fl(2)R.10s.");
+        unread.message = QCoreApplication::translate("vardelume::Quiz", "The period belongs to the answer: type it too.");
         return unread;
     }
     const bool right = answer.light && namesLightSeen(*answer.light, question_.sector, *read.entry, question_.depth);

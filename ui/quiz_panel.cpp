@@ -372,7 +372,7 @@ void QuizPanel::showOutcome(bool right, const QString &learnerText, std::optiona
     mineLabel_->setVisible(mine_.has_value());
     mineCommand_->setVisible(mine_.has_value());
     if (mine_) {
-        mineStrip_->setPhases(chart::phasesOfOnePeriod(*mine_));
+        mineStrip_->setPhases(chart::phasesOfOnePeriod(*mine_, sectorFacing(*mine_, q.light, q.sector)));
         mineLabel_->setText(tr("Above: the right light. Below: yours, %1 (Mine plays it once).").arg(chart::int1Form(withoutDetails(*mine_))));
     }
     next_->setEnabled(true);
@@ -394,7 +394,7 @@ void QuizPanel::playMine()
 {
     if (mine_) {
         lamp_->setLamps(mine_->lampCount, mine_->arrangement);
-        playOnLamp(chart::phasesOfOnePeriod(*mine_), mineStrip_, 1);
+        playOnLamp(chart::phasesOfOnePeriod(*mine_, sectorFacing(*mine_, session().question().light, session().question().sector)), mineStrip_, 1);
     }
 }
 

@@ -81,6 +81,8 @@ private slots:
 
     void aSectorLightIsNamedByItsViewOrWhole_data();
     void aSectorLightIsNamedByItsViewOrWhole();
+    void theLearnersLightIsSeenFromTheSamePlace_data();
+    void theLearnersLightIsSeenFromTheSamePlace();
     void lightsLookAlikeFromSomeSector_data();
     void lightsLookAlikeFromSomeSector();
 
@@ -148,6 +150,26 @@ void QuizDecksTest::aSectorLightIsNamedByItsViewOrWhole()
     QFETCH(QString, given);
     QFETCH(bool, right);
     QCOMPARE(namesLightSeen(read(answer), sector, read(given), AnswerDepth::WholeLight), right);
+}
+
+void QuizDecksTest::theLearnersLightIsSeenFromTheSamePlace_data()
+{
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("seen");
+    QTest::addColumn<int>("sector");
+    QTest::addColumn<int>("mineSector");
+    QTest::newRow("the same colour") << "F.RG" << "F.WRG" << 2 << 1;
+    QTest::newRow("a colour mine lacks") << "F.RG" << "F.WRG" << 0 << 0;
+    QTest::newRow("a light of one colour") << "Fl.G.5s" << "F.WRG" << 1 << 0;
+}
+
+void QuizDecksTest::theLearnersLightIsSeenFromTheSamePlace()
+{
+    QFETCH(QString, mine);
+    QFETCH(QString, seen);
+    QFETCH(int, sector);
+    QFETCH(int, mineSector);
+    QCOMPARE(sectorFacing(read(mine), read(seen), sector), mineSector);
 }
 
 void QuizDecksTest::lightsLookAlikeFromSomeSector_data()
