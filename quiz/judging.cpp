@@ -18,7 +18,8 @@ bool sameColours(const ChartEntry &a, const ChartEntry &b);
 // An alternating light's colours are part of its class: Al.WR is not Al.WG.
 bool sameClass(const ChartEntry &a, const ChartEntry &b)
 {
-    return a.lampCount == b.lampCount && a.arrangement == b.arrangement && a.racon == b.racon && a.rhythm == b.rhythm && a.groups == b.groups && a.plusLongFlash == b.plusLongFlash
+    return a.lampCount == b.lampCount && a.arrangement == b.arrangement && a.racon == b.racon
+        && a.rhythm == b.rhythm && a.groups == b.groups && a.plusLongFlash == b.plusLongFlash
         && a.alternating == b.alternating && a.morseLetters.compare(b.morseLetters, Qt::CaseInsensitive) == 0
         && (!a.racon || a.raconLetters.compare(b.raconLetters, Qt::CaseInsensitive) == 0)
         && (!a.alternating || sameColours(a, b));

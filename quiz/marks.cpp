@@ -87,26 +87,20 @@ const QList<Mark> &ialaMarks()
 
 namespace {
 
-// The names a learner may answer with besides the table's own, by mark (the region left off its id).
-// IALA Maritime Buoyage System: port hand and starboard hand marks, preferred channel to starboard and to
-// port, isolated danger, safe water and special marks, the emergency wreck marking buoy (added 2006 by
-// IALA Recommendation O-133). The almanacs write them shorter: "port hand", "preferred channel starboard",
-// "special purpose mark", "wreck buoy".
+// The names a learner may answer with besides the table's own, by mark (the region left off its id). The
+// IALA Maritime Buoyage System calls lateral marks port hand and starboard hand marks; the almanacs write
+// "preferred channel starboard" without the "to", "special purpose mark" and "wreck buoy" for the
+// emergency wreck marking buoy (IALA Recommendation O-133). The table's own names are those of the
+// buoyage system, so "isolated danger", "safe water" and "special mark" need no row.
 const QHash<QString, QStringList> &otherNames()
 {
     static const QHash<QString, QStringList> names{
-        {"north-cardinal", {"north cardinal", "north"}},
-        {"east-cardinal", {"east cardinal", "east"}},
-        {"south-cardinal", {"south cardinal", "south"}},
-        {"west-cardinal", {"west cardinal", "west"}},
-        {"port-lateral", {"port hand mark", "port hand", "port lateral", "port"}},
-        {"starboard-lateral", {"starboard hand mark", "starboard hand", "starboard lateral", "starboard"}},
-        {"preferred-starboard", {"preferred channel to starboard", "preferred channel starboard"}},
-        {"preferred-port", {"preferred channel to port", "preferred channel port"}},
-        {"isolated-danger", {"isolated danger mark", "isolated danger"}},
-        {"safe-water", {"safe water mark", "safe water"}},
-        {"special", {"special mark", "special purpose mark", "special purpose buoy", "special"}},
-        {"emergency-wreck", {"emergency wreck marking buoy", "emergency wreck buoy", "wreck buoy", "wreck marking buoy"}},
+        {"port-lateral", {"port hand mark"}},
+        {"starboard-lateral", {"starboard hand mark"}},
+        {"preferred-starboard", {"preferred channel starboard"}},
+        {"preferred-port", {"preferred channel port"}},
+        {"special", {"special purpose mark"}},
+        {"emergency-wreck", {"wreck buoy"}},
     };
     return names;
 }
