@@ -23,8 +23,8 @@
 #include "help/help_engine.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/text_box.h"
-#include "ui/chart_lamp.h"
 #include "ui/main_form.h"
+#include "ui/quiz/chart_lamp.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -49,11 +49,11 @@ bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
         void (*build)(Trainer &);
     };
     static const Entry entries[] = {
-        {u"f  ", [](Trainer &t) { t.singlePhase(5, [](Trainer &t, float P) { t.addStep(P, Lit); }); }},
+        {u"f  ", [](Trainer &t) { t.singlePhase(5, [](Trainer &m, float P) { m.addStep(P, Lit); }); }},
         {u"oc ", [](Trainer &t) {
-             t.singlePhase(5, [](Trainer &t, float P) {
-                 t.addStep(t.FlashTime, Dark);
-                 t.addStep(P - t.FlashTime, Lit);
+             t.singlePhase(5, [](Trainer &m, float P) {
+                 m.addStep(m.FlashTime, Dark);
+                 m.addStep(P - m.FlashTime, Lit);
              });
          }},
         {u"oc(", [](Trainer &t) {
@@ -61,15 +61,15 @@ bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
              t.CharLower.contains(u'+') ? t.DoParCO() : t.DoParO();
          }},
         {u"iso", [](Trainer &t) {
-             t.singlePhase(5, [](Trainer &t, float P) {
-                 t.addStep(P / 2, Lit);
-                 t.addStep(P / 2, Dark);
+             t.singlePhase(5, [](Trainer &m, float P) {
+                 m.addStep(P / 2, Lit);
+                 m.addStep(P / 2, Dark);
              });
          }},
         {u"fl ", [](Trainer &t) {
-             t.singlePhase(5, [](Trainer &t, float P) {
-                 t.addStep(t.FlashTime, Lit);
-                 t.addStep(P - t.FlashTime, Dark);
+             t.singlePhase(5, [](Trainer &m, float P) {
+                 m.addStep(m.FlashTime, Lit);
+                 m.addStep(P - m.FlashTime, Dark);
              });
          }},
         {u"fl(", [](Trainer &t) {
@@ -77,9 +77,9 @@ bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
              t.CharLower.contains(u'+') ? t.DoParC() : t.DoParG();
          }},
         {u"lfl", [](Trainer &t) {
-             t.singlePhase(10, [](Trainer &t, float P) {
-                 t.addStep(t.LongFlashTime, Lit);
-                 t.addStep(P - t.LongFlashTime, Dark);
+             t.singlePhase(10, [](Trainer &m, float P) {
+                 m.addStep(m.LongFlashTime, Lit);
+                 m.addStep(P - m.LongFlashTime, Dark);
              });
          }},
         {u"q  ", [](Trainer &t) { t.quickLight(t.QuickTime, 3.5f); }},
@@ -88,7 +88,7 @@ bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
              t.DoParG();
          }},
         {u"iq ", [](Trainer &t) {
-             t.interruptedLight(10, t.QuickTime, 18, [](const Trainer &t) { return t.Period - 16 * t.QuickTime; });
+             t.interruptedLight(10, t.QuickTime, 18, [](const Trainer &m) { return m.Period - 16 * m.QuickTime; });
          }},
         {u"vq ", [](Trainer &t) { t.quickLight(t.VeryQuickTime, 6); }},
         {u"vq(", [](Trainer &t) {
@@ -98,11 +98,11 @@ bool Trainer::dispatch(const QString &prefix, Trainer *trainer)
              t.DoParGVQ();
          }},
         {u"ivq", [](Trainer &t) {
-             t.interruptedLight(5, t.VeryQuickTime, 20, [](const Trainer &t) { return 10 * t.VeryQuickTime; });
+             t.interruptedLight(5, t.VeryQuickTime, 20, [](const Trainer &m) { return 10 * m.VeryQuickTime; });
          }},
         {u"uq ", [](Trainer &t) { t.quickLight(t.UltraQuickTime, 8); }},
         {u"iuq", [](Trainer &t) {
-             t.interruptedLight(5, t.UltraQuickTime, 28, [](const Trainer &t) { return 32 * t.UltraQuickTime; });
+             t.interruptedLight(5, t.UltraQuickTime, 28, [](const Trainer &m) { return 32 * m.UltraQuickTime; });
          }},
         {u"mo(", [](Trainer &t) { t.DoMor(); }},
         {u"ffl", [](Trainer &t) { t.fixedAndFlashing(); }},

@@ -11,8 +11,8 @@
 #include "ui/information_windows.h"
 #include "ui/legals_form.h"
 #include "ui/main_form.h"
-#include "ui/port_traffic_panel.h"
-#include "ui/quiz_panel.h"
+#include "ui/port_traffic/port_traffic_panel.h"
+#include "ui/quiz/quiz_panel.h"
 #include "ui/side_panels.h"
 
 #include <QApplication>

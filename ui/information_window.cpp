@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/information_window.h"
 
-#include "ui/colours.h"
+#include "ui/controls/colours.h"
 #include "ui/controls/picture_control.h"
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
 
 #include <QShortcut>
 

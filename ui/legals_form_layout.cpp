@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/legals_form_layout.h"
 
-#include "ui/colours.h"
+#include "ui/controls/colours.h"
 
 #include <QCoreApplication>
 

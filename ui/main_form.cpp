@@ -6,21 +6,22 @@
 #include "engine/light_description.h"
 #include "engine/numbers.h"
 #include "help/help_owner.h"
-#include "ui/cardinal_panel.h"
+#include "quiz/progress_store.h"
+#include "ui/cardinal/cardinal_panel.h"
 #include "ui/characteristic_hint.h"
-#include "ui/colours.h"
 #include "ui/controls/accessible_roles.h"
+#include "ui/controls/colours.h"
 #include "ui/controls/command_label.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/picture_control.h"
 #include "ui/controls/text_box.h"
-#include "ui/fonts.h"
+#include "ui/controls/twips.h"
 #include "ui/information_windows.h"
 #include "ui/main_form_layout.h"
-#include "ui/port_traffic_panel.h"
-#include "ui/quiz_panel.h"
-#include "quiz/progress_store.h"
-#include "ui/twips.h"
+#include "ui/port_traffic/port_traffic_panel.h"
+#include "ui/quiz/quiz_panel.h"
+#include "ui/side_panel_slot.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -197,8 +198,8 @@ void MainForm::setWidthTwips(int twips)
 void MainForm::Load()
 {
     show();
-    NarrowWidth = 2868;
-    WideWidth = 7392;
+    NarrowWidth = NarrowWindowWidth;
+    WideWidth = WideWindowWidth;
     setWidthTwips(NarrowWidth);
     text1_->setFocus();
     lights_->setBorder(false);

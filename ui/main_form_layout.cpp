@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_form_layout.h"
 
-#include "ui/colours.h"
+#include "ui/controls/colours.h"
 
 namespace vardelume {
 

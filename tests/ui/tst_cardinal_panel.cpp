@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/main_form_rig.h"
 
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
 
 #include <QTemporaryDir>
 

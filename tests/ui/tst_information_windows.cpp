@@ -3,7 +3,7 @@
 #include "ui/controls/picture_control.h"
 #include "ui/information_windows.h"
 #include "ui/legals_form.h"
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
 
 #include <QApplication>
 #include <QIcon>

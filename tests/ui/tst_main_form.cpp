@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/main_form_rig.h"
 
+#include "ui/controls/twips.h"
 #include "ui/information_windows.h"
-#include "ui/twips.h"
 
 #include <QAccessible>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 
 #include "tests/support/late_clock.h"
 
-#include "ui/port_traffic_panel.h"
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
+#include "ui/port_traffic/port_traffic_panel.h"
 
 #include <QTemporaryDir>
 

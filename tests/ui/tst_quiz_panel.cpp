@@ -3,9 +3,9 @@
 
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"
-#include "ui/chart_lamp.h"
-#include "ui/phase_strip.h"
-#include "ui/quiz_panel.h"
+#include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/phase_strip.h"
+#include "ui/quiz/quiz_panel.h"
 
 #include <QDir>
 #include <QFile>

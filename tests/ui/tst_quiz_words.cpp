@@ -2,7 +2,7 @@
 #include "quiz/decks.h"
 #include "quiz/marks.h"
 #include "quiz/quiz_session.h" // standardDecks
-#include "ui/quiz_panel_layout.h"
+#include "ui/quiz/quiz_panel_layout.h"
 
 #include <QCoreApplication>
 #include <QFile>

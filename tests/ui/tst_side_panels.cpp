@@ -2,7 +2,7 @@
 #include "tests/ui/main_form_rig.h"
 
 #include "ui/controls/frame_control.h"
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
 
 #include <QGroupBox>
 

@@ -3,14 +3,14 @@
 
 #include "ui/controls/accessible_roles.h"
 #include "ui/controls/command_label.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/frame_control.h"
+#include "ui/controls/hand_cursor.h"
 #include "ui/controls/line_control.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/picture_control.h"
 #include "ui/controls/text_box.h"
-#include "ui/fonts.h"
-#include "ui/hand_cursor.h"
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
 
 #include <QFrame>
 #include <QLabel>

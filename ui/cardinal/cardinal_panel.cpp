@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/cardinal_panel.h"
+#include "ui/cardinal/cardinal_panel.h"
 
 #include "characteristics/trainer.h"
-#include "ui/cardinal_panel_layout.h"
+#include "ui/cardinal/cardinal_panel_layout.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/picture_control.h"
 

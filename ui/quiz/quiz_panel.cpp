@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz_panel.h"
+#include "ui/quiz/quiz_panel.h"
 
 #include "characteristics/trainer.h"
 #include "engine/clock.h"
 #include "engine/numbers.h"
 #include "quiz/quiz_session.h"
-#include "ui/chart_lamp.h"
 #include "ui/controls/accessible_roles.h"
 #include "ui/controls/command_label.h"
 #include "ui/controls/text_box.h"
-#include "ui/phase_strip.h"
-#include "ui/quiz_panel_layout.h"
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
+#include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/phase_strip.h"
+#include "ui/quiz/quiz_panel_layout.h"
 
 #include <QFileInfo>
 #include <QLabel>

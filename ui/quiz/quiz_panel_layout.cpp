@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz_panel_layout.h"
+#include "ui/quiz/quiz_panel_layout.h"
 
-#include "ui/colours.h"
+#include "ui/controls/colours.h"
+#include "ui/side_panel_slot.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +44,8 @@ ControlSpec field(const char *name, int left, int top, int width, int height, un
 const std::vector<ControlSpec> &quizPanelLayout()
 {
     static const std::vector<ControlSpec> table = {
-        {.name = "QuizFrame", .kind = ControlKind::Frame, .left = 3000, .top = 120, .width = 4092, .height = 4092,
+        {.name = "QuizFrame", .kind = ControlKind::Frame, .left = SidePanelLeft, .top = SidePanelTop, .width = SidePanelSize,
+         .height = SidePanelSize,
          .text = QCoreApplication::translate("vardelume::QuizPanel", "Chart Lights and Quiz"), .back = Blue, .fore = White, .font = Small,
          .flags = Hidden},
         // What the panel does: play a charted light, or ask from one of the three decks.

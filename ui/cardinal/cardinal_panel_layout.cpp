@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/cardinal_panel_layout.h"
+#include "ui/cardinal/cardinal_panel_layout.h"
 
-#include "ui/colours.h"
+#include "ui/controls/colours.h"
+#include "ui/side_panel_slot.h"
 
 namespace vardelume {
 
@@ -47,7 +48,8 @@ ControlSpec option(const char *name, int top, int width, const char *caption, un
 const std::vector<ControlSpec> &cardinalPanelLayout()
 {
     static const std::vector<ControlSpec> table = {
-        {.name = "CardFrame", .kind = ControlKind::Frame, .left = 3000, .top = 120, .width = 4092, .height = 4092,
+        {.name = "CardFrame", .kind = ControlKind::Frame, .left = SidePanelLeft, .top = SidePanelTop, .width = SidePanelSize,
+         .height = SidePanelSize,
          .text = QStringLiteral("Cardinal Buoy Lights"), .back = Blue, .fore = White, .font = Caption,
          .flags = Hidden},
         // The oval around the danger lies under everything else.

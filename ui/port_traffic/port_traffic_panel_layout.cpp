@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/port_traffic_panel_layout.h"
+#include "ui/port_traffic/port_traffic_panel_layout.h"
 
-#include "ui/colours.h"
+#include "ui/controls/colours.h"
+#include "ui/side_panel_slot.h"
 
 namespace vardelume {
 
@@ -39,7 +40,8 @@ ControlSpec heading(const char *name, int left, int width, const char *text)
 const std::vector<ControlSpec> &portTrafficPanelLayout()
 {
     static const std::vector<ControlSpec> table = {
-        {.name = "PortFrame", .kind = ControlKind::Frame, .left = 3000, .top = 120, .width = 4092, .height = 4092,
+        {.name = "PortFrame", .kind = ControlKind::Frame, .left = SidePanelLeft, .top = SidePanelTop, .width = SidePanelSize,
+         .height = SidePanelSize,
          .text = QStringLiteral("Port Traffic Lights"), .back = Blue, .fore = Black, .font = {"Arial", 7.8, true},
          .flags = Hidden | Disabled},
         // Serious emergency and shall not proceed

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/hand_cursor.h"
+#include "ui/controls/hand_cursor.h"
 
 #include <QGuiApplication>
 #include <QPainter>

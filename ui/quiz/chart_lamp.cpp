@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/chart_lamp.h"
+#include "ui/quiz/chart_lamp.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/port_traffic_panel.h"
+#include "ui/port_traffic/port_traffic_panel.h"
 
 #include "engine/lamp_pictures.h"
 #include "engine/light_engine.h"
 #include "ui/controls/picture_control.h"
-#include "ui/port_traffic_panel_layout.h"
+#include "ui/port_traffic/port_traffic_panel_layout.h"
 
 #include <QLabel>
 

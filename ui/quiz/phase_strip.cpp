@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/phase_strip.h"
+#include "ui/quiz/phase_strip.h"
 
-#include "ui/chart_lamp.h"
+#include "ui/quiz/chart_lamp.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/fonts.h"
+#include "ui/controls/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
