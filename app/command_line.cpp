@@ -38,6 +38,22 @@ void addQtOptions(QCommandLineParser &parser)
     }
 }
 
+// A paragraph broken between words into lines of at most `columns` characters, as a terminal shows it.
+QString wrapped(const QString &paragraph, int columns)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > columns) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << line;
+    return lines.join(u'\n');
+}
+
 QString tryHelp()
 {
     return QCoreApplication::translate("CommandLine", "Try 'vardelume --help' for the options.");
@@ -100,9 +116,14 @@ CommandLine readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // Qt's own options are written with one dash: -platform is one option, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate "
-                       "them, the cardinal buoy lights and the port traffic signals, in a window."));
+    parser.setApplicationDescription(wrapped(
+        QCoreApplication::translate(
+            "CommandLine",
+            "Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a "
+            "window: the cardinal buoy lights, the port traffic signals, a chart panel that plays charted lights "
+            "at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz "
+            "keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume)."),
+        79));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Show these options and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

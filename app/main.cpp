@@ -85,7 +85,7 @@ int runTrainer(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(VARDELUME_APP_ID));
     const vardelume::Translations translations;
     const QString folder = vardelume::programFolder();
-    const QString missing = vardelume::missingProgramFilesLine(folder);
+    const QString missing = vardelume::missingProgramFilesLine(QCoreApplication::applicationDirPath());
     if (!missing.isEmpty())
         print(stderr, missing);
     vardelume::RealClock clock;

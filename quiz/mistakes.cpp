@@ -16,10 +16,11 @@ using chart::Rhythm;
 
 namespace {
 
-QString tr(const char *text)
+// The words of this file are looked up under the context that the translator finds them in.
+struct Mistakes
 {
-    return QCoreApplication::translate("vardelume::Mistakes", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Mistakes)
+};
 
 // The rate classes of IALA E-110 and INT 1 P10: flashing below 50 a minute, quick 50 to 79, very quick 80
 // to 159, ultra quick 160 or more.
@@ -50,10 +51,10 @@ bool flashesOrQuick(Rhythm rhythm)
 QString rateWords(Rhythm rhythm)
 {
     switch (rateClass(rhythm)) {
-    case 1: return tr("quick, 50 to 79 flashes a minute");
-    case 2: return tr("very quick, 80 to 159 flashes a minute");
-    case 3: return tr("ultra quick, 160 or more flashes a minute");
-    default: return tr("flashing, fewer than 50 flashes a minute");
+    case 1: return Mistakes::tr("quick, 50 to 79 flashes a minute");
+    case 2: return Mistakes::tr("very quick, 80 to 159 flashes a minute");
+    case 3: return Mistakes::tr("ultra quick, 160 or more flashes a minute");
+    default: return Mistakes::tr("flashing, fewer than 50 flashes a minute");
     }
 }
 
@@ -71,7 +72,7 @@ QString colourList(const QList<chart::Colour> &colours)
     for (chart::Colour colour : colours)
         names << chart::colourName(colour);
     const QString last = names.isEmpty() ? QString() : names.takeLast();
-    return names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return names.isEmpty() ? last : Mistakes::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QList<chart::Colour> distinctColours(const ChartEntry &entry)
@@ -91,62 +92,62 @@ QString lightAgainstDark(Rhythm right, Rhythm given)
     if (!kind(right) || !kind(given))
         return {};
     if (right == Rhythm::Occulting && (given == Rhythm::Flashing || given == Rhythm::LongFlashing))
-        return tr("The light is occulting: it is lit for longer than it is dark, and the dark is the eclipse.");
+        return Mistakes::tr("The light is occulting: it is lit for longer than it is dark, and the dark is the eclipse.");
     if ((right == Rhythm::Flashing || right == Rhythm::LongFlashing) && given == Rhythm::Occulting)
-        return tr("The light is flashing: it is dark for longer than it is lit, and the light is the flash.");
+        return Mistakes::tr("The light is flashing: it is dark for longer than it is lit, and the light is the flash.");
     if (right == Rhythm::Isophase)
-        return tr("The light is isophase: lit and dark for equal lengths.");
+        return Mistakes::tr("The light is isophase: lit and dark for equal lengths.");
     if (given == Rhythm::Isophase)
-        return tr("The light is not isophase: its light and dark are of different lengths.");
+        return Mistakes::tr("The light is not isophase: its light and dark are of different lengths.");
     if (right == Rhythm::LongFlashing)
-        return tr("The flash is long: a long flash lasts at least 2 seconds.");
+        return Mistakes::tr("The flash is long: a long flash lasts at least 2 seconds.");
     if (given == Rhythm::LongFlashing)
-        return tr("The flash is short: a long flash would last at least 2 seconds.");
+        return Mistakes::tr("The flash is short: a long flash would last at least 2 seconds.");
     return {};
 }
 
 QString classMistake(const ChartEntry &right, const ChartEntry &given)
 {
     if (right.racon != given.racon)
-        return right.racon ? tr("This is a radar beacon (racon), seen on a radar screen, not a light.")
-                           : tr("This is a light, not a radar beacon.");
+        return right.racon ? Mistakes::tr("This is a radar beacon (racon), seen on a radar screen, not a light.")
+                           : Mistakes::tr("This is a light, not a radar beacon.");
     if (right.racon)
         return right.raconLetters.compare(given.raconLetters, Qt::CaseInsensitive) == 0
                    ? QString()
-                   : tr("The racon answers with %1, not %2.").arg(right.raconLetters, given.raconLetters);
+                   : Mistakes::tr("The racon answers with %1, not %2.").arg(right.raconLetters, given.raconLetters);
     if (right.alternating != given.alternating)
-        return right.alternating ? tr("The light changes colour within its period: it is alternating.")
-                                 : tr("The light keeps one colour: it is not alternating.");
+        return right.alternating ? Mistakes::tr("The light changes colour within its period: it is alternating.")
+                                 : Mistakes::tr("The light keeps one colour: it is not alternating.");
     if (right.rhythm != given.rhythm) {
         if (const QString sentence = lightAgainstDark(right.rhythm, given.rhythm); !sentence.isEmpty())
             return sentence;
         if (flashesOrQuick(right.rhythm) && flashesOrQuick(given.rhythm)) {
             if (rateClass(right.rhythm) != rateClass(given.rhythm))
-                return tr("The rate: this light is %1, not %2.").arg(rateWords(right.rhythm), rateWords(given.rhythm));
-            return interrupted(right.rhythm) ? tr("The quick flashes are interrupted by a long eclipse every period.")
-                                             : tr("The quick flashes go on without a long eclipse.");
+                return Mistakes::tr("The rate: this light is %1, not %2.").arg(rateWords(right.rhythm), rateWords(given.rhythm));
+            return interrupted(right.rhythm) ? Mistakes::tr("The quick flashes are interrupted by a long eclipse every period.")
+                                             : Mistakes::tr("The quick flashes go on without a long eclipse.");
         }
-        return tr("This light is %1, not %2.").arg(chart::rhythmWords(right.rhythm), chart::rhythmWords(given.rhythm));
+        return Mistakes::tr("This light is %1, not %2.").arg(chart::rhythmWords(right.rhythm), chart::rhythmWords(given.rhythm));
     }
     if (right.plusLongFlash != given.plusLongFlash)
-        return right.plusLongFlash ? tr("The long flash: each group ends with a long flash of 2 seconds.")
-                                   : tr("There is no long flash after the group.");
+        return right.plusLongFlash ? Mistakes::tr("The long flash: each group ends with a long flash of 2 seconds.")
+                                   : Mistakes::tr("There is no long flash after the group.");
     if (right.rhythm == Rhythm::Morse && right.morseLetters.compare(given.morseLetters, Qt::CaseInsensitive) != 0)
-        return tr("The Morse letter is %1, not %2.").arg(right.morseLetters, given.morseLetters);
+        return Mistakes::tr("The Morse letter is %1, not %2.").arg(right.morseLetters, given.morseLetters);
     if (right.groups != given.groups) {
         const bool eclipses = right.rhythm == Rhythm::Occulting;
         if (right.groups.isEmpty())
-            return eclipses ? tr("The count: the eclipses come singly, not in groups.")
-                            : tr("The count: the flashes come singly, not in groups.");
+            return eclipses ? Mistakes::tr("The count: the eclipses come singly, not in groups.")
+                            : Mistakes::tr("The count: the flashes come singly, not in groups.");
         if (right.groups.size() > 1 || given.groups.size() > 1)
-            return tr("The count: the groups are %1, not %2.")
+            return Mistakes::tr("The count: the groups are %1, not %2.")
                 .arg(groupsText(right.groups), given.groups.isEmpty() ? QStringLiteral("1") : groupsText(given.groups));
-        return (eclipses ? tr("The count: %1 eclipses in each group, not %2.") : tr("The count: %1 flashes in each group, not %2."))
+        return (eclipses ? Mistakes::tr("The count: %1 eclipses in each group, not %2.") : Mistakes::tr("The count: %1 flashes in each group, not %2."))
             .arg(right.groups.first())
             .arg(given.groups.isEmpty() ? 1 : given.groups.first());
     }
     if (right.alternating && !sameMeaning(right, given, AnswerDepth::ClassAndGroup))
-        return tr("The colours: it alternates %1, not %2.").arg(colourList(right.colours), colourList(given.colours));
+        return Mistakes::tr("The colours: it alternates %1, not %2.").arg(colourList(right.colours), colourList(given.colours));
     return {};
 }
 
@@ -192,12 +193,12 @@ QString mistakeInWords(const ChartEntry &right, const ChartEntry &given)
     if (sameMeaning(right, given, AnswerDepth::WholeLight))
         return {};
     if (!right.alternating && distinctColours(right) != distinctColours(given))
-        return tr("The colour: %1, not %2.").arg(colourList(right.colours), colourList(given.colours));
+        return Mistakes::tr("The colour: %1, not %2.").arg(colourList(right.colours), colourList(given.colours));
     // A steady light has no period; that it was taken for a rhythmic one is the class's mistake, above.
     const std::optional<int> period = chart::playedPeriodMs(right);
     const std::optional<int> givenPeriod = chart::playedPeriodMs(given);
     if (period && givenPeriod && *period != *givenPeriod)
-        return tr("The period: %1 seconds, not %2.").arg(seconds(*period), seconds(*givenPeriod));
+        return Mistakes::tr("The period: %1 seconds, not %2.").arg(seconds(*period), seconds(*givenPeriod));
     return {};
 }
 
@@ -238,8 +239,8 @@ QString markOfRhythm(const ChartEntry &light)
     QStringList colourNames;
     for (chart::Colour colour : std::as_const(colours))
         colourNames << chart::colourName(colour);
-    return tr("In %1, %2 is shown by the %3.")
-        .arg(colourNames.join(tr(" or ")), classAndGroup(light), names.join(tr(" or the ")));
+    return Mistakes::tr("In %1, %2 is shown by the %3.")
+        .arg(colourNames.join(Mistakes::tr(" or ")), classAndGroup(light), names.join(Mistakes::tr(" or the ")));
 }
 
 QString markShape(const Mark &mark)
@@ -259,15 +260,15 @@ QString markShape(const Mark &mark)
     };
     for (const auto &[id, shape] : shapes)
         if (mark.id.contains(QLatin1String(id)))
-            return tr(shape);
+            return Mistakes::tr(shape);
     return {};
 }
 
 QString markInWords(const Mark &mark)
 {
     const QString shape = markShape(mark);
-    return shape.isEmpty() ? tr("%1: topmark %2; %3.").arg(markText(mark.name), markText(mark.topmark), markText(mark.colours))
-                           : tr("%1: topmark %2; %3; %4.")
+    return shape.isEmpty() ? Mistakes::tr("%1: topmark %2; %3.").arg(markText(mark.name), markText(mark.topmark), markText(mark.colours))
+                           : Mistakes::tr("%1: topmark %2; %3; %4.")
                                  .arg(markText(mark.name), markText(mark.topmark), markText(mark.colours), shape);
 }
 

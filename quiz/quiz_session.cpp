@@ -5,19 +5,18 @@
 #include "quiz/marks.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vardelume {
 
 namespace {
 
-// A mark's name as the learner may type it: case, punctuation and the words "the", "mark" and "buoy" aside.
-QString markWords(const QString &text)
+const Mark *markOfCard(const QString &card)
 {
-    static const QRegularExpression notLetters(QStringLiteral("[^a-z]+"));
-    QStringList words = text.toLower().split(notLetters, Qt::SkipEmptyParts);
-    words.removeIf([](const QString &w) { return w == u"the" || w == u"mark" || w == u"buoy" || w == u"marking"; });
-    return words.join(u' ');
+    const QList<Mark> &marks = ialaMarks();
+    const auto found = std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == card; });
+    return found == marks.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -82,21 +81,33 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
     if (answered_ || text.trimmed().isEmpty())
         return {};
     if (question_.namedByMark) {
-        const QString typed = markWords(text);
-        for (const Choice &choice : std::as_const(question_.choices))
-            if (markWords(choice.text) == typed)
-                return tallied(score(&choice == &question_.choices.at(question_.answer), choice.light, choice.text));
-        return tallied(score(false, std::nullopt, text.trimmed()));
+        if (const Mark *asked = markOfCard(question_.card); asked && namesMark(*asked, text))
+            return tallied(score(true, std::nullopt, text.simplified()));
+        for (const Mark &mark : ialaMarks()) {
+            if (!namesMark(mark, text))
+                continue;
+            const auto offered = std::find_if(question_.choices.cbegin(), question_.choices.cend(),
+                                              [&](const Choice &c) { return c.text == markText(mark.name); });
+            return tallied(score(false, offered == question_.choices.cend() ? std::nullopt : offered->light, text.simplified()));
+        }
+        return tallied(score(false, std::nullopt, text.simplified()));
     }
     const chart::ReadResult read = chart::readChartEntry(text);
+    Outcome unread;
     if (!read.ok()) {
-        Outcome unread;
         unread.message = read.refusal ? read.refusal->message : QString();
         return unread;
     }
     const Choice &answer = question_.choices.at(question_.answer);
-    const std::optional<bool> byRule = typedLightOfMarkIsRight(question_, *read.entry);
-    const bool right = byRule ? *byRule : answer.light && sameMeaning(*answer.light, *read.entry, question_.depth);
+    // A light that a mark may show is judged by the buoyage rules, whatever its period.
+    if (const std::optional<bool> byRule = typedLightOfMarkIsRight(question_, *read.entry))
+        return tallied(score(*byRule, *read.entry, text.simplified()));
+    // A whole light is not named until its period is: a learner who leaves it out has not answered yet.
+    if (question_.depth == AnswerDepth::WholeLight && answer.light && answer.light->periodMs && !read.entry->periodMs) {
+        unread.message = QCoreApplication::translate("vardelume::Quiz", "The period belongs to the answer: type it too.");
+        return unread;
+    }
+    const bool right = answer.light && namesLightSeen(*answer.light, question_.sector, *read.entry, question_.depth);
     return tallied(score(right, *read.entry, text.simplified()));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_session.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@ private slots:
     void answersScoreAndStreak();
     void typedAnswersAreJudgedByMeaning_data();
     void typedAnswersAreJudgedByMeaning();
+    void aWholeLightWithoutItsPeriodIsNotScored();
     void missedLightsComeBackFirstAfterARestart();
     void resetForgetsTheDeck();
     void typedLightOfAMarkIsJudgedByTheBuoyageRules_data();
@@ -87,6 +89,24 @@ void QuizSessionTest::typedAnswersAreJudgedByMeaning()
     QCOMPARE(quiz.answered(), judged);
     if (!judged)
         QVERIFY(outcome.message.contains(u"cannot read"));
+}
+
+void QuizSessionTest::aWholeLightWithoutItsPeriodIsNotScored()
+{
+    ProgressStore store(path());
+    std::vector<std::unique_ptr<Deck>> lights;
+    lights.push_back(makeRealLightsDeck(bundledLightList()));
+    QuizSession quiz(store, std::move(lights), 7);
+    while (!quiz.question().choices.at(quiz.question().answer).light->periodMs)
+        quiz.next();
+    const QString answer = quiz.question().choices.at(quiz.question().answer).text;
+    QString withoutPeriod = answer;
+    withoutPeriod.remove(QRegularExpression(QStringLiteral("\\.?[0-9.]+s.*$")));
+    const QuizSession::Outcome outcome = quiz.answerTyped(withoutPeriod);
+    QVERIFY2(!outcome.judged && outcome.message.contains(u"period"), qPrintable(withoutPeriod + u' ' + outcome.message));
+    QVERIFY(!quiz.answered());
+    QCOMPARE(quiz.score().wrong, 0);
+    QVERIFY(quiz.answerTyped(answer).right);
 }
 
 void QuizSessionTest::missedLightsComeBackFirstAfterARestart()

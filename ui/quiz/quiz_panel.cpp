@@ -344,14 +344,14 @@ void QuizPanel::showOutcome(bool right, const QString &learnerText, std::optiona
     text += u'\n' + chart::readingInWords(q.light) + u'\n' + q.details;
     result_->setText(text);
     result_->show();
-    rightStrip_->setPhases(chart::phasesOfOnePeriod(q.light));
+    rightStrip_->setPhases(chart::phasesOfOnePeriod(q.light, q.sector));
     rightStrip_->show();
     mine_ = right ? std::nullopt : learnerLight;
     mineStrip_->setVisible(mine_.has_value());
     mineLabel_->setVisible(mine_.has_value());
     mineCommand_->setVisible(mine_.has_value());
     if (mine_) {
-        mineStrip_->setPhases(chart::phasesOfOnePeriod(*mine_));
+        mineStrip_->setPhases(chart::phasesOfOnePeriod(*mine_, sectorFacing(*mine_, q.light, q.sector)));
         mineLabel_->setText(tr("Above: the right light. Below: yours, %1 (Mine plays it once).").arg(chart::int1Form(withoutDetails(*mine_))));
     }
     next_->setEnabled(true);
@@ -365,7 +365,7 @@ void QuizPanel::replay()
         return;
     const Question &q = session().question();
     lamp_->setLamps(q.light.lampCount, q.light.arrangement);
-    playOnLamp(chart::phasesOfOnePeriod(q.light), session().answered() ? rightStrip_ : nullptr,
+    playOnLamp(chart::phasesOfOnePeriod(q.light, q.sector), session().answered() ? rightStrip_ : nullptr,
                session().answered() ? 1 : EndlessPlays);
 }
 
@@ -373,7 +373,7 @@ void QuizPanel::playMine()
 {
     if (mine_) {
         lamp_->setLamps(mine_->lampCount, mine_->arrangement);
-        playOnLamp(chart::phasesOfOnePeriod(*mine_), mineStrip_, 1);
+        playOnLamp(chart::phasesOfOnePeriod(*mine_, sectorFacing(*mine_, session().question().light, session().question().sector)), mineStrip_, 1);
     }
 }
 
