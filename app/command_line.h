@@ -18,6 +18,8 @@ struct CommandLine
     // --explain ENTRY [--json]: a chart entry explained on stdout, in words or as one JSON object.
     std::optional<QString> explainEntry;
     bool json = false;
+    // --night-chart: the night chart opens alone, in place of the trainer's window.
+    bool nightChart = false;
     // Set when the arguments are refused: the message for stderr; the program then ends with code 2.
     QString error;
 

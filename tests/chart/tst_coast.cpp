@@ -10,11 +10,11 @@ using namespace vardelume::chart;
 namespace {
 
 // Whether a point (longitude, latitude) is land by the non-zero rule over every ring of the coast.
-bool isLand(const Coast &coast, double longitude, double latitude)
+bool isLand(const Coast &coast, double longitude, double latitude, int level = int(Coast::Tolerances.size()) - 1)
 {
     const QPointF p = mercator(longitude, latitude);
     int winding = 0;
-    for (const CoastRing &ring : coast.rings(int(Coast::Tolerances.size()) - 1)) {
+    for (const CoastRing &ring : coast.rings(level)) {
         if (!ring.bounds.contains(p))
             continue;
         for (qsizetype i = 0; i < ring.points.size(); ++i) {
@@ -69,7 +69,9 @@ void CoastTest::placesLieOnLandOrAtSea()
     QFETCH(double, longitude);
     QFETCH(double, latitude);
     QFETCH(bool, land);
-    QCOMPARE(isLand(Coast::englandAndWales(), longitude, latitude), land);
+    for (int level = 0; level < int(Coast::Tolerances.size()); ++level)
+        QVERIFY2(isLand(Coast::englandAndWales(), longitude, latitude, level) == land,
+                 qPrintable(QStringLiteral("at level %1").arg(level)));
 }
 
 void CoastTest::coarserLevelsKeepTheShapeWithFewerPoints()

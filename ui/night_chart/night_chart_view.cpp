@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/night_chart/night_chart_view.h"
+
+#include "chart/mercator.h"
+#include "ui/chart_lamp.h"
+#include "ui/night_chart/chart_drawing.h"
+#include "ui/night_chart/night_chart.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace vardelume {
+
+using namespace chart;
+
+namespace {
+
+// Sector arcs are drawn for every light once the chart is this close; at smaller scales only the
+// selected light's, so a whole coast is not buried under arcs.
+constexpr double ArcsForAllFrom = 600;
+constexpr double ClickReach = 12;
+
+GeoPosition geoOf(QPointF chartPoint)
+{
+    const QPointF g = geographic(chartPoint);
+    return {g.y(), g.x()};
+}
+
+} // namespace
+
+NightChartView::NightChartView(NightChart &chart, QWidget *parent) : QWidget(parent), chart_(chart)
+{
+    setObjectName(QStringLiteral("NightChartView"));
+    setAccessibleName(tr("Night chart"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 150);
+    connect(&chart_, &NightChart::lightsChanged, this, &NightChartView::lightsChanged);
+    connect(&chart_, &NightChart::sightChanged, this, [this] {
+        backgroundStale_ = true;
+        update();
+    });
+    connect(&chart_, &NightChart::selectionChanged, this, [this] {
+        backgroundStale_ = true; // the selected light's arcs
+        update();
+    });
+    showAllLights();
+}
+
+void NightChartView::setViewport(const ChartViewport &viewport)
+{
+    viewport_ = viewport;
+    viewport_.setSize(size());
+    viewMoved();
+}
+
+void NightChartView::showAllLights()
+{
+    if (chart_.count() == 0)
+        return;
+    QRectF all(chart_.place(0), QSizeF(0, 0));
+    for (int i = 1; i < chart_.count(); ++i)
+        all |= QRectF(chart_.place(i), QSizeF(1e-9, 1e-9));
+    viewport_.setSize(size());
+    viewport_.setCentre(all.center());
+    const double scale = std::min(width() / std::max(all.width(), 1e-6), height() / std::max(all.height(), 1e-6));
+    viewport_.setPixelsPerDegree(scale * 0.92);
+    viewMoved();
+}
+
+void NightChartView::setRangesShown(bool on)
+{
+    ranges_ = on;
+    backgroundStale_ = true;
+    update();
+}
+
+QRect NightChartView::lightRect(int light) const
+{
+    return night::flareArea(viewport_.toScreen(chart_.place(light))).toAlignedRect();
+}
+
+int NightChartView::lightAt(QPointF point) const
+{
+    int best = -1;
+    double nearest = ClickReach;
+    for (int light : chart_.inView()) {
+        if (!chart_.drawn(light))
+            continue;
+        const QPointF d = viewport_.toScreen(chart_.place(light)) - point;
+        const double distance = std::hypot(d.x(), d.y());
+        if (distance <= nearest) {
+            nearest = distance;
+            best = light;
+        }
+    }
+    return best;
+}
+
+void NightChartView::selectNext(bool backwards)
+{
+    const QRectF visible = viewport_.visibleChart();
+    QList<int> visibleLights;
+    for (int light : chart_.inView())
+        if (visible.contains(chart_.place(light)))
+            visibleLights.append(light);
+    const GeoPosition from = chart_.vessel().value_or(geoOf(viewport_.centre()));
+    const QList<int> order = chart_.nearestFirst(visibleLights, from);
+    if (order.isEmpty())
+        return;
+    const qsizetype at = order.indexOf(chart_.selected());
+    qsizetype next = 0;
+    if (at >= 0)
+        next = (at + (backwards ? order.size() - 1 : 1)) % order.size();
+    else if (backwards)
+        next = order.size() - 1;
+    chart_.select(order[next]);
+}
+
+// Only the lights that changed are drawn again, each in its own rectangle.
+void NightChartView::lightsChanged(const QList<int> &lights)
+{
+    for (int light : lights)
+        if (chart_.drawn(light))
+            update(lightRect(light));
+}
+
+void NightChartView::viewMoved()
+{
+    backgroundStale_ = true;
+    const QRectF visible = viewport_.visibleChart();
+    // A light just outside the view still reaches into it with its flare.
+    const double margin = 40 / viewport_.pixelsPerDegree();
+    chart_.setInView(chart_.lightsIn(visible.adjusted(-margin, -margin, margin, margin)));
+    update();
+    emit viewportChanged();
+}
+
+void NightChartView::redrawBackground()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (background_.size() != size() * ratio || background_.devicePixelRatio() != ratio) {
+        background_ = QPixmap(size() * ratio);
+        background_.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&background_);
+    night::paintCoast(painter, viewport_, Coast::englandAndWales());
+    night::paintGrid(painter, viewport_);
+    const bool allArcs = viewport_.pixelsPerDegree() >= ArcsForAllFrom;
+    for (int light : chart_.inView()) {
+        if (!chart_.drawn(light))
+            continue;
+        const ChartedLight &charted = chart_.light(light);
+        const QPointF place = viewport_.toScreen(chart_.place(light));
+        if (allArcs || light == chart_.selected())
+            night::paintArcs(painter, place, charted.arcs);
+        if (ranges_) {
+            const QColor first = lampColour(charted.entry.colours.value(0, Colour::White));
+            if (charted.ranges.isEmpty())
+                night::paintRangeRing(painter, viewport_, place, charted.position.latitude, AssumedRangeMiles,
+                                      QColor(150, 150, 150));
+            for (const ListedRange &range : charted.ranges)
+                night::paintRangeRing(painter, viewport_, place, charted.position.latitude, range.miles,
+                                      range.colour ? lampColour(*range.colour) : first);
+        }
+    }
+    night::paintScaleBar(painter, viewport_);
+    backgroundStale_ = false;
+}
+
+void NightChartView::paintLight(QPainter &painter, int light) const
+{
+    const ChartedLight &charted = chart_.light(light);
+    const QPointF place = viewport_.toScreen(chart_.place(light));
+    const Phase *phase = chart_.scene().phaseNow(light);
+    if (phase) {
+        night::paintFlare(painter, place, lampColour(*phase->colour), true, phase->brighter);
+        return;
+    }
+    // Dark: the colour it shows from here, else its first.
+    Colour colour = charted.entry.colours.value(0, Colour::White);
+    if (const Sighting *seen = chart_.sighting(light); seen && chart_.fromVessel()) {
+        if (!seen->seen()) {
+            night::paintFlare(painter, place, QColor(110, 110, 110), false);
+            return;
+        }
+        colour = seen->colours.value(0, colour);
+    }
+    night::paintFlare(painter, place, lampColour(colour), false);
+}
+
+void NightChartView::paintEvent(QPaintEvent *event)
+{
+    if (backgroundStale_)
+        redrawBackground();
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const qreal ratio = background_.devicePixelRatio();
+    painter.drawPixmap(area, background_,
+                       QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    const QRegion region = event->region();
+    for (int light : chart_.inView())
+        if (chart_.drawn(light) && region.intersects(lightRect(light)))
+            paintLight(painter, light);
+    if (chart_.selected() >= 0 && chart_.drawn(chart_.selected()))
+        night::paintSelection(painter, viewport_.toScreen(chart_.place(chart_.selected())));
+    if (const auto vessel = chart_.vessel())
+        night::paintVessel(painter, viewport_.toScreen(mercator(vessel->longitude, vessel->latitude)));
+}
+
+void NightChartView::resizeEvent(QResizeEvent *)
+{
+    viewport_.setSize(size());
+    viewMoved();
+}
+
+void NightChartView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    dragFrom_ = event->position();
+    dragged_ = false;
+    const auto vessel = chart_.vessel();
+    const bool onVessel =
+        vessel && night::vesselArea(viewport_.toScreen(mercator(vessel->longitude, vessel->latitude)))
+                      .contains(event->position());
+    if (event->modifiers() & Qt::ShiftModifier) {
+        chart_.setVessel(geoOf(viewport_.toChart(event->position())));
+        drag_ = Drag::Vessel;
+    } else {
+        drag_ = onVessel ? Drag::Vessel : Drag::Chart;
+    }
+}
+
+void NightChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    emit pointerAt(viewport_.toChart(event->position()));
+    if (drag_ == Drag::None)
+        return;
+    const QPointF delta = event->position() - dragFrom_;
+    if (!dragged_ && std::hypot(delta.x(), delta.y()) < 3)
+        return;
+    dragged_ = true;
+    if (drag_ == Drag::Vessel) {
+        chart_.setVessel(geoOf(viewport_.toChart(event->position())));
+        update();
+        return;
+    }
+    viewport_.panBy(delta);
+    dragFrom_ = event->position();
+    viewMoved();
+}
+
+void NightChartView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (drag_ == Drag::Chart && !dragged_)
+        chart_.select(lightAt(event->position()));
+    drag_ = Drag::None;
+}
+
+void NightChartView::zoomBy(QPointF around, double factor)
+{
+    viewport_.zoomAround(around, factor);
+    viewMoved();
+}
+
+void NightChartView::wheelEvent(QWheelEvent *event)
+{
+    zoomBy(event->position(), std::pow(2.0, event->angleDelta().y() / 480.0));
+}
+
+void NightChartView::keyPressEvent(QKeyEvent *event)
+{
+    const QPointF pointer = mapFromGlobal(QCursor::pos());
+    const QPointF around = rect().contains(pointer.toPoint()) ? pointer : QPointF(width() / 2.0, height() / 2.0);
+    const double step = std::min(width(), height()) / 8.0;
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: viewport_.panBy({step, 0}); viewMoved(); break;
+    case Qt::Key_Right: viewport_.panBy({-step, 0}); viewMoved(); break;
+    case Qt::Key_Up: viewport_.panBy({0, step}); viewMoved(); break;
+    case Qt::Key_Down: viewport_.panBy({0, -step}); viewMoved(); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomBy(around, std::sqrt(2.0)); break;
+    case Qt::Key_Minus: zoomBy(around, 1 / std::sqrt(2.0)); break;
+    case Qt::Key_Escape: chart_.select(-1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+// Tab walks the lights in view, nearest first; Ctrl+Tab leaves the chart.
+bool NightChartView::focusNextPrevChild(bool next)
+{
+    selectNext(!next);
+    return true;
+}
+
+} // namespace vardelume
