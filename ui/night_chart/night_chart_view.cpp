@@ -50,23 +50,36 @@ NightChartView::NightChartView(NightChart &chart, QWidget *parent) : QWidget(par
         backgroundStale_ = true; // the selected light's arcs
         update();
     });
-    showAllLights();
 }
 
 void NightChartView::setViewport(const ChartViewport &viewport)
 {
     viewport_ = viewport;
     viewport_.setSize(size());
+    fitPending_ = false;
+    viewMoved();
+}
+
+void NightChartView::centreOn(int light)
+{
+    viewport_.setCentre(chart_.place(light));
+    fitPending_ = false;
     viewMoved();
 }
 
 void NightChartView::showAllLights()
 {
+    fitPending_ = true; // until the user moves the view, it keeps the whole list as the window's size changes
     if (chart_.count() == 0)
         return;
-    QRectF all(chart_.place(0), QSizeF(0, 0));
-    for (int i = 1; i < chart_.count(); ++i)
-        all |= QRectF(chart_.place(i), QSizeF(1e-9, 1e-9));
+    // Bounds by hand: a rectangle of no size counts for nothing when rectangles are united.
+    QPointF low = chart_.place(0), high = low;
+    for (int i = 1; i < chart_.count(); ++i) {
+        const QPointF p = chart_.place(i);
+        low = QPointF(std::min(low.x(), p.x()), std::min(low.y(), p.y()));
+        high = QPointF(std::max(high.x(), p.x()), std::max(high.y(), p.y()));
+    }
+    const QRectF all(low, high);
     viewport_.setSize(size());
     viewport_.setCentre(all.center());
     const double scale = std::min(width() / std::max(all.width(), 1e-6), height() / std::max(all.height(), 1e-6));
@@ -217,7 +230,10 @@ void NightChartView::paintEvent(QPaintEvent *event)
 void NightChartView::resizeEvent(QResizeEvent *)
 {
     viewport_.setSize(size());
-    viewMoved();
+    if (fitPending_)
+        showAllLights();
+    else
+        viewMoved();
 }
 
 void NightChartView::mousePressEvent(QMouseEvent *event)
@@ -252,9 +268,8 @@ void NightChartView::mouseMoveEvent(QMouseEvent *event)
         update();
         return;
     }
-    viewport_.panBy(delta);
     dragFrom_ = event->position();
-    viewMoved();
+    panBy(delta);
 }
 
 void NightChartView::mouseReleaseEvent(QMouseEvent *event)
@@ -264,9 +279,17 @@ void NightChartView::mouseReleaseEvent(QMouseEvent *event)
     drag_ = Drag::None;
 }
 
+void NightChartView::panBy(QPointF delta)
+{
+    viewport_.panBy(delta);
+    fitPending_ = false;
+    viewMoved();
+}
+
 void NightChartView::zoomBy(QPointF around, double factor)
 {
     viewport_.zoomAround(around, factor);
+    fitPending_ = false;
     viewMoved();
 }
 
@@ -285,10 +308,10 @@ void NightChartView::keyPressEvent(QKeyEvent *event)
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Left: viewport_.panBy({step, 0}); viewMoved(); break;
-    case Qt::Key_Right: viewport_.panBy({-step, 0}); viewMoved(); break;
-    case Qt::Key_Up: viewport_.panBy({0, step}); viewMoved(); break;
-    case Qt::Key_Down: viewport_.panBy({0, -step}); viewMoved(); break;
+    case Qt::Key_Left: panBy({step, 0}); break;
+    case Qt::Key_Right: panBy({-step, 0}); break;
+    case Qt::Key_Up: panBy({0, step}); break;
+    case Qt::Key_Down: panBy({0, -step}); break;
     case Qt::Key_Plus:
     case Qt::Key_Equal: zoomBy(around, std::sqrt(2.0)); break;
     case Qt::Key_Minus: zoomBy(around, 1 / std::sqrt(2.0)); break;

@@ -21,6 +21,8 @@ public:
 
     const ChartViewport &viewport() const { return viewport_; }
     void setViewport(const ChartViewport &viewport);
+    // Centres the view on a light, keeping the scale.
+    void centreOn(int light);
     // Shows the whole list of lights.
     void showAllLights();
     void setRangesShown(bool on);
@@ -51,6 +53,7 @@ private:
     void viewMoved();
     void redrawBackground();
     void paintLight(QPainter &painter, int light) const;
+    void panBy(QPointF delta);
     void zoomBy(QPointF around, double factor);
 
     NightChart &chart_;
@@ -61,6 +64,7 @@ private:
     enum class Drag { None, Chart, Vessel } drag_ = Drag::None;
     QPointF dragFrom_;
     bool dragged_ = false;
+    bool fitPending_ = true; // the whole list is shown once the view has its size, unless a view is set
 };
 
 } // namespace vardelume

@@ -67,6 +67,10 @@ void NightChartWindow::buildPanes()
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
+    table_->setColumnWidth(LightsInViewModel::Name, 170);
+    table_->setColumnWidth(LightsInViewModel::Characteristic, 130);
+    table_->setColumnWidth(LightsInViewModel::Bearing, 64);
+    table_->setColumnWidth(LightsInViewModel::Distance, 70);
 
     auto *side = new QSplitter(Qt::Vertical, this);
     side->setObjectName(QStringLiteral("sideSplitter"));
@@ -120,8 +124,8 @@ void NightChartWindow::buildTools()
     fromVessel_ = tools->addAction(tr("From the vessel"));
     fromVessel_->setObjectName(QStringLiteral("fromVessel"));
     fromVessel_->setCheckable(true);
-    fromVessel_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    fromVessel_->setToolTip(tr("Show only what the vessel sees (Ctrl+V)"));
+    fromVessel_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    fromVessel_->setToolTip(tr("Show only what the vessel sees (Ctrl+Shift+V)"));
     connect(fromVessel_, &QAction::toggled, chart_.get(), &NightChart::setFromVessel);
     ranges_ = tools->addAction(tr("Ranges"));
     ranges_->setObjectName(QStringLiteral("ranges"));
@@ -168,12 +172,7 @@ void NightChartWindow::findLight(const QString &text)
     const int light = found[at >= 0 && sender() == find_ && !find_->isModified() ? (at + 1) % found.size() : 0];
     find_->setModified(false);
     chart_->select(light);
-    // A light off the view is brought into it.
-    if (!view_->viewport().visibleChart().contains(chart_->place(light))) {
-        ChartViewport moved = view_->viewport();
-        moved.setCentre(chart_->place(light));
-        view_->setViewport(moved);
-    }
+    view_->centreOn(light);
     statusBar()->showMessage(tr("%1 of %2 lights found").arg(found.indexOf(light) + 1).arg(found.size()), 4000);
 }
 
@@ -192,6 +191,8 @@ void NightChartWindow::refreshList()
 
 void NightChartWindow::showSelectionInTable(int light)
 {
+    // A screen reader on the chart hears the light selected.
+    view_->setAccessibleDescription(light >= 0 ? model_->spokenText(light) : tr("No light selected"));
     if (syncing_)
         return;
     syncing_ = true;
