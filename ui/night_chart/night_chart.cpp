@@ -13,6 +13,7 @@ using namespace chart;
 
 NightChart::NightChart(Clock &clock, QObject *parent)
     : QObject(parent), clock_(clock), scene_(clock, [this](const QList<SceneChange> &changes) {
+          lastChanges_ = changes;
           QList<int> changed;
           changed.reserve(changes.size());
           for (const SceneChange &change : changes)

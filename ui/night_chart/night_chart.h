@@ -31,6 +31,8 @@ public:
     const chart::ChartedLight &light(int index) const { return lights_[index]; }
     QPointF place(int index) const { return places_[index]; } // on the Mercator plane
     const chart::NightScene &scene() const { return scene_; }
+    // The changes of the last flash of lightsChanged, each with the moment it was due.
+    const QList<chart::SceneChange> &lastChanges() const { return lastChanges_; }
 
     std::optional<chart::GeoPosition> vessel() const { return vessel_; }
     void setVessel(std::optional<chart::GeoPosition> vessel);
@@ -72,6 +74,7 @@ private:
     bool fromVessel_ = false;
     int selected_ = -1;
     QList<int> inView_;
+    QList<chart::SceneChange> lastChanges_;
     chart::NightScene scene_;
 };
 
