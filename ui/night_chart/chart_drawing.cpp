@@ -4,7 +4,9 @@
 #include "chart/mercator.h"
 #include "ui/chart_lamp.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -38,6 +40,38 @@ QPainterPath flarePath(QPointF place)
     path.cubicTo(along(bulge, FlareAngle + 90, FlareWidth / 2), along(place, FlareAngle + 12, FlareLength * 0.55),
                  place);
     return path;
+}
+
+// A polygon cut to a rectangle (Sutherland and Hodgman), its cut edges running along the rectangle: what
+// lies inside fills as before, and the painter is given only the edges that matter.
+QPolygonF clippedTo(const QPolygonF &polygon, const QRectF &box)
+{
+    QPolygonF in = polygon, out;
+    const auto clipEdge = [&](auto inside, auto cross) {
+        out.clear();
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF a = in[i], b = in[(i + 1) % in.size()];
+            if (inside(b)) {
+                if (!inside(a))
+                    out.append(cross(a, b));
+                out.append(b);
+            } else if (inside(a)) {
+                out.append(cross(a, b));
+            }
+        }
+        std::swap(in, out);
+    };
+    const auto atX = [](double x) {
+        return [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto atY = [](double y) {
+        return [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    clipEdge([&](QPointF p) { return p.x() >= box.left(); }, atX(box.left()));
+    clipEdge([&](QPointF p) { return p.x() <= box.right(); }, atX(box.right()));
+    clipEdge([&](QPointF p) { return p.y() >= box.top(); }, atY(box.top()));
+    clipEdge([&](QPointF p) { return p.y() <= box.bottom(); }, atY(box.bottom()));
+    return in;
 }
 
 QString minutesText(int minutes, bool latitude, int value)
@@ -90,6 +124,26 @@ void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool 
     painter.restore();
 }
 
+void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter)
+{
+    // Drawn once for each look and pixel ratio, then only copied: a chart of many lights changes often.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QString key = QStringLiteral("%1:%2:%3:%4").arg(colour.rgba()).arg(lit).arg(brighter).arg(ratio);
+    static QHash<QString, QPixmap> sprites;
+    auto found = sprites.constFind(key);
+    if (found == sprites.constEnd()) {
+        const QRectF area = flareArea(QPointF(0, 0));
+        QPixmap sprite((area.size() * ratio).toSize());
+        sprite.setDevicePixelRatio(ratio);
+        sprite.fill(Qt::transparent);
+        QPainter p(&sprite);
+        paintFlare(p, -area.topLeft(), colour, lit, brighter);
+        p.end();
+        found = sprites.insert(key, sprite);
+    }
+    painter.drawPixmap(place + flareArea(QPointF(0, 0)).topLeft(), *found);
+}
+
 void paintSelection(QPainter &painter, QPointF place)
 {
     painter.save();
@@ -100,10 +154,11 @@ void paintSelection(QPainter &painter, QPointF place)
     painter.restore();
 }
 
-void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast)
+void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area)
 {
-    painter.fillRect(QRectF(QPointF(0, 0), view.size()), Sea);
-    const QRectF visible = view.visibleChart();
+    painter.fillRect(area, Sea);
+    const QPointF corner = view.toChart(area.topLeft()), opposite = view.toChart(area.bottomRight());
+    const QRectF visible = QRectF(corner, opposite).normalized();
     QPainterPath land;
     land.setFillRule(Qt::WindingFill);
     for (const chart::CoastRing &ring : coast.rings(chart::Coast::levelFor(view.pixelsPerDegree()))) {
@@ -113,6 +168,12 @@ void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast
         polygon.reserve(ring.points.size() + 1);
         for (const QPointF &p : ring.points)
             polygon.append(view.toScreen(p));
+        // A ring that reaches beyond the area is cut to it (with a margin for the shoreline's pen).
+        const QRectF box = area.adjusted(-2, -2, 2, 2);
+        if (!box.contains(polygon.boundingRect()))
+            polygon = clippedTo(polygon, box);
+        if (polygon.size() < 3)
+            continue;
         polygon.append(polygon.first());
         land.addPolygon(polygon);
     }
@@ -133,34 +194,67 @@ int gridSpacingMinutes(double pixelsPerDegree, double least)
     return spacings.back();
 }
 
-void paintGrid(QPainter &painter, const ChartViewport &view)
+namespace {
+
+// The grid's lines at a spacing that suits the view: meridians and parallels share one spacing in minutes,
+// chosen where parallels stand closest.
+struct GridLines
+{
+    int spacing = 60;
+    QList<std::pair<int, double>> meridians; // minutes of longitude, screen x
+    QList<std::pair<int, double>> parallels; // minutes of latitude, screen y
+};
+
+GridLines gridLines(const ChartViewport &view)
 {
     const QRectF visible = view.visibleChart();
     const double south = chart::latitudeOfMercatorY(visible.top());
     const double north = chart::latitudeOfMercatorY(visible.bottom());
     const double middle = (south + north) / 2;
-    // Meridians and parallels share one spacing in minutes, chosen where parallels stand closest.
-    const int spacing = gridSpacingMinutes(view.pixelsPerDegree() / std::cos(middle * std::numbers::pi / 180), 90);
+    GridLines grid;
+    grid.spacing = gridSpacingMinutes(view.pixelsPerDegree() / std::cos(middle * std::numbers::pi / 180), 90);
+    for (int m = int(std::ceil(visible.left() * 60 / grid.spacing)) * grid.spacing; m <= visible.right() * 60;
+         m += grid.spacing)
+        grid.meridians.append({m, view.toScreen({m / 60.0, 0}).x()});
+    for (int m = int(std::ceil(south * 60 / grid.spacing)) * grid.spacing; m <= north * 60; m += grid.spacing)
+        grid.parallels.append({m, view.toScreen(chart::mercator(0, m / 60.0)).y()});
+    return grid;
+}
+
+} // namespace
+
+void paintGridLines(QPainter &painter, const ChartViewport &view)
+{
+    const GridLines grid = gridLines(view);
     painter.save();
     painter.setPen(QPen(Grid, 0.8, Qt::DotLine));
+    const double width = view.size().width(), height = view.size().height();
+    for (const auto &[minutes, x] : grid.meridians)
+        painter.drawLine(QPointF(x, 0), QPointF(x, height));
+    for (const auto &[minutes, y] : grid.parallels)
+        painter.drawLine(QPointF(0, y), QPointF(width, y));
+    painter.restore();
+}
+
+QList<QRectF> gridLabelAreas(const ChartViewport &view)
+{
+    const double width = view.size().width(), height = view.size().height();
+    return {QRectF(0, 0, GridLabelWidth, height), QRectF(0, height - GridLabelHeight, width, GridLabelHeight)};
+}
+
+void paintGridLabels(QPainter &painter, const ChartViewport &view)
+{
+    const GridLines grid = gridLines(view);
+    painter.save();
+    painter.setPen(Ink);
     QFont font = painter.font();
     font.setPointSizeF(8);
     painter.setFont(font);
-    const double width = view.size().width(), height = view.size().height();
-    for (int m = int(std::ceil(visible.left() * 60 / spacing)) * spacing; m <= visible.right() * 60; m += spacing) {
-        const double x = view.toScreen({m / 60.0, 0}).x();
-        painter.setPen(QPen(Grid, 0.8, Qt::DotLine));
-        painter.drawLine(QPointF(x, 0), QPointF(x, height));
-        painter.setPen(Ink);
-        painter.drawText(QPointF(x + 3, height - 4), minutesText(spacing, false, m));
-    }
-    for (int m = int(std::ceil(south * 60 / spacing)) * spacing; m <= north * 60; m += spacing) {
-        const double y = view.toScreen(chart::mercator(0, m / 60.0)).y();
-        painter.setPen(QPen(Grid, 0.8, Qt::DotLine));
-        painter.drawLine(QPointF(0, y), QPointF(width, y));
-        painter.setPen(Ink);
-        painter.drawText(QPointF(3, y - 3), minutesText(spacing, true, m));
-    }
+    const double height = view.size().height();
+    for (const auto &[minutes, x] : grid.meridians)
+        painter.drawText(QPointF(x + 3, height - 4), minutesText(grid.spacing, false, minutes));
+    for (const auto &[minutes, y] : grid.parallels)
+        painter.drawText(QPointF(3, y - 3), minutesText(grid.spacing, true, minutes));
     painter.restore();
 }
 
@@ -185,6 +279,11 @@ ScaleLength scaleLengthFor(double pixelsPerMile, double widest)
         if (choice.miles * pixelsPerMile <= widest)
             return {choice.miles, QString::fromLatin1(choice.words)};
     return {choices.back().miles, QString::fromLatin1(choices.back().words)};
+}
+
+QRectF scaleBarArea(const ChartViewport &view)
+{
+    return QRectF(view.size().width() - 220, view.size().height() - 40, 220, 40);
 }
 
 void paintScaleBar(QPainter &painter, const ChartViewport &view)

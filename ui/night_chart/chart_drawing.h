@@ -33,15 +33,23 @@ QRectF flareArea(QPointF place);
 // The light's flare as charts draw it (INT 1 P 1): a teardrop from the light's place, in its colour.
 // Lit, it glows; dark, it is an outline of its colour, dimmed.
 void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false);
+// The same, copied from a picture drawn once for each look.
+void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false);
 // A ring around the light selected.
 void paintSelection(QPainter &painter, QPointF place);
 
-// Sea, land and shoreline of the view; the level of simplification suits the scale.
-void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast);
-// Parallels and meridians at a spacing that suits the scale, labelled at the edges.
-void paintGrid(QPainter &painter, const ChartViewport &view);
-// A bar of a round length in nautical miles or cables at the view's middle latitude.
+// Sea, land and shoreline of `area` of the view; the level of simplification suits the scale.
+void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area);
+// Parallels and meridians at a spacing that suits the scale; they move with the chart.
+void paintGridLines(QPainter &painter, const ChartViewport &view);
+// Their labels at the left and bottom edges, which stay at the edges; and the areas they take.
+void paintGridLabels(QPainter &painter, const ChartViewport &view);
+QList<QRectF> gridLabelAreas(const ChartViewport &view);
+constexpr double GridLabelWidth = 64;
+constexpr double GridLabelHeight = 18;
+// A bar of a round length in nautical miles or cables at the view's middle latitude, and its area.
 void paintScaleBar(QPainter &painter, const ChartViewport &view);
+QRectF scaleBarArea(const ChartViewport &view);
 // The sectors and arcs of a light at SectorRadius around `place`, their limits dashed.
 void paintArcs(QPainter &painter, QPointF place, const QList<chart::LightArc> &arcs);
 // A circle of `miles` around the light at `place` (a range).

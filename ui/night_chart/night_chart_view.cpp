@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vardelume {
@@ -146,32 +147,107 @@ void NightChartView::lightsChanged(const QList<int> &lights)
 
 void NightChartView::viewMoved()
 {
-    backgroundStale_ = true;
     const QRectF visible = viewport_.visibleChart();
     // A light just outside the view still reaches into it with its flare.
     const double margin = 40 / viewport_.pixelsPerDegree();
     chart_.setInView(chart_.lightsIn(visible.adjusted(-margin, -margin, margin, margin)));
+    placeLights();
     update();
     emit viewportChanged();
 }
 
-void NightChartView::redrawBackground()
+void NightChartView::placeLights()
+{
+    // One cell more on every side: a light's flare reaches in from just outside the view.
+    cellColumns_ = width() / CellSize + 3;
+    cellRows_ = height() / CellSize + 3;
+    cells_.assign(size_t(cellColumns_) * size_t(cellRows_), {});
+    for (int light : chart_.inView()) {
+        const QRect area = lightRect(light);
+        const int left = std::clamp(area.left() / CellSize + 1, 0, cellColumns_ - 1);
+        const int right = std::clamp(area.right() / CellSize + 1, 0, cellColumns_ - 1);
+        const int top = std::clamp(area.top() / CellSize + 1, 0, cellRows_ - 1);
+        const int bottom = std::clamp(area.bottom() / CellSize + 1, 0, cellRows_ - 1);
+        for (int row = top; row <= bottom; ++row)
+            for (int column = left; column <= right; ++column)
+                cells_[size_t(row * cellColumns_ + column)].append(light);
+    }
+}
+
+// The lights whose flare touches the region, in the chart's order, so overlapping flares always stack alike.
+QList<int> NightChartView::lightsTouching(const QRegion &region) const
+{
+    QList<int> found;
+    for (const QRect &area : region) {
+        const int left = std::clamp(area.left() / CellSize + 1, 0, cellColumns_ - 1);
+        const int right = std::clamp(area.right() / CellSize + 1, 0, cellColumns_ - 1);
+        const int top = std::clamp(area.top() / CellSize + 1, 0, cellRows_ - 1);
+        const int bottom = std::clamp(area.bottom() / CellSize + 1, 0, cellRows_ - 1);
+        for (int row = top; row <= bottom; ++row)
+            for (int column = left; column <= right; ++column)
+                found += cells_[size_t(row * cellColumns_ + column)];
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    QList<int> touching;
+    for (int light : std::as_const(found))
+        if (chart_.drawn(light) && region.intersects(lightRect(light)))
+            touching.append(light);
+    return touching;
+}
+
+// The picture of the coast is kept until the view moves. Dragged at one scale, it is scrolled and only
+// the strips that come into view are drawn; anything else draws it whole.
+void NightChartView::ensureBackground()
 {
     const qreal ratio = devicePixelRatioF();
-    if (background_.size() != size() * ratio || background_.devicePixelRatio() != ratio) {
-        background_ = QPixmap(size() * ratio);
-        background_.setDevicePixelRatio(ratio);
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QPointF shift = viewport_.toScreen(drawnFor_.centre()) - QPointF(width() / 2.0, height() / 2.0);
+    const QPoint whole(int(std::lround(shift.x())), int(std::lround(shift.y())));
+    const bool scrolls = !backgroundStale_ && background_.size() == pixels
+                         && background_.devicePixelRatio() == ratio && ratio == std::round(ratio)
+                         && drawnFor_.pixelsPerDegree() == viewport_.pixelsPerDegree()
+                         && drawnFor_.size() == viewport_.size() && std::abs(shift.x() - whole.x()) < 1e-6
+                         && std::abs(shift.y() - whole.y()) < 1e-6 && std::abs(whole.x()) < width()
+                         && std::abs(whole.y()) < height();
+    if (scrolls && whole.isNull())
+        return;
+    if (!scrolls) {
+        if (background_.size() != pixels || background_.devicePixelRatio() != ratio) {
+            background_ = QPixmap(pixels);
+            background_.setDevicePixelRatio(ratio);
+        }
+        drawnFor_ = viewport_;
+        drawBackground(QRegion(rect()));
+        backgroundStale_ = false;
+        return;
     }
+    background_.scroll(whole.x() * int(ratio), whole.y() * int(ratio), background_.rect());
+    QRegion exposed(rect());
+    exposed -= QRegion(rect().translated(whole));
+    drawnFor_ = viewport_;
+    drawBackground(exposed);
+}
+
+void NightChartView::drawBackground(const QRegion &area)
+{
     QPainter painter(&background_);
-    night::paintCoast(painter, viewport_, Coast::englandAndWales());
-    night::paintGrid(painter, viewport_);
+    for (const QRect &part : area) {
+        painter.setClipRect(part);
+        night::paintCoast(painter, viewport_, Coast::englandAndWales(), part);
+    }
+    painter.setClipRegion(area);
+    night::paintGridLines(painter, viewport_);
     const bool allArcs = viewport_.pixelsPerDegree() >= ArcsForAllFrom;
+    const QRect bounds = area.boundingRect();
     for (int light : chart_.inView()) {
         if (!chart_.drawn(light))
             continue;
         const ChartedLight &charted = chart_.light(light);
         const QPointF place = viewport_.toScreen(chart_.place(light));
-        if (allArcs || light == chart_.selected())
+        const double arcReach = night::SectorRadius + 12;
+        if ((allArcs || light == chart_.selected()) && !charted.arcs.isEmpty()
+            && bounds.intersects(QRectF(place - QPointF(arcReach, arcReach), QSizeF(2 * arcReach, 2 * arcReach)).toAlignedRect()))
             night::paintArcs(painter, place, charted.arcs);
         if (ranges_) {
             const QColor first = lampColour(charted.entry.colours.value(0, Colour::White));
@@ -183,8 +259,6 @@ void NightChartView::redrawBackground()
                                       range.colour ? lampColour(*range.colour) : first);
         }
     }
-    night::paintScaleBar(painter, viewport_);
-    backgroundStale_ = false;
 }
 
 void NightChartView::paintLight(QPainter &painter, int light) const
@@ -193,34 +267,40 @@ void NightChartView::paintLight(QPainter &painter, int light) const
     const QPointF place = viewport_.toScreen(chart_.place(light));
     const Phase *phase = chart_.scene().phaseNow(light);
     if (phase) {
-        night::paintFlare(painter, place, lampColour(*phase->colour), true, phase->brighter);
+        night::drawFlare(painter, place, lampColour(*phase->colour), true, phase->brighter);
         return;
     }
     // Dark: the colour it shows from here, else its first.
     Colour colour = charted.entry.colours.value(0, Colour::White);
     if (const Sighting *seen = chart_.sighting(light); seen && chart_.fromVessel()) {
         if (!seen->seen()) {
-            night::paintFlare(painter, place, QColor(110, 110, 110), false);
+            night::drawFlare(painter, place, QColor(110, 110, 110), false);
             return;
         }
         colour = seen->colours.value(0, colour);
     }
-    night::paintFlare(painter, place, lampColour(colour), false);
+    night::drawFlare(painter, place, lampColour(colour), false);
 }
 
 void NightChartView::paintEvent(QPaintEvent *event)
 {
-    if (backgroundStale_)
-        redrawBackground();
+    ensureBackground();
     QPainter painter(this);
-    const QRect area = event->rect();
-    const qreal ratio = background_.devicePixelRatio();
-    painter.drawPixmap(area, background_,
-                       QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
     const QRegion region = event->region();
-    for (int light : chart_.inView())
-        if (chart_.drawn(light) && region.intersects(lightRect(light)))
-            paintLight(painter, light);
+    const qreal ratio = background_.devicePixelRatio();
+    for (const QRect &area : region)
+        painter.drawPixmap(area, background_,
+                           QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    // What stays at the view's edges is drawn over the moving chart where it is touched.
+    bool labels = false;
+    for (const QRectF &labelArea : night::gridLabelAreas(viewport_))
+        labels |= region.intersects(labelArea.toAlignedRect());
+    if (labels)
+        night::paintGridLabels(painter, viewport_);
+    if (region.intersects(night::scaleBarArea(viewport_).toAlignedRect()))
+        night::paintScaleBar(painter, viewport_);
+    for (int light : lightsTouching(region))
+        paintLight(painter, light);
     if (chart_.selected() >= 0 && chart_.drawn(chart_.selected()))
         night::paintSelection(painter, viewport_.toScreen(chart_.place(chart_.selected())));
     if (const auto vessel = chart_.vessel())

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <vector>
+
 namespace vardelume {
 
 class NightChart;
@@ -51,15 +53,23 @@ protected:
 private:
     void lightsChanged(const QList<int> &lights);
     void viewMoved();
-    void redrawBackground();
+    void placeLights();
+    QList<int> lightsTouching(const QRegion &region) const;
+    void ensureBackground();
+    void drawBackground(const QRegion &area);
     void paintLight(QPainter &painter, int light) const;
     void panBy(QPointF delta);
     void zoomBy(QPointF around, double factor);
 
     NightChart &chart_;
     ChartViewport viewport_;
-    QPixmap background_; // sea, land, grid, arcs and rings of the current view
-    bool backgroundStale_ = true;
+    QPixmap background_; // sea, land, grid lines, arcs and rings of the view it was drawn for
+    ChartViewport drawnFor_;
+    // The lights in view by square cells of the screen, so a small repaint looks at the few lights near it.
+    static constexpr int CellSize = 64;
+    int cellColumns_ = 0, cellRows_ = 0;
+    std::vector<QList<int>> cells_;
+    bool backgroundStale_ = true; // it shows what has changed since: scrolling it will not do
     bool ranges_ = false;
     enum class Drag { None, Chart, Vessel } drag_ = Drag::None;
     QPointF dragFrom_;
