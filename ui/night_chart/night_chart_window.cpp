@@ -65,6 +65,7 @@ void NightChartWindow::buildPanes()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
     table_->setColumnWidth(LightsInViewModel::Name, 170);
@@ -149,6 +150,10 @@ void NightChartWindow::buildTools()
 
 bool NightChartWindow::placeVessel(const QString &position)
 {
+    if (position.trimmed().isEmpty()) { // an empty field takes the vessel off the chart
+        chart_->setVessel(std::nullopt);
+        return true;
+    }
     const std::optional<GeoPosition> at = readPosition(position);
     if (!at) {
         statusBar()->showMessage(tr("Not a position: %1 (write it as 50°08.3'N 4°59.8'W or 50.138 -4.997)")
