@@ -59,6 +59,64 @@ double longest(const QList<double> &ranges)
     return *std::max_element(ranges.begin(), ranges.end());
 }
 
+// A sector whose colour has no range of its own. The coloured sectors of a lamp reach no farther than
+// its white (its filters pass part of the light; in all 51 entries of our list that range white and a
+// colour, the colour's range is the shorter or equal), so the shortest listed range is the cautious reading.
+std::optional<double> shortestRange(const ChartedLight &light)
+{
+    std::optional<double> miles;
+    for (const ListedRange &range : light.ranges)
+        miles = std::min(miles.value_or(range.miles), range.miles);
+    return miles;
+}
+
+// Where a bearing of the light falls among its arcs: whether the light shows there, and the first
+// sector that holds it.
+struct ArcPlace
+{
+    bool shows = true;
+    int sector = -1;
+};
+
+ArcPlace placeAmongArcs(const ChartedLight &light, double bearing)
+{
+    ArcPlace place;
+    bool anySector = false, anyVisible = false, inVisible = false;
+    for (qsizetype k = 0; k < light.arcs.size(); ++k) {
+        const LightArc &arc = light.arcs[k];
+        const bool inside = arc.arc.contains(bearing);
+        if (arc.kind == ArcKind::Obscured && inside)
+            place.shows = false;
+        if (arc.kind == ArcKind::Visible) {
+            anyVisible = true;
+            inVisible = inVisible || inside;
+        }
+        if (arc.kind == ArcKind::Sector) {
+            anySector = true;
+            if (inside && place.sector < 0)
+                place.sector = int(k);
+        }
+    }
+    // A light shows only within its visible arcs, and a sector light only within its sectors.
+    if ((anyVisible && !inVisible) || (anySector && place.sector < 0))
+        place.shows = false;
+    return place;
+}
+
+// The range inside a sector: its own, else its colour's (the longest of an alternating sector's
+// colours), else the shortest listed.
+std::optional<double> sectorRange(const ChartedLight &light, const LightArc &sector)
+{
+    if (sector.rangeMiles)
+        return sector.rangeMiles;
+    QList<double> ranges;
+    for (Colour c : sector.colours) {
+        if (const auto miles = light.rangeOf(c))
+            ranges << *miles;
+    }
+    return ranges.isEmpty() ? shortestRange(light) : std::optional(longest(ranges));
+}
+
 } // namespace
 
 QList<ListedRange> readRanges(const QString &rangeColumn, const QList<Colour> &colours)
@@ -137,6 +195,7 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
         return refuse(QStringLiteral("the entry does not read: %1").arg(read.refusal->message));
     ChartedLight light;
     light.listed = listed;
+    light.name = listed.name.simplified();
     light.entry = *read.entry;
     light.position = *position;
     light.ranges = readRanges(listed.range, light.entry.colours);
@@ -151,8 +210,11 @@ ChartedLights readChartedLights(QIODevice &device)
     ChartedLights result;
     for (const LightListEntry &listed : readLightList(device, &result.error)) {
         QString why;
-        if (auto light = chartLight(listed, &why))
+        if (auto light = chartLight(listed, &why)) {
+            if (light->name.isEmpty() && !result.lights.isEmpty() && result.lights.constLast().number() == light->number())
+                light->name = result.lights.constLast().name;
             result.lights << std::move(*light);
+        }
         else
             result.skipped << QStringLiteral("line %1: %2: %3").arg(listed.line).arg(listed.name.simplified(), why);
     }
@@ -165,10 +227,10 @@ QString Sighting::colourText() const
         return QStringLiteral("obscured");
     if (sight == Sight::OutOfRange)
         return QStringLiteral("out of range");
-    QString text;
+    QStringList letters;
     for (Colour c : colours)
-        text += abbreviation(c);
-    return text;
+        letters << abbreviation(c);
+    return letters.join(sectorUnknown ? QStringLiteral("/") : QString());
 }
 
 Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel)
@@ -178,44 +240,19 @@ Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel)
     seen.distanceMiles = distanceMiles(vessel, light.position);
     seen.entry = light.entry;
 
-    bool shows = true;
-    bool anyVisible = false;
-    bool inVisible = false;
-    for (qsizetype k = 0; k < light.arcs.size(); ++k) {
-        const LightArc &arc = light.arcs[k];
-        const bool inside = arc.arc.contains(seen.bearing);
-        if (arc.kind == ArcKind::Obscured && inside)
-            shows = false;
-        if (arc.kind == ArcKind::Visible) {
-            anyVisible = true;
-            inVisible = inVisible || inside;
-        }
-        if (arc.kind == ArcKind::Sector && inside && seen.arc < 0)
-            seen.arc = int(k);
-    }
-    if (anyVisible && !inVisible)
-        shows = false;
-    if (!light.sectorIndexes().isEmpty() && seen.arc < 0)
-        shows = false;
-
+    const ArcPlace place = placeAmongArcs(light, seen.bearing);
+    seen.arc = place.sector;
     std::optional<double> range;
-    if (shows && seen.arc >= 0) {
-        const LightArc &sector = light.arcs[seen.arc];
+    if (place.shows && place.sector >= 0) {
+        const LightArc &sector = light.arcs[place.sector];
         seen.colours = sector.colours;
         std::tie(seen.entry, seen.colourIndex) = sectorEntry(light.entry, sector);
-        if (sector.rangeMiles) {
-            range = sector.rangeMiles;
-        } else {
-            QList<double> ranges;
-            for (Colour c : sector.colours) {
-                if (const auto miles = light.rangeOf(c))
-                    ranges << *miles;
-            }
-            range = ranges.isEmpty() ? light.longestRange() : longest(ranges);
-        }
-    } else if (shows) {
+        range = sectorRange(light, sector);
+    } else if (place.shows) {
         seen.colours = light.entry.colours;
-        range = light.entry.colours.size() == 1 ? light.rangeOf(light.entry.colours.first()) : light.longestRange();
+        seen.sectorUnknown = light.entry.sectorLight();
+        if (light.entry.colours.size() == 1)
+            range = light.rangeOf(light.entry.colours.first());
         if (!range)
             range = light.longestRange();
     } else {
@@ -227,9 +264,11 @@ Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel)
     if (seen.distanceMiles > seen.rangeMiles)
         seen.sight = Sight::OutOfRange;
     else
-        seen.sight = shows ? Sight::Seen : Sight::Obscured;
-    if (!seen.seen())
+        seen.sight = place.shows ? Sight::Seen : Sight::Obscured;
+    if (!seen.seen()) {
         seen.colours.clear();
+        seen.sectorUnknown = false;
+    }
     return seen;
 }
 

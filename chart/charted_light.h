@@ -35,6 +35,8 @@ inline constexpr double AssumedRangeMiles = 2.0;
 struct ChartedLight
 {
     LightListEntry listed;         // the entry as the list gives it
+    QString name;                  // the listed name, simplified; a second light of one number, which
+                                   // the list leaves unnamed, takes the name of the light before it
     ChartEntry entry;              // read by readListEntry
     GeoPosition position;
     QList<ListedRange> ranges;
@@ -79,6 +81,9 @@ struct Sighting
     QList<Colour> colours;         // the colour seen (two or more when alternating); empty when obscured
     double rangeMiles = 0;         // the range that counted
     bool rangeAssumed = false;     // no range listed: AssumedRangeMiles counted
+    // A light of several colours (not alternating) whose sectors the list does not give or the reader
+    // could not read: `colours` holds every colour it may show here, none known for certain.
+    bool sectorUnknown = false;
     // The light to play as seen from here: phasesOfOnePeriod(entry, colourIndex). For a sector light the
     // entry keeps its colours and colourIndex picks the sector's; a sector of its own rhythm has an entry
     // of its own, with colourIndex 0.
@@ -87,13 +92,14 @@ struct Sighting
 
     bool seen() const { return sight == Sight::Seen; }
     // The colour as charted, for lists and the command line: "W", "Bu", "WR" for an alternating
-    // sector; "obscured" or "out of range" when not seen.
+    // sector, "W/R/G" where the sector is unknown; "obscured" or "out of range" when not seen.
     QString colourText() const;
 };
 
-// What a vessel at `vessel` sees of `light`. Inside a sector the range of that sector's colour counts;
-// an alternating light, or a light of several colours seen outside sectors, reaches as far as its
-// longest range; a light with no listed range is seen within AssumedRangeMiles.
+// What a vessel at `vessel` sees of `light`. Inside a sector the range of that sector's colour counts
+// (the sector's own where it gives one; the shortest listed where its colour has none); an alternating
+// light, or a light of several colours seen outside sectors, reaches as far as its longest range; a
+// light with no listed range is seen within AssumedRangeMiles. An obscured light counts its longest.
 Sighting whatIsSeen(const ChartedLight &light, const GeoPosition &vessel);
 
 // The lights whose range reaches `vessel` (seen or obscured there) with what is seen of each, nearest

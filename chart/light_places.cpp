@@ -19,6 +19,14 @@ class HalfReader
 public:
     explicit HalfReader(const QString &text) : text_(text) {}
 
+    // A comma or a slash may stand between latitude and longitude.
+    void skipSeparator()
+    {
+        skipSpaces();
+        if (i_ < text_.size() && (text_[i_] == u',' || text_[i_] == u'/'))
+            ++i_;
+    }
+
     bool atEnd()
     {
         skipSpaces();
@@ -128,6 +136,7 @@ std::optional<GeoPosition> readPosition(const QString &text)
     const auto latitude = reader.half(QStringLiteral("NS"), 90);
     if (!latitude)
         return std::nullopt;
+    reader.skipSeparator();
     const auto longitude = reader.half(QStringLiteral("EW"), 180);
     if (!longitude || !reader.atEnd())
         return std::nullopt;
@@ -172,6 +181,18 @@ double distanceMiles(const GeoPosition &from, const GeoPosition &to)
     const double dLambda = (to.longitude - from.longitude) * Radian;
     const double a = std::pow(std::sin(dPhi / 2), 2) + std::cos(phi1) * std::cos(phi2) * std::pow(std::sin(dLambda / 2), 2);
     return 2.0 * EarthRadiusMiles * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+GeoPosition destination(const GeoPosition &from, double bearing, double miles)
+{
+    const double phi1 = from.latitude * Radian;
+    const double theta = bearing * Radian;
+    const double delta = miles / EarthRadiusMiles;
+    const double phi2 = std::asin(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta));
+    const double lambda = std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
+                                     std::cos(delta) - std::sin(phi1) * std::sin(phi2));
+    const double longitude = std::remainder(from.longitude + lambda / Radian, 360.0);
+    return {phi2 / Radian, longitude};
 }
 
 } // namespace vardelume::chart

@@ -24,8 +24,10 @@ inline constexpr double EarthRadiusMiles = 3440.065;
 //   50°08.3'N 4°59.8'W       degrees and decimal minutes
 //   50 08.3N 004 59.8W       the same without signs
 //   50.138 -4.997            decimal degrees, south and west negative
-// Newlines count as spaces; ` ’ ′ stand for the minute mark and ” ″ '' for the second mark. Anything
-// else (a hemisphere missing on one half, minutes of 60 or more, a latitude beyond 90°) is refused.
+//   50.5N 1.25W              decimal degrees with hemispheres
+// A comma or slash may stand between the halves and newlines count as spaces; ` ’ ′ stand for the
+// minute mark and ” ″ '' for the second mark. Anything else (a hemisphere missing on one half, minutes
+// of 60 or more, a latitude beyond 90°) is refused.
 std::optional<GeoPosition> readPosition(const QString &text);
 
 // The position as a navigator writes it: "50°08.30'N 004°59.80'W".
@@ -36,5 +38,9 @@ double bearingDegrees(const GeoPosition &from, const GeoPosition &to);
 
 // The great-circle distance in nautical miles on the sphere of EarthRadiusMiles.
 double distanceMiles(const GeoPosition &from, const GeoPosition &to);
+
+// The place reached from `from` along the great circle of initial bearing `bearing` (true) after
+// `miles` nautical miles: for range rings and for placing a vessel.
+GeoPosition destination(const GeoPosition &from, double bearing, double miles);
 
 } // namespace vardelume::chart

@@ -13,7 +13,7 @@ namespace {
 // Bearings as lists write them: "284°", "137°30`", "071°06'"; "250" where the list drops the mark.
 const QString Bearing = QStringLiteral("\\d{1,3}(?:\\.\\d+)?(?:\\s*°(?:\\s*\\d{1,2}(?:\\.\\d+)?\\s*[`'’′])?)?");
 // An item ends at a comma, "and", the end of the sentence, or where the next sector begins without a comma.
-const QString ItemEnd = QStringLiteral("(?=\\s*(?:[,;]|and\\b|$)|\\s+(?=[A-Z]))");
+const QString ItemEnd = QStringLiteral("(?=\\s*[,;]|\\s*$|\\s+and\\b|\\s+[A-Z])");
 
 const QRegularExpression &sectorItem()
 {
@@ -29,10 +29,9 @@ const QRegularExpression &keywordItem()
 {
     // "Visible 110°-133°", "Obscured 125°-160°", "Visible 110°-133° over Hand Deeps".
     static const QRegularExpression re(
-        QStringLiteral("(?:(?<kind>visible|obscured|intensified|unintensified)\\s+)?(?<from>%1)\\s*-\\s*(?<to>%1)"
-                       "(?:\\s+(?<over>over\\s+[^,;]+?))?%2")
-            .arg(Bearing, ItemEnd),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("(?:(?<kind>[Vv]isible|[Oo]bscured|[Ii]ntensified|[Uu]nintensified)\\s+)?(?<from>%1)\\s*-\\s*(?<to>%1)"
+                       "(?:\\s+(?<over>over\\s+[^,;]+))?%2")
+            .arg(Bearing, ItemEnd));
     return re;
 }
 
@@ -132,78 +131,95 @@ QStringList sentences(const QString &remarks)
     return result;
 }
 
-// Reads the arcs of one sentence; what does not read goes to `unread`. A sentence that does not open
-// with an arc is left whole.
+// What one sentence has read so far, for the items that continue it.
+struct SentenceState
+{
+    std::optional<double> sectorEnd;         // where the sentence's last sector ended: "W.-028°" starts there
+    std::optional<ArcKind> bareArcKind;      // after "Visible 035°-046°", "and 111°-122°" is visible too
+};
+
+std::optional<LightArc> keywordArc(const QRegularExpressionMatch &item, SentenceState &state)
+{
+    const QString kind = item.captured(u"kind");
+    if (kind.isEmpty() && !state.bareArcKind)
+        return std::nullopt;
+    LightArc arc;
+    arc.kind = kind.isEmpty() ? *state.bareArcKind : kindNamed(kind);
+    const auto from = readBearing(item.captured(u"from"));
+    const auto to = readBearing(item.captured(u"to"));
+    // "over Hand Deeps" says where a visible arc looks; after any other arc, words change its meaning.
+    const QString over = item.captured(u"over").simplified();
+    if (!from || !to || (!over.isEmpty() && arc.kind != ArcKind::Visible))
+        return std::nullopt;
+    arc.arc = {*from, *to};
+    arc.note = over;
+    arc.text = item.captured().trimmed();
+    state = {std::nullopt, arc.kind};
+    return arc;
+}
+
+std::optional<LightArc> sectorArc(const QRegularExpressionMatch &item, SentenceState &state)
+{
+    const auto light = readSectorLight(item.captured(u"light"));
+    const auto from = item.captured(u"from").isEmpty() ? state.sectorEnd : readBearing(item.captured(u"from"));
+    const auto to = readBearing(item.captured(u"to"));
+    if (!light || !from || !to)
+        return std::nullopt;
+    LightArc arc;
+    arc.kind = ArcKind::Sector;
+    arc.arc = {*from, *to};
+    arc.colours = light->colours;
+    arc.alternating = light->alternating;
+    arc.rhythmText = light->rhythmText;
+    arc.rangeMiles = light->rangeMiles;
+    QStringList notes{item.captured(u"lead").simplified(), light->note, item.captured(u"note").simplified()};
+    notes.removeAll(QString());
+    arc.note = notes.join(QStringLiteral("; "));
+    arc.text = item.captured().trimmed();
+    state = {*to, std::nullopt};
+    return arc;
+}
+
+QRegularExpressionMatch matchAt(const QRegularExpression &re, const QString &text, int pos)
+{
+    return re.match(text, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+}
+
+// Reads the arcs of one sentence, item by item; an item that does not read goes to `unread` up to the
+// next comma. A sentence that does not open with an arc is left whole.
 void readSentence(const QString &sentence, ReadRemarks &out)
 {
     QString body = sentence;
     if (body.endsWith(u'.'))
         body.chop(1);
     static const QRegularExpression separator(QStringLiteral("[\\s,;]*(?:and\\s+)?"));
-    int pos = 0;
+    SentenceState state;
     bool first = true;
-    std::optional<double> sectorEnd;   // where the previous sector of the sentence ended
-    bool bareArcs = false;              // after "Visible 035°-046°", "and 111°-122°" continues it
-    ArcKind keywordKind = ArcKind::Visible;
-    const auto opts = QRegularExpression::NormalMatch;
-    while (pos < body.size()) {
-        pos = int(separator.match(body, pos, opts, QRegularExpression::AnchorAtOffsetMatchOption).capturedEnd());
-        if (pos >= body.size())
-            break;
-        LightArc arc;
-        int itemEnd = -1;
-        const auto keyword = keywordItem().match(body, pos, opts, QRegularExpression::AnchorAtOffsetMatchOption);
-        const auto sector = sectorItem().match(body, pos, opts, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (keyword.hasMatch() && (!keyword.captured(u"kind").isEmpty() || bareArcs)) {
-            const auto from = readBearing(keyword.captured(u"from"));
-            const auto to = readBearing(keyword.captured(u"to"));
-            arc.kind = keyword.captured(u"kind").isEmpty() ? keywordKind : kindNamed(keyword.captured(u"kind"));
-            const bool overOk = keyword.captured(u"over").isEmpty() || arc.kind == ArcKind::Visible;
-            if (from && to && overOk) {
-                arc.arc = {*from, *to};
-                arc.note = keyword.captured(u"over").simplified();
-                arc.text = keyword.captured().trimmed();
-                keywordKind = arc.kind;
-                bareArcs = true;
-                sectorEnd.reset();
-                itemEnd = int(keyword.capturedEnd());
-            }
-        } else if (sector.hasMatch()) {
-            const auto light = readSectorLight(sector.captured(u"light"));
-            const auto from = sector.captured(u"from").isEmpty() ? sectorEnd : readBearing(sector.captured(u"from"));
-            const auto to = readBearing(sector.captured(u"to"));
-            if (light && from && to) {
-                arc.kind = ArcKind::Sector;
-                arc.arc = {*from, *to};
-                arc.colours = light->colours;
-                arc.alternating = light->alternating;
-                arc.rhythmText = light->rhythmText;
-                arc.rangeMiles = light->rangeMiles;
-                QStringList notes{sector.captured(u"lead").simplified(), light->note, sector.captured(u"note").simplified()};
-                notes.removeAll(QString());
-                arc.note = notes.join(QStringLiteral("; "));
-                arc.text = sector.captured().trimmed();
-                sectorEnd = *to;
-                bareArcs = false;
-                itemEnd = int(sector.capturedEnd());
-            }
-        }
-        if (itemEnd < 0) {
-            if (first) {
-                out.unread << sentence;
-                return;
-            }
-            const int comma = body.indexOf(u',', pos);
-            const int stop = comma < 0 ? int(body.size()) : comma;
-            out.unread << body.mid(pos, stop - pos).trimmed();
-            pos = stop;
-            sectorEnd.reset();
-            bareArcs = false;
+    int pos = 0;
+    while ((pos = int(matchAt(separator, body, pos).capturedEnd())) < body.size()) {
+        const auto keyword = matchAt(keywordItem(), body, pos);
+        const auto sector = matchAt(sectorItem(), body, pos);
+        std::optional<LightArc> arc;
+        int end = pos;
+        if (keyword.hasMatch() && (arc = keywordArc(keyword, state)))
+            end = int(keyword.capturedEnd());
+        else if (sector.hasMatch() && (arc = sectorArc(sector, state)))
+            end = int(sector.capturedEnd());
+        if (arc) {
+            out.arcs << *arc;
+            first = false;
+            pos = end;
             continue;
         }
-        out.arcs << arc;
-        pos = itemEnd;
-        first = false;
+        if (first) {
+            out.unread << sentence;
+            return;
+        }
+        const int comma = int(body.indexOf(u',', pos));
+        const int stop = comma < 0 ? int(body.size()) : comma;
+        out.unread << body.mid(pos, stop - pos).trimmed();
+        state = {};
+        pos = stop;
     }
 }
 
