@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/mercator.h"
 #include "tests/support/fake_clock.h"
+#include "tests/ui/main_form_rig.h"
 #include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/lights_in_view_model.h"
 #include "ui/night_chart/night_chart.h"
@@ -94,6 +95,7 @@ private slots:
     void findingByNameOrNumberSelectsInChartListAndPane();
     void theChartListAndPaneHaveNamesForAScreenReader();
     void theWindowKeepsItsViewAndVesselBetweenRuns();
+    void ctrlMOpensItOnceBesideTheLightThatPlays();
 };
 
 void NightChartTest::initTestCase()
@@ -239,6 +241,32 @@ void NightChartTest::theWindowKeepsItsViewAndVesselBetweenRuns()
     QCOMPARE(again.window.view().viewport().pixelsPerDegree(), kept.pixelsPerDegree());
     QVERIFY(again.window.chart().vessel());
     QCOMPARE(positionText(*again.window.chart().vessel()), positionText({50.35, -4 - 41 / 60.0}));
+}
+
+void NightChartTest::ctrlMOpensItOnceBesideTheLightThatPlays()
+{
+    testing::MainFormRig rig;
+    testing::activate(rig.form);
+    rig.type(QStringLiteral("Fl"), {}, QStringLiteral("2"));
+    rig.get<OptionButton>("Repeat1")->setChecked(true);
+    rig.click("Go");
+    QTest::keyClick(rig.text1(), Qt::Key_M, Qt::ControlModifier);
+    testing::activate(rig.form);
+    QTest::keyClick(rig.text1(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(rig.form.nightChart());
+    QVERIFY(rig.form.nightChart()->isVisible());
+    QCOMPARE(rig.form.nightChart()->windowTitle(), u"Vardelume Night Chart"_qs);
+    const auto windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget *w) { return w->objectName() == u"NightChartWindow"_qs; }),
+             1);
+    QVERIFY(rig.form.nightChart()->chart().count() > 900); // the list of lights stored with the program
+    // The trainer's lamp goes on with its own light, beside the chart's many.
+    QVERIFY(rig.flash()->isVisible());
+    rig.clock.advance(500);
+    QVERIFY(!rig.flash()->isVisible());
+    rig.clock.advance(1500);
+    QVERIFY(rig.label("Go")->hasBorder());
 }
 
 QTEST_MAIN(NightChartTest)
