@@ -4,7 +4,7 @@
 // after its deadline (when the scene changes it, and when it is painted), the resident memory, the time to
 // the first drawn chart, and what a frame costs while the chart is dragged with the view 1920 x 1080.
 //
-//   bench_night_chart [SECONDS]   each count flashes SECONDS (10 unless given)
+//   bench_night_chart [SECONDS [COUNT...]]   each count (100, 951, 10000 unless given) flashes SECONDS (10)
 //
 // Run it on xcb under an X server (QT_QPA_PLATFORM=xcb); another window holds the focus, as when the
 // learner reads the chart and types elsewhere.
@@ -224,7 +224,13 @@ int main(int argc, char *argv[])
     QLabel focus(QStringLiteral("Another window holds the focus."));
     focus.move(0, 0);
     focus.show();
-    for (int count : {100, 951, 10000}) {
+    QList<int> counts{100, 951, 10000};
+    if (argc > 2) {
+        counts.clear();
+        for (int i = 2; i < argc; ++i)
+            counts.append(QString::fromLocal8Bit(argv[i]).toInt());
+    }
+    for (int count : counts) {
         run(clock, list, count, seconds, focus);
         QSettings().clear();
     }

@@ -128,8 +128,9 @@ void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool b
 {
     // Drawn once for each look and pixel ratio, then only copied: a chart of many lights changes often.
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QString key = QStringLiteral("%1:%2:%3:%4").arg(colour.rgba()).arg(lit).arg(brighter).arg(ratio);
-    static QHash<QString, QPixmap> sprites;
+    const quint64 key = quint64(colour.rgba()) << 32 | quint64(std::lround(ratio * 100)) << 2 | quint64(lit) << 1
+                        | quint64(brighter);
+    static QHash<quint64, QPixmap> sprites;
     auto found = sprites.constFind(key);
     if (found == sprites.constEnd()) {
         const QRectF area = flareArea(QPointF(0, 0));
