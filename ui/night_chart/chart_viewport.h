@@ -12,7 +12,7 @@ namespace vardelume {
 class ChartViewport
 {
 public:
-    static constexpr double LeastScale = 40;      // the whole coast in a small window
+    static constexpr double LeastScale = 10;      // several coasts in a small window
     static constexpr double GreatestScale = 400000; // a harbour's entrance over the screen
 
     QPointF centre() const { return centre_; }
