@@ -96,6 +96,8 @@ private slots:
     void theChartListAndPaneHaveNamesForAScreenReader();
     void theWindowKeepsItsViewAndVesselBetweenRuns();
     void ctrlMOpensItOnceBesideTheLightThatPlays();
+    void aDraggedCoastLooksAsTheCoastDrawnWhole_data();
+    void aDraggedCoastLooksAsTheCoastDrawnWhole();
 };
 
 void NightChartTest::initTestCase()
@@ -267,6 +269,39 @@ void NightChartTest::ctrlMOpensItOnceBesideTheLightThatPlays()
     QVERIFY(!rig.flash()->isVisible());
     rig.clock.advance(1500);
     QVERIFY(rig.label("Go")->hasBorder());
+}
+
+void NightChartTest::aDraggedCoastLooksAsTheCoastDrawnWhole_data()
+{
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("east, the whole coast") << QPoint(37, 0) << 60.0;
+    QTest::newRow("north-west, a harbour") << QPoint(-23, -41) << 6000.0;
+    QTest::newRow("further than the view") << QPoint(900, 0) << 600.0;
+}
+
+void NightChartTest::aDraggedCoastLooksAsTheCoastDrawnWhole()
+{
+    QFETCH(QPoint, drag);
+    QFETCH(double, scale);
+    testing::FakeClock clock;
+    NightChart chart(clock);
+    NightChartView dragged(chart), whole(chart);
+    for (NightChartView *view : {&dragged, &whole})
+        view->resize(640, 400);
+    ChartViewport start;
+    start.setCentre(mercator(-4.64, 50.32)); // Fowey
+    start.setPixelsPerDegree(scale);
+    dragged.setViewport(start);
+    (void)dragged.grab(); // drawn whole once, then scrolled by the drag
+    const QPoint from(320, 200);
+    QTest::mousePress(&dragged, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&dragged, from + drag);
+    QTest::mouseRelease(&dragged, Qt::LeftButton, {}, from + drag);
+    whole.setViewport(dragged.viewport());
+    const QImage scrolled = dragged.grab().toImage(), drawn = whole.grab().toImage();
+    QCOMPARE(dragged.viewport().toScreen(start.centre()), QPointF(from + drag));
+    QCOMPARE(scrolled, drawn);
 }
 
 QTEST_MAIN(NightChartTest)

@@ -228,7 +228,12 @@ void paintGridLines(QPainter &painter, const ChartViewport &view)
 {
     const GridLines grid = gridLines(view);
     painter.save();
-    painter.setPen(QPen(Grid, 0.8, Qt::DotLine));
+    // Solid and smoothed: a dotted line's dots, or a line rounded to whole pixels, would not meet where a
+    // scrolled picture meets a strip drawn fresh.
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor faint = Grid;
+    faint.setAlpha(120);
+    painter.setPen(QPen(faint, 0.8));
     const double width = view.size().width(), height = view.size().height();
     for (const auto &[minutes, x] : grid.meridians)
         painter.drawLine(QPointF(x, 0), QPointF(x, height));
