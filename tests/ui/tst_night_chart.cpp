@@ -301,7 +301,14 @@ void NightChartTest::aDraggedCoastLooksAsTheCoastDrawnWhole()
     whole.setViewport(dragged.viewport());
     const QImage scrolled = dragged.grab().toImage(), drawn = whole.grab().toImage();
     QCOMPARE(dragged.viewport().toScreen(start.centre()), QPointF(from + drag));
-    QCOMPARE(scrolled, drawn);
+    // Alike to the eye: smoothed edges may round a step apart.
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = scrolled.pixelColor(x, y), b = drawn.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 12;
+        }
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(NightChartTest)
