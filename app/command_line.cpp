@@ -151,6 +151,11 @@ CommandLine readCommandLine(const QStringList &arguments)
     parser.addOption(version);
     parser.addOption(explain);
     parser.addOption(json);
+    const QCommandLineOption nightChart(
+        QStringLiteral("night-chart"),
+        QCoreApplication::translate("CommandLine", "Open the night chart: the coast with every light of the list "
+                                                   "flashing at its place."));
+    parser.addOption(nightChart);
     parser.addOption(lightsFrom);
     parser.addOption(list);
     addQtOptions(parser);
@@ -203,6 +208,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     if (parser.isSet(explain))
         line.explainEntry = parser.value(explain);
     line.json = parser.isSet(json);
+    line.nightChart = parser.isSet(nightChart);
     if (line.showHelp)
         line.helpText = parser.helpText();
     return line;

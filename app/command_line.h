@@ -21,6 +21,8 @@ struct CommandLine
     std::optional<QString> lightsFrom; // the position as given; it reads (chart::readPosition)
     QString listFile;                  // empty: the list of lights carried in the program
     bool json = false;
+    // --night-chart: the night chart opens alone, in place of the trainer's window.
+    bool nightChart = false;
     // Set when the arguments are refused: the message for stderr; the program then ends with code 2.
     QString error;
 
