@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that the trainer needs to build, test and run, and configures a build.
-# Usage: scripts/setup.sh [--package-tools] [--ci-tools] [BUILD_DIR [extra cmake arguments]]
+# Usage: scripts/setup.sh [--package-tools] [--ci-tools] [--clang] [BUILD_DIR [extra cmake arguments]]
 # --package-tools also installs what the Debian package is made with; --ci-tools adds what CI checks the
-# installed trainer and its package with. Without BUILD_DIR it only installs the packages.
+# installed trainer and its package with; --clang adds Debian's clang, its sanitizers and libFuzzer.
+# Without BUILD_DIR it only installs the packages.
 set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease; qt6-translations-l10n:
@@ -18,6 +19,8 @@ while [ $# -gt 0 ]; do
     --package-tools) packages+=(dpkg-dev) ;;
     # Validators of the desktop entry and the metainfo, and lintian.
     --ci-tools) packages+=(dpkg-dev desktop-file-utils appstream lintian) ;;
+    # libclang-rt-14-dev: the sanitizers' and libFuzzer's runtimes; python3 writes the fuzzers' seeds.
+    --clang) packages+=(clang libclang-rt-14-dev python3) ;;
     *) break ;;
   esac
   shift
