@@ -21,22 +21,22 @@ QString tr(const char *text)
     return QCoreApplication::translate("vardelume::ProgressStore", text);
 }
 
-// Takes the lock without waiting, or says why not. A lock path that holds anything but a file is never
+// Takes the lock without waiting, or says why not (of the progress file: "its lock is ..."). A lock path that holds anything but a file is never
 // opened: a FIFO there would block the open for good, a folder never frees.
 QString lockProblem(QLockFile &lock, const QString &lockPath)
 {
     const QFileInfo info(lockPath);
     if (info.exists() && !info.isFile())
-        return tr("%1 is in the way of the lock file (it is not a file)").arg(info.fileName());
+        return tr("its lock is not a file");
     if (lock.tryLock(0))
         return QString();
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return tr("%1 is held by another trainer, or was left behind").arg(info.fileName());
+        return tr("its lock is held by another trainer");
     case QLockFile::PermissionError:
-        return tr("the folder %1 cannot be written").arg(QDir::toNativeSeparators(info.absolutePath()));
+        return tr("its folder cannot be written");
     default:
-        return tr("the lock file %1 cannot be made").arg(info.fileName());
+        return tr("its lock cannot be made");
     }
 }
 
@@ -93,10 +93,10 @@ bool ProgressStore::save()
     const QByteArray bytes = progress_format::write(*record);
     // Far below what a read accepts, so that no file written is one refused later.
     if (bytes.size() > progress_format::LargestFile / 4)
-        return fail(tr("the record has grown beyond %1 MB").arg(progress_format::LargestFile / 4 / (1024 * 1024)));
+        return fail(tr("the record is over %1 MB").arg(progress_format::LargestFile / 4 / (1024 * 1024)));
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(tr("%1 cannot be written: %2").arg(QFileInfo(path_).fileName(), file.errorString()));
+        return fail(tr("it cannot be written (%1)").arg(file.errorString()));
     record_ = std::move(*record);
     journal_.clear();
     problem_.clear();
@@ -129,7 +129,7 @@ std::optional<ProgressRecord> ProgressStore::recordToSave()
     case ReadResult::Refused:
         break;
     }
-    fail(tr("%1 cannot be read, nor kept aside").arg(QFileInfo(path_).fileName()));
+    fail(tr("it is unreadable, not kept aside"));
     return std::nullopt;
 }
 

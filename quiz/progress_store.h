@@ -40,7 +40,8 @@ public:
     // Writes the journal onto the file as it is now; false when the lock or the write failed (the journal
     // is kept for the next try, the reason in saveProblem).
     bool save();
-    // Why the last save failed, in the learner's words; empty once a save has succeeded.
+    // Why the last save failed, in the learner's words, of the file ("its lock is not a file"); empty once
+    // a save has succeeded.
     QString saveProblem() const { return problem_; }
     // The cards a deck asks today; cards of the file beyond them are kept only up to a bound.
     void knowDeck(const QString &deck, const QStringList &cards);

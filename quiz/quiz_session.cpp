@@ -59,7 +59,7 @@ QString QuizSession::saveProblem() const
 {
     if (store_.saveProblem().isEmpty())
         return QString();
-    return QCoreApplication::translate("vardelume::Quiz", "Progress cannot be saved: %1. Tried again at each answer.")
+    return QCoreApplication::translate("vardelume::Quiz", "Progress not saved: %1; retried each answer.")
         .arg(store_.saveProblem());
 }
 

@@ -140,7 +140,7 @@ void QuizSessionTest::aSaveThatFailsIsToldAtOnceAndTriedAgain()
     QuizSession quiz(store, decks(), 3);
     QVERIFY(quiz.saveProblem().isEmpty());
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("progress cannot be saved to .*not a file")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("progress cannot be saved to .*lock is not a file")));
     quiz.answerChoice(quiz.question().answer);
     QVERIFY2(quiz.saveProblem().contains(u"not a file"), qPrintable(quiz.saveProblem()));
     // Told once on stderr, not at every answer; the panel keeps showing it.

@@ -230,7 +230,7 @@ void QuizPanelTest::aSaveThatFailsIsShownAtOnce()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be saved")));
     rig.click(rig.get<QWidget>(QStringLiteral("QuizChoice%1").arg(rig.form.quizPanel().session().question().answer + 1).toLatin1().constData()));
     auto *prompt = rig.get<QLabel>("QuizPrompt");
-    QVERIFY2(prompt->text().startsWith("Progress cannot be saved: quiz-progress.json.lock is in the way"), qPrintable(prompt->text()));
+    QVERIFY2(prompt->text().startsWith("Progress not saved: its lock is not a file;"), qPrintable(prompt->text()));
     QVERIFY(QDir().rmdir(lock));
 }
 
