@@ -725,9 +725,11 @@ void EngineTest::afterAStopTheLightGoesOnAtThePhaseDueNow_data()
     QTest::addColumn<int>("plays");
     QTest::addColumn<qint64>("stopAt");
     QTest::addColumn<qint64>("stopMs"); // the trainer stopped (SIGSTOP, a suspended machine) this long
-    QTest::newRow("VQ, a minute") << "VQ" << 40 << qint64(1130) << qint64(60000);
-    QTest::newRow("Q, 2.37 s") << "Q" << 5 << qint64(4010) << qint64(2370);
-    QTest::newRow("Fl, stopped within a flash") << "Fl" << 4 << qint64(5100) << qint64(700);
+    QTest::addColumn<QList<int>>("chartPhases"); // played as the chart lamp plays an entry, lit and dark by turns
+    QTest::newRow("VQ, a minute") << "VQ" << 40 << qint64(1130) << qint64(60000) << QList<int>();
+    QTest::newRow("Q, 2.37 s") << "Q" << 5 << qint64(4010) << qint64(2370) << QList<int>();
+    QTest::newRow("Fl, stopped within a flash") << "Fl" << 4 << qint64(5100) << qint64(700) << QList<int>();
+    QTest::newRow("chart phases, a minute") << "" << 40 << qint64(700) << qint64(60000) << QList<int>{250, 250, 250, 1250};
 }
 
 void EngineTest::afterAStopTheLightGoesOnAtThePhaseDueNow()
@@ -736,10 +738,16 @@ void EngineTest::afterAStopTheLightGoesOnAtThePhaseDueNow()
     QFETCH(int, plays);
     QFETCH(qint64, stopAt);
     QFETCH(qint64, stopMs);
+    QFETCH(QList<int>, chartPhases);
     LightRig steady, stopped;
     for (LightRig *rig : {&steady, &stopped}) {
         rig->text1.setText(characteristic);
-        rig->trainer.startLight(plays, [rig] { rig->trainer.DoPar(); }, {});
+        rig->trainer.startLight(plays, [rig, chartPhases] {
+            if (chartPhases.isEmpty())
+                rig->trainer.DoPar();
+            else
+                rig->trainer.playPhases(chartPhases, [rig](int phase) { rig->flash.setVisible(phase % 2 == 0); });
+        }, {});
     }
     const qint64 length = steady.playToEnd();
     stopped.clock.advance(stopAt);
