@@ -5,6 +5,8 @@
 #include "quiz/marks.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -25,13 +27,41 @@ QuizSession::QuizSession(ProgressStore &store, std::vector<std::unique_ptr<Deck>
     : store_(store), decks_(std::move(decks)), random_(seed)
 {
     Q_ASSERT(!decks_.empty());
+    for (const auto &deck : decks_)
+        store_.knowDeck(deck->id(), deck->cards());
     store_.load();
     next();
 }
 
 QuizSession::~QuizSession()
 {
-    store_.save();
+    // One last try at quit; what fails now is lost, and the learner is told so.
+    if (!store_.save())
+        qWarning("vardelume: this run's unsaved answers are lost, progress could not be saved to %s: %s",
+                 qPrintable(QDir::toNativeSeparators(store_.filePath())), qPrintable(store_.saveProblem()));
+}
+
+// Saves after every answer; a problem is told on stderr when it first appears, and the next answer
+// tries again.
+void QuizSession::save()
+{
+    if (store_.save()) {
+        toldProblem_.clear();
+        return;
+    }
+    if (store_.saveProblem() == toldProblem_)
+        return;
+    toldProblem_ = store_.saveProblem();
+    qWarning("vardelume: progress cannot be saved to %s: %s; trying again at the next answer",
+             qPrintable(QDir::toNativeSeparators(store_.filePath())), qPrintable(toldProblem_));
+}
+
+QString QuizSession::saveProblem() const
+{
+    if (store_.saveProblem().isEmpty())
+        return QString();
+    return QCoreApplication::translate("vardelume::Quiz", "Progress not saved: %1; retried each answer.")
+        .arg(store_.saveProblem());
 }
 
 void QuizSession::chooseDeck(int index)
@@ -115,7 +145,7 @@ QuizSession::Outcome QuizSession::score(bool right, std::optional<chart::ChartEn
 {
     answered_ = true;
     store_.answer(question_.deck, question_.card, right);
-    store_.save();
+    save();
     if (right) {
         ++score_.right;
         ++score_.streak;
@@ -165,7 +195,7 @@ std::optional<double> QuizSession::deckShareRight() const
 void QuizSession::resetCurrentDeck()
 {
     store_.resetDeck(decks_.at(size_t(current_))->id());
-    store_.save();
+    save();
 }
 
 std::vector<std::unique_ptr<Deck>> standardDecks()

@@ -70,11 +70,16 @@ public:
     std::optional<double> deckShareRight() const;
     void resetCurrentDeck();
     std::optional<ProgressStore::Notice> takeNotice() { return store_.takeNotice(); }
+    // Why this run's answers are not saved yet, for the learner; empty while every answer is saved.
+    QString saveProblem() const;
 
 private:
     Outcome score(bool right, std::optional<chart::ChartEntry> learnerLight, QString learnerText);
     // Counts a judged answer in the deck's score and its missed cards.
     Outcome tallied(Outcome outcome);
+    void save();
+
+    QString toldProblem_; // the save problem last told on stderr
 
     ProgressStore &store_;
     std::vector<std::unique_ptr<Deck>> decks_;

@@ -288,6 +288,9 @@ void QuizPanel::showScore()
 
 void QuizPanel::showNotice()
 {
+    // A save that failed is told at once in place of the prompt, until one succeeds.
+    if (const QString problem = session().saveProblem(); !problem.isEmpty())
+        prompt_->setText(problem);
     const auto notice = session().takeNotice();
     if (!notice)
         return;
@@ -357,6 +360,7 @@ void QuizPanel::showOutcome(bool right, const QString &learnerText, std::optiona
     next_->setEnabled(true);
     next_->setFocus();
     showScore();
+    showNotice();
 }
 
 void QuizPanel::replay()
