@@ -238,9 +238,9 @@ void MainForm::describePlay(int play, int plays)
 {
     if (!trainer_->playing())
         return;
-    QStringList colours{lampColour(trainer_->OnPicture)};
+    QStringList colours{colourWordOfPicture(trainer_->OnPicture)};
     if (trainer_->Prefix == u"al.")
-        colours.append(lampColour(trainer_->OffPicture));
+        colours.append(colourWordOfPicture(trainer_->OffPicture));
     box_->setAccessibleDescription(
         playDescription(trainer_->CharText, colours, plainDecimal(trainer_->ShownPeriod), play, plays));
 }

@@ -40,8 +40,6 @@ public:
     QString pictureFile() const { return file_; }
     // The picture's size in logical pixels as it would be shown unstretched.
     QSize naturalSize() const;
-    void setBorder(bool border);
-    bool hasBorder() const { return border_; }
 
     QSize sizeHint() const override;
 
@@ -61,7 +59,6 @@ private:
     mutable QImage drawn_;      // the one image decoded for drawing, and which it is
     mutable int drawnIndex_ = -1;
     QString file_;
-    bool border_ = false;
     bool command_ = false;
 };
 
