@@ -9,6 +9,7 @@
 //   --focus                       gives the focus to the trainer: the cursor in Text1 blinks and wakes the loop
 //   --rearming-timer              times the steps with the re-arming timer of platforms without a kernel one
 //   --onsets                      prints every onset: play, column, state, scheduled ms, error ms
+//   --chart                       the charted lights only
 //
 // Then charted lights at chart rates, played as the chart panel plays them: by a chart light player on the
 // window's step clock, on the panel's lamp, its strip's play head following.
@@ -17,6 +18,7 @@
 // offscreen otherwise. Without --focus another window holds the focus, as a chart that the learner reads:
 // nothing in the trainer wakes the loop between steps, and the loop sleeps through every dark.
 
+#include "characteristics/trainer.h"
 #include "chart/chart_entry.h"
 #include "engine/real_clock.h"
 #include "engine/step_clock.h"
@@ -257,6 +259,7 @@ int main(int argc, char *argv[])
     const bool keepFocus = arguments.contains(QStringLiteral("--focus"));
     const bool eachOnset = arguments.contains(QStringLiteral("--onsets"));
     const bool reArming = arguments.contains(QStringLiteral("--rearming-timer"));
+    const bool chartOnly = arguments.contains(QStringLiteral("--chart"));
     RealClock clock(reArming ? RealClock::TimerKind::ReArming : RealClock::TimerKind::Best);
     SilentHelp help;
     MainForm form(clock, help, QStringLiteral(VARDELUME_PROGRAM_DIR));
@@ -286,7 +289,7 @@ int main(int argc, char *argv[])
                         << "\n";
     QTextStream(stdout) << "step clock alone, 100 steps of 62 ms, tick error (ms): " << summary(bareTicks(clock, 100, 62))
                         << "\n";
-    for (const Light &light : lights) {
+    for (const Light &light : chartOnly ? QList<Light>() : lights) {
         const QString period = light.period.isEmpty() ? QStringLiteral("default period") : QStringLiteral("period ") + light.period;
         report(light.characteristic + QStringLiteral(", ") + period + QStringLiteral(", ")
                    + QString::fromLatin1(light.repeat).mid(6) + QStringLiteral(" plays"),

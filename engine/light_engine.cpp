@@ -45,6 +45,13 @@ void LightEngine::DoAlt()
     flash_.setPicture(OnPicture);
 }
 
+void LightEngine::restoreWhiteLamp()
+{
+    OnPicture = picturePath(WhiteLamp);
+    flash_.setPicture(OnPicture);
+    OffPicture.clear();
+}
+
 void LightEngine::showPeriod()
 {
     fields_.Text2.setText(plainDecimal(ShownPeriod));

@@ -44,6 +44,8 @@ public:
     void DoLen();
     // Chooses the lit and dark-step pictures from the colour letters and puts the lit one on the lamp.
     void DoAlt();
+    // Puts the white lamp back: the lit picture white, no dark-step picture.
+    void restoreWhiteLamp();
     // Plays Pattern by showing and hiding the lamp; then runs `then` when the play has ended.
     void DoSeq(Action then = {});
     // Plays Pattern by swapping the lamp's picture between the lit and dark-step pictures.

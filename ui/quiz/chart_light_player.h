@@ -26,7 +26,7 @@ public:
     // "Until stopped": more periods than anyone watches.
     static constexpr int Endless = std::numeric_limits<int>::max();
     // The play head moves at most this often.
-    static constexpr qint64 FrameMs = 40;
+    static constexpr qint64 FrameMs = 125;
 
     ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp);
     ~ChartLightPlayer();

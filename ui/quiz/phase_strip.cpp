@@ -65,11 +65,13 @@ void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod)
 {
     if (playhead_ == msIntoPeriod)
         return;
+    QRegion changed;
     if (playhead_)
-        update(playheadArea(*playhead_));
+        changed += playheadArea(*playhead_);
     playhead_ = msIntoPeriod;
     if (playhead_)
-        update(playheadArea(*playhead_));
+        changed += playheadArea(*playhead_);
+    repaint(changed);
 }
 
 // A pixel more on each side: the play head's edges fall between pixels.
