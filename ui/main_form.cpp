@@ -211,7 +211,7 @@ void MainForm::Load()
     WideWidth = WideWindowWidth;
     setWidthTwips(NarrowWidth);
     text1_->setFocus();
-    lights_->setBorder(false);
+    sidePanels_->showLights();
     help_.InitHelp(helpOwnerHandle(this));
     trainer_->set();
     trainer_->restoreWhiteLamp();

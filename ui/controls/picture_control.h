@@ -33,7 +33,6 @@ public:
     // file: no picture.
     void setPicture(const QString &path) override;
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
-    bool isVisible() const override { return QWidget::isVisible(); }
     void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
 
     bool hasPicture() const;
