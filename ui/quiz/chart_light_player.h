@@ -25,7 +25,8 @@ class ChartLightPlayer
 public:
     // "Until stopped": more periods than anyone watches.
     static constexpr int Endless = std::numeric_limits<int>::max();
-    // The play head moves at most this often.
+    // The play head moves at most this often: a wake of the event loop costs about as much as the
+    // repaint, so eight a second keep a slow light's strip near a fifth of a percent of a core.
     static constexpr qint64 FrameMs = 125;
 
     ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp);

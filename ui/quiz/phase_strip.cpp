@@ -71,6 +71,7 @@ void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod)
     playhead_ = msIntoPeriod;
     if (playhead_)
         changed += playheadArea(*playhead_);
+    // At once, in the wake that moved it: an update would wake the event loop a second time to paint.
     repaint(changed);
 }
 
