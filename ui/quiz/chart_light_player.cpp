@@ -86,7 +86,8 @@ void ChartLightPlayer::movePlayhead()
         return;
     lastMoveMs_ = clock_.now();
     const qint64 into = std::clamp<qint64>(lastMoveMs_ - onsetMs_, 0, phases_.at(phase_).ms);
-    strip_->setPlayhead(phaseStart_.at(phase_) + into);
+    // Between phases nothing else is painted: the play head paints in the wake that moved it.
+    strip_->setPlayhead(phaseStart_.at(phase_) + into, PhaseStrip::Paint::AtOnce);
     armPlayhead();
 }
 

@@ -61,7 +61,7 @@ void PhaseStrip::setPhases(QList<chart::Phase> phases)
     update();
 }
 
-void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod)
+void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod, Paint paint)
 {
     if (playhead_ == msIntoPeriod)
         return;
@@ -71,8 +71,10 @@ void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod)
     playhead_ = msIntoPeriod;
     if (playhead_)
         changed += playheadArea(*playhead_);
-    // At once, in the wake that moved it: an update would wake the event loop a second time to paint.
-    repaint(changed);
+    if (paint == Paint::AtOnce)
+        repaint(changed);
+    else
+        update(changed);
 }
 
 // A pixel more on each side: the play head's edges fall between pixels.

@@ -30,8 +30,10 @@ public:
 
     void setPhases(QList<chart::Phase> phases);
     const QList<chart::Phase> &phases() const { return phases_; }
-    // Moves the play head, repainting only where it stood and where it stands.
-    void setPlayhead(std::optional<qint64> msIntoPeriod);
+    // Moves the play head, repainting only where it stood and where it stands: with the next paint of the
+    // window, or at once when nothing else is to be painted (an update would wake the loop again).
+    enum class Paint { WithWindow, AtOnce };
+    void setPlayhead(std::optional<qint64> msIntoPeriod, Paint paint = Paint::WithWindow);
     std::optional<qint64> playhead() const { return playhead_; }
     // The first time into the period after `msIntoPeriod` at which the play head stands on another column
     // of device pixels; none without phases.
