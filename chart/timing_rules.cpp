@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/timing_rules.h"
 
-#include "chart/morse_code.h"
+#include "engine/morse_code.h"
 
 #include <algorithm>
 #include <cmath>
