@@ -164,7 +164,7 @@ public:
         q.card = cardName;
         q.light = sampleOf(card == cards.end() ? cards.front() : *card, random);
         q.prompt = Quiz::tr("Which rhythm is this light?");
-        const Choice answer{classAndGroup(q.light), q.light};
+        const Choice answer{chart::classForm(q.light), q.light};
 
         // Near misses first: the same rhythm with another group, another rhythm with the same group, a
         // rhythm of the same family; then any other.
@@ -385,21 +385,6 @@ int anySector(const ChartEntry &light, QRandomGenerator &random)
     return int(light.colours.indexOf(pick(colours, random)));
 }
 
-QString colourWord(Colour colour)
-{
-    switch (colour) {
-    case Colour::White: return Quiz::tr("white");
-    case Colour::Red: return Quiz::tr("red");
-    case Colour::Green: return Quiz::tr("green");
-    case Colour::Yellow: return Quiz::tr("yellow");
-    case Colour::Blue: return Quiz::tr("blue");
-    case Colour::Violet: return Quiz::tr("violet");
-    case Colour::Orange: return Quiz::tr("orange");
-    case Colour::Amber: return Quiz::tr("amber");
-    }
-    return {};
-}
-
 class RealLightsDeck : public Deck
 {
 public:
@@ -440,7 +425,7 @@ public:
         q.sector = real.light.sectorLight() ? anySector(real.light, random) : 0;
         q.prompt = real.light.sectorLight()
                        ? Quiz::tr("Which light is charted at %1, seen in its %2 sector?")
-                             .arg(real.name, colourWord(real.light.colours.at(q.sector)))
+                             .arg(real.name, chart::colourWord(real.light.colours.at(q.sector)))
                        : Quiz::tr("Which light is charted at %1?").arg(real.name);
         q.depth = AnswerDepth::WholeLight;
         const ChartEntry plain = withoutDetails(real.light);
