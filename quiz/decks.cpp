@@ -14,6 +14,8 @@
 
 namespace vardelume {
 
+using namespace Qt::Literals::StringLiterals;
+
 using chart::ChartEntry;
 using chart::Colour;
 using chart::Rhythm;
@@ -126,7 +128,7 @@ bool cardinalRhythm(const ChartEntry &light)
 
 ChartEntry sampleOf(const RhythmCard &card, QRandomGenerator &random)
 {
-    static const QStringList singleColours{"W", "R", "G", "Y"};
+    static const QStringList singleColours{u"W"_s, u"R"_s, u"G"_s, u"Y"_s};
     const int period = card.periods.isEmpty() ? 0 : pick(card.periods, random);
     const ChartEntry white = mustRead(entryText(card, QStringLiteral("W"), period));
     if (cardinalRhythm(white))
@@ -158,7 +160,7 @@ public:
     Question question(const QString &cardName, QRandomGenerator &random) const override
     {
         const QList<RhythmCard> &cards = rhythmCards();
-        const auto card = std::find_if(cards.begin(), cards.end(), [&](const RhythmCard &c) { return cardName == c.form; });
+        const auto card = std::find_if(cards.begin(), cards.end(), [&](const RhythmCard &c) { return cardName == QLatin1String(c.form); });
         Question q;
         q.deck = id();
         q.card = cardName;
@@ -170,7 +172,7 @@ public:
         // rhythm of the same family; then any other.
         QList<Choice> sameRhythm, sameGroup, sameFamily, others;
         for (const RhythmCard &other : cards) {
-            if (other.form == cardName)
+            if (QLatin1String(other.form) == cardName)
                 continue;
             const ChartEntry light = sampleOf(other, random);
             const Choice choice{QString::fromLatin1(other.form), light};

@@ -14,6 +14,8 @@
 
 namespace vardelume {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QString FormatName = QStringLiteral("vardelume-quiz-progress");
@@ -24,11 +26,11 @@ QJsonObject deckToJson(const LeitnerDeck &deck)
 {
     QJsonObject cards;
     for (auto it = deck.cards().cbegin(); it != deck.cards().cend(); ++it)
-        cards.insert(it.key(), QJsonObject{{"box", it->box}, {"last", it->lastAnswered}, {"wrong", it->lastWrong}});
+        cards.insert(it.key(), QJsonObject{{u"box"_s, it->box}, {u"last"_s, it->lastAnswered}, {u"wrong"_s, it->lastWrong}});
     QString history;
     for (bool right : deck.history())
         history.append(right ? u'1' : u'0');
-    return {{"answers", deck.answers()}, {"history", history}, {"cards", cards}};
+    return {{u"answers"_s, deck.answers()}, {u"history"_s, history}, {u"cards"_s, cards}};
 }
 
 bool isWhole(const QJsonValue &value, qint64 low, qint64 high)
@@ -42,9 +44,9 @@ bool isWhole(const QJsonValue &value, qint64 low, qint64 high)
 std::optional<LeitnerDeck> deckFromJson(const QJsonValue &value)
 {
     const QJsonObject object = value.toObject();
-    const QJsonValue answers = object.value("answers");
-    const QJsonValue history = object.value("history");
-    const QJsonValue cards = object.value("cards");
+    const QJsonValue answers = object.value(u"answers"_s);
+    const QJsonValue history = object.value(u"history"_s);
+    const QJsonValue cards = object.value(u"cards"_s);
     if (!value.isObject() || !isWhole(answers, 0, qint64(1) << 50) || !history.isString() || !cards.isObject())
         return std::nullopt;
 
@@ -58,10 +60,10 @@ std::optional<LeitnerDeck> deckFromJson(const QJsonValue &value)
     const QJsonObject cardObject = cards.toObject();
     for (auto it = cardObject.begin(); it != cardObject.end(); ++it) {
         const QJsonObject card = it.value().toObject();
-        if (!isWhole(card.value("box"), 1, LeitnerDeck::Boxes) || !isWhole(card.value("last"), 0, answers.toInteger())
-            || !card.value("wrong").isBool())
+        if (!isWhole(card.value(u"box"_s), 1, LeitnerDeck::Boxes) || !isWhole(card.value(u"last"_s), 0, answers.toInteger())
+            || !card.value(u"wrong"_s).isBool())
             return std::nullopt;
-        records.insert(it.key(), {card.value("box").toInt(), card.value("last").toInteger(), card.value("wrong").toBool()});
+        records.insert(it.key(), {card.value(u"box"_s).toInt(), card.value(u"last"_s).toInteger(), card.value(u"wrong"_s).toBool()});
     }
     LeitnerDeck deck;
     deck.restore(std::move(records), std::move(answered), answers.toInteger());
@@ -71,7 +73,7 @@ std::optional<LeitnerDeck> deckFromJson(const QJsonValue &value)
 // A name beside the file that nothing holds yet.
 QString asideName(const QString &path, const QString &why)
 {
-    const QString stem = path + u'.' + why + u'-' + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    const QString stem = path + u'.' + why + u'-' + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     QString name = stem;
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = stem + u'-' + QString::number(n);
@@ -122,7 +124,7 @@ bool ProgressStore::save()
     QJsonObject deckObjects;
     for (auto it = decks.cbegin(); it != decks.cend(); ++it)
         deckObjects.insert(it.key(), deckToJson(*it));
-    const QJsonObject root{{"format", FormatName}, {"version", Version}, {"decks", deckObjects}};
+    const QJsonObject root{{u"format"_s, FormatName}, {u"version"_s, Version}, {u"decks"_s, deckObjects}};
 
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
@@ -177,13 +179,13 @@ ProgressStore::ReadResult ProgressStore::readFile(QMap<QString, LeitnerDeck> &de
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonObject root = document.object();
-    if (error.error != QJsonParseError::NoError || root.value("format").toString() != FormatName
-        || !isWhole(root.value("version"), 1, 1 << 30))
+    if (error.error != QJsonParseError::NoError || root.value(u"format"_s).toString() != FormatName
+        || !isWhole(root.value(u"version"_s), 1, 1 << 30))
         return refuse(Notice::Damaged);
-    if (root.value("version").toInt() > Version)
+    if (root.value(u"version"_s).toInt() > Version)
         return refuse(Notice::Newer);
 
-    const QJsonObject deckObjects = root.value("decks").toObject();
+    const QJsonObject deckObjects = root.value(u"decks"_s).toObject();
     QMap<QString, LeitnerDeck> read;
     for (auto it = deckObjects.begin(); it != deckObjects.end(); ++it) {
         std::optional<LeitnerDeck> deck = deckFromJson(it.value());
