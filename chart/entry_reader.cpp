@@ -532,6 +532,13 @@ private:
         return true;
     }
 
+    bool readPeriod(const QString &expected)
+    {
+        const int numberAt = i_;
+        const auto seconds = readSeconds(expected);
+        return seconds && setPeriod(numberAt, *seconds);
+    }
+
     // A number followed by its unit: s a period, m an elevation, M a range ("15/10M" per sector).
     bool readMeasure()
     {
@@ -611,9 +618,7 @@ private:
                     return false;
             } else if (matchLetters("period")) {
                 skipSpaces();
-                const int numberAt = i_;
-                const auto seconds = readSeconds(QStringLiteral("a period such as 10s"));
-                if (!seconds || !setPeriod(numberAt, *seconds))
+                if (!readPeriod(QStringLiteral("a period such as 10s")))
                     return false;
             } else if (matchLetters("fl") || matchLetters("lt")) {
                 if (!readListedPhase(true))
@@ -738,8 +743,7 @@ private:
             return refuseValue(tailAt_, QStringLiteral("the listed phases take more than an hour"));
         if (e_.periodMs && sum > *e_.periodMs)
             return refuseValue(tailAt_, QStringLiteral("the listed phases take %1 s, more than the period of %2 s")
-                                            .arg(sum / 1000.0)
-                                            .arg(*e_.periodMs / 1000.0));
+                                            .arg(secondsText(sum), secondsText(*e_.periodMs)));
         if (!checkListedPhases())
             return false;
         const qint64 phases = phaseCountOf(e_);
@@ -854,9 +858,7 @@ private:
                 return true;
             if (matchLetters("period"))
                 skipSpaces();
-            const int numberAt = i_;
-            const auto seconds = readSeconds(QStringLiteral("a period such as 30s"));
-            if (!seconds || !setPeriod(numberAt, *seconds))
+            if (!readPeriod(QStringLiteral("a period such as 30s")))
                 return false;
         }
     }
