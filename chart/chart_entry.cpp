@@ -16,6 +16,22 @@ template<typename P, typename Counts> qint64 lengthOf(const QList<P> &phases, Co
 
 } // namespace
 
+std::optional<Colour> colourOfLetters(const QString &letters)
+{
+    for (Colour c : AllColours)
+        if (abbreviation(c).compare(letters, Qt::CaseInsensitive) == 0)
+            return c;
+    return std::nullopt;
+}
+
+QString colourLettersPattern()
+{
+    QStringList longer, single;
+    for (Colour c : AllColours)
+        (abbreviation(c).size() > 1 ? longer : single) << abbreviation(c);
+    return (longer + single).join(u'|');
+}
+
 Speed speedOf(Rhythm rhythm)
 {
     switch (rhythm) {

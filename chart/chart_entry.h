@@ -5,16 +5,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace vardelume::chart {
 
 // The colours a charted light shows, as charts abbreviate them: W R G Y Bu Vi Or Am.
 enum class Colour { White, Red, Green, Yellow, Blue, Violet, Orange, Amber };
+inline constexpr std::array AllColours{Colour::White, Colour::Red,    Colour::Green,  Colour::Yellow,
+                                       Colour::Blue,  Colour::Violet, Colour::Orange, Colour::Amber};
 
 QString abbreviation(Colour colour);  // "W", "Bu", ...
 QString colourName(Colour colour);    // "white", "blue", ...: the English of the readings in words
 QString colourWord(Colour colour);    // the same word in the learner's language, for translated sentences
+// The colour that a chart's letters name ("Bu", "w"), case aside; none for any other letters.
+std::optional<Colour> colourOfLetters(const QString &letters);
+// The colours' letters as alternatives of a pattern, the longer first: "Bu|Vi|Or|Am|W|R|G|Y".
+QString colourLettersPattern();
 
 // The class of a light, the letters a chart gives it.
 enum class Rhythm {
