@@ -225,6 +225,54 @@ QString raconWords(const ChartEntry &entry)
     return parts.join(QStringLiteral("; "));
 }
 
+// One list of colour words: the readings in words keep the chart's English, translated sentences look
+// the same words up under this context.
+struct Colours
+{
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Colours)
+};
+
+const char *colourText(Colour colour)
+{
+    switch (colour) {
+    case Colour::White: return QT_TRANSLATE_NOOP("vardelume::Colours", "white");
+    case Colour::Red: return QT_TRANSLATE_NOOP("vardelume::Colours", "red");
+    case Colour::Green: return QT_TRANSLATE_NOOP("vardelume::Colours", "green");
+    case Colour::Yellow: return QT_TRANSLATE_NOOP("vardelume::Colours", "yellow");
+    case Colour::Blue: return QT_TRANSLATE_NOOP("vardelume::Colours", "blue");
+    case Colour::Violet: return QT_TRANSLATE_NOOP("vardelume::Colours", "violet");
+    case Colour::Orange: return QT_TRANSLATE_NOOP("vardelume::Colours", "orange");
+    case Colour::Amber: return QT_TRANSLATE_NOOP("vardelume::Colours", "amber");
+    }
+    return "";
+}
+
+QString raconForm(const ChartEntry &entry)
+{
+    return QStringLiteral("Racon(%1)").arg(entry.raconLetters.isEmpty() ? spacedSigns(entry.raconMorse) : entry.raconLetters);
+}
+
+// The class letters and their groups: "Al.Fl(2)", "Q(6)+LFl"; a fixed light's F only where `fixedLetter`.
+QString classLetters(const ChartEntry &entry, bool fixedLetter)
+{
+    QString form = entry.alternating ? QStringLiteral("Al.") : QString();
+    if (entry.rhythm != Rhythm::Fixed || fixedLetter)
+        form += abbreviation(entry.rhythm);
+    form += groupText(entry);
+    if (entry.plusLongFlash)
+        form += QStringLiteral("+LFl");
+    return form;
+}
+
+QString withColours(QString form, const QList<Colour> &colours)
+{
+    if (!form.isEmpty() && form.back().isLetter())
+        form += u'.';
+    for (Colour c : colours)
+        form += abbreviation(c);
+    return form;
+}
+
 } // namespace
 
 QString abbreviation(Rhythm rhythm)
@@ -262,32 +310,6 @@ QString abbreviation(Colour colour)
     return {};
 }
 
-namespace {
-
-// One list of colour words: the readings in words keep the chart's English, translated sentences look
-// the same words up under this context.
-struct Colours
-{
-    Q_DECLARE_TR_FUNCTIONS(vardelume::Colours)
-};
-
-const char *colourText(Colour colour)
-{
-    switch (colour) {
-    case Colour::White: return QT_TRANSLATE_NOOP("vardelume::Colours", "white");
-    case Colour::Red: return QT_TRANSLATE_NOOP("vardelume::Colours", "red");
-    case Colour::Green: return QT_TRANSLATE_NOOP("vardelume::Colours", "green");
-    case Colour::Yellow: return QT_TRANSLATE_NOOP("vardelume::Colours", "yellow");
-    case Colour::Blue: return QT_TRANSLATE_NOOP("vardelume::Colours", "blue");
-    case Colour::Violet: return QT_TRANSLATE_NOOP("vardelume::Colours", "violet");
-    case Colour::Orange: return QT_TRANSLATE_NOOP("vardelume::Colours", "orange");
-    case Colour::Amber: return QT_TRANSLATE_NOOP("vardelume::Colours", "amber");
-    }
-    return "";
-}
-
-} // namespace
-
 QString colourName(Colour colour)
 {
     return QString::fromLatin1(colourText(colour));
@@ -297,36 +319,6 @@ QString colourWord(Colour colour)
 {
     return Colours::tr(colourText(colour));
 }
-
-namespace {
-
-QString raconForm(const ChartEntry &entry)
-{
-    return QStringLiteral("Racon(%1)").arg(entry.raconLetters.isEmpty() ? spacedSigns(entry.raconMorse) : entry.raconLetters);
-}
-
-// The class letters and their groups: "Al.Fl(2)", "Q(6)+LFl"; a fixed light's F only where `fixedLetter`.
-QString classLetters(const ChartEntry &entry, bool fixedLetter)
-{
-    QString form = entry.alternating ? QStringLiteral("Al.") : QString();
-    if (entry.rhythm != Rhythm::Fixed || fixedLetter)
-        form += abbreviation(entry.rhythm);
-    form += groupText(entry);
-    if (entry.plusLongFlash)
-        form += QStringLiteral("+LFl");
-    return form;
-}
-
-QString withColours(QString form, const QList<Colour> &colours)
-{
-    if (!form.isEmpty() && form.back().isLetter())
-        form += u'.';
-    for (Colour c : colours)
-        form += abbreviation(c);
-    return form;
-}
-
-} // namespace
 
 QString classForm(const ChartEntry &entry)
 {
