@@ -232,6 +232,12 @@ struct Colours
     Q_DECLARE_TR_FUNCTIONS(vardelume::Colours)
 };
 
+// The words of the phases, looked up under the context that the translator finds them in.
+struct Phases
+{
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Phases)
+};
+
 const char *colourText(Colour colour)
 {
     switch (colour) {
@@ -418,10 +424,10 @@ QString readingInWords(const ChartEntry &entry)
 QString phasesInWords(const QList<Phase> &phases)
 {
     const auto word = [](const Phase &phase) {
-        QString text = (phase.colour ? abbreviation(*phase.colour) : QCoreApplication::translate("QuizPanel", "dark"))
+        QString text = (phase.colour ? abbreviation(*phase.colour) : Phases::tr("dark"))
                        + u' ' + lengthWords(phase.ms);
         if (phase.brighter)
-            text += QStringLiteral(", ") + QCoreApplication::translate("QuizPanel", "brighter");
+            text += QStringLiteral(", ") + Phases::tr("brighter");
         return text;
     };
     // A group's flashes and eclipses repeat: "3 × (W 0.5 s, dark 1 s)" reads better than six phases.
