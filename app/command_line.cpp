@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "chart/light_places.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -41,7 +43,44 @@ QString tryHelp()
     return QCoreApplication::translate("CommandLine", "Try 'vardelume --help' for the options.");
 }
 
+// A position may come as several arguments ("--lights-from 50 08.3N 004 59.8W", "50.138 -4.997"):
+// the words after --lights-from up to the next option are one position.
+QStringList joinPosition(const QStringList &arguments)
+{
+    QStringList joined;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        joined << arguments[k];
+        if (arguments[k] != u"--lights-from")
+            continue;
+        QStringList words;
+        while (k + 1 < arguments.size()) {
+            const QString &next = arguments[k + 1];
+            const bool option = next.startsWith(u"--") || (next.startsWith(u'-') && next.size() > 1 && !next[1].isDigit());
+            if (option)
+                break;
+            words << next;
+            ++k;
+        }
+        if (!words.isEmpty())
+            joined << words.join(u' ');
+    }
+    return joined;
+}
+
+QString positionRefusal(const QString &position)
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "cannot read the position '%1': write it as 50°08.3'N 4°59.8'W, "
+                                       "50 08.3N 004 59.8W or 50.138 -4.997")
+        .arg(position.simplified());
+}
+
 } // namespace
+
+QString refusalText(const QString &message)
+{
+    return QStringLiteral("vardelume: ") + message + u'\n' + tryHelp();
+}
 
 QString versionLine()
 {
@@ -73,12 +112,26 @@ CommandLine readCommandLine(const QStringList &arguments)
         QCoreApplication::translate("CommandLine", "Explain a chart entry, such as \"Fl(2)W.10s\": its INT 1 form, "
                                                    "its reading in words and its phases, one per line."),
         QCoreApplication::translate("CommandLine", "entry"));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QCoreApplication::translate("CommandLine", "With --explain: one JSON object."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("CommandLine", "With --explain: one JSON object; with --lights-from: a JSON array."));
+    const QCommandLineOption lightsFrom(
+        QStringLiteral("lights-from"),
+        QCoreApplication::translate("CommandLine", "List every light whose range reaches a position, such as "
+                                                   "\"50°08.3'N 4°59.8'W\", nearest first: bearing, distance, the "
+                                                   "colour seen and the entry."),
+        QCoreApplication::translate("CommandLine", "position"));
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        QCoreApplication::translate("CommandLine", "With --lights-from: the list of lights to read (CSV), in place "
+                                                   "of the list of England and Wales carried in the program."),
+        QCoreApplication::translate("CommandLine", "file"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(explain);
     parser.addOption(json);
+    parser.addOption(lightsFrom);
+    parser.addOption(list);
     addQtOptions(parser);
 
     CommandLine line;
@@ -87,22 +140,42 @@ CommandLine readCommandLine(const QStringList &arguments)
                                                  "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\"");
         return line;
     }
-    if (!parser.parse(arguments)) {
-        line.error = QStringLiteral("vardelume: ") + parser.errorText() + u'\n' + tryHelp();
+    if (arguments.size() > 1 && arguments.constLast() == u"--lights-from") {
+        line.error = refusalText(QCoreApplication::translate(
+            "CommandLine", "--lights-from needs a position, such as --lights-from \"50°08.3'N 4°59.8'W\""));
+        return line;
+    }
+    if (!parser.parse(joinPosition(arguments))) {
+        line.error = refusalText(parser.errorText());
         return line;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        line.error = QStringLiteral("vardelume: ")
-                     + QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().constFirst())
-                     + u'\n' + tryHelp();
+        line.error = refusalText(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                                     .arg(parser.positionalArguments().constFirst()));
         return line;
     }
-    if (parser.isSet(json) && !parser.isSet(explain)) {
-        line.error = QStringLiteral("vardelume: ")
-                     + QCoreApplication::translate("CommandLine", "--json goes with --explain ENTRY.") + u'\n'
-                     + tryHelp();
+    if (parser.isSet(explain) && parser.isSet(lightsFrom)) {
+        line.error = refusalText(
+            QCoreApplication::translate("CommandLine", "--explain and --lights-from go one at a time."));
         return line;
+    }
+    if (parser.isSet(json) && !parser.isSet(explain) && !parser.isSet(lightsFrom)) {
+        line.error = refusalText(
+            QCoreApplication::translate("CommandLine", "--json goes with --explain ENTRY or --lights-from POSITION."));
+        return line;
+    }
+    if (parser.isSet(list) && !parser.isSet(lightsFrom)) {
+        line.error = refusalText(QCoreApplication::translate("CommandLine", "--list goes with --lights-from POSITION."));
+        return line;
+    }
+    if (parser.isSet(lightsFrom)) {
+        const QString position = parser.value(lightsFrom);
+        if (!chart::readPosition(position)) {
+            line.error = refusalText(positionRefusal(position));
+            return line;
+        }
+        line.lightsFrom = position;
+        line.listFile = parser.value(list);
     }
     line.showHelp = parser.isSet(help);
     line.showVersion = parser.isSet(version);

@@ -17,16 +17,22 @@ struct CommandLine
     QString helpText;
     // --explain ENTRY [--json]: a chart entry explained on stdout, in words or as one JSON object.
     std::optional<QString> explainEntry;
+    // --lights-from POSITION [--list FILE] [--json]: the lights whose range reaches a position, on stdout.
+    std::optional<QString> lightsFrom; // the position as given; it reads (chart::readPosition)
+    QString listFile;                  // empty: the list of lights carried in the program
     bool json = false;
     // Set when the arguments are refused: the message for stderr; the program then ends with code 2.
     QString error;
 
-    bool startsTrainer() const { return !showHelp && !showVersion && !explainEntry && error.isEmpty(); }
+    bool startsTrainer() const { return !showHelp && !showVersion && !explainEntry && !lightsFrom && error.isEmpty(); }
 };
 
 // Reads the arguments, the program's name first. Qt's own window options (-platform, -style, ...) are
 // accepted and left for the application object.
 CommandLine readCommandLine(const QStringList &arguments);
+
+// A refusal as the terminal shows it: "vardelume: MESSAGE", then the line that points to --help.
+QString refusalText(const QString &message);
 
 // The arguments as the program received them.
 QStringList commandLineArguments(int argc, char *argv[]);

@@ -3,6 +3,7 @@
 #include "app/program_files.h"
 #include "app/translations.h"
 #include "chart/explain.h"
+#include "chart/lights_from.h"
 #include "engine/program_folder.h"
 #include "engine/real_clock.h"
 #include "help/viewer_help_engine.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -30,8 +32,27 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(VARDELUME_VERSION));
 }
 
-// Help, version, an explained chart entry and refused arguments are answered on the terminal, with no
-// screen needed.
+// The lights that reach a position, from the list given or the one carried in the program.
+int answerLightsFrom(const vardelume::CommandLine &line, QTextStream &out)
+{
+    const bool carried = line.listFile.isEmpty();
+    QFile list(carried ? QStringLiteral(":/data/light-list-england-wales.csv") : line.listFile);
+    const QString name = carried ? QStringLiteral("light-list-england-wales.csv") : line.listFile;
+    QString refusal;
+    if (!list.open(QIODevice::ReadOnly)) {
+        refusal = QCoreApplication::translate("CommandLine", "cannot open the list '%1': %2").arg(name, list.errorString());
+    } else {
+        const int code = vardelume::chart::lightsFrom(*vardelume::chart::readPosition(*line.lightsFrom), list, name,
+                                                      line.json, out, &refusal);
+        if (code == 0)
+            return 0;
+    }
+    print(stderr, vardelume::refusalText(refusal));
+    return 2;
+}
+
+// Help, version, an explained chart entry, the lights from a position and refused arguments are
+// answered on the terminal, with no screen needed.
 int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
 {
     QCoreApplication app(argc, argv);
@@ -49,6 +70,8 @@ int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (line.lightsFrom)
+        return answerLightsFrom(line, out);
     return vardelume::chart::explainEntry(*line.explainEntry, line.json, out, err);
 }
 

@@ -17,6 +17,8 @@ private slots:
     void readsAChartEntryToExplain();
     void refusalNamesTheArgumentAndPointsToHelp_data();
     void refusalNamesTheArgumentAndPointsToHelp();
+    void readsAPositionToSeeLightsFrom_data();
+    void readsAPositionToSeeLightsFrom();
     void explainWithoutAnEntryAsksForOne();
     void helpListsTheOptionsButNotQtsOwn();
 };
@@ -87,6 +89,44 @@ void TestCommandLine::refusalNamesTheArgumentAndPointsToHelp_data()
     QTest::newRow("qt option without its value") << QStringList{"-platform"} << "'-platform'";
     QTest::newRow("value to an option that takes none") << QStringList{"--help=all"} << "'--help'";
     QTest::newRow("json without an entry to explain") << QStringList{"--json"} << "--json";
+    QTest::newRow("a position that does not read") << QStringList{"--lights-from", "50°08.3'N"} << "'50°08.3'N'";
+    QTest::newRow("a position with a word after") << QStringList{"--lights-from", "50", "-5", "x"} << "'50 -5 x'";
+    QTest::newRow("list without a position") << QStringList{"--list", "x.csv"} << "--list";
+    QTest::newRow("explain and lights from") << QStringList{"--explain", "Fl.W.", "--lights-from", "50 -5"}
+                                             << "--lights-from";
+}
+
+void TestCommandLine::readsAPositionToSeeLightsFrom_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("json");
+
+    QTest::newRow("one argument") << QStringList{"--lights-from", "50°08.3'N 4°59.8'W"} << "50°08.3'N 4°59.8'W"
+                                  << QString() << false;
+    QTest::newRow("equals sign") << QStringList{"--lights-from=50.138 -4.997"} << "50.138 -4.997" << QString() << false;
+    QTest::newRow("decimal degrees as two arguments") << QStringList{"--lights-from", "50.138", "-4.997", "--json"}
+                                                      << "50.138 -4.997" << QString() << true;
+    QTest::newRow("four words, then a list") << QStringList{"--lights-from", "50", "08.3N", "004", "59.8W", "--list", "my.csv"}
+                                             << "50 08.3N 004 59.8W" << "my.csv" << false;
+    QTest::newRow("json and list first") << QStringList{"--json", "--list", "my.csv", "--lights-from", "50 08.3N 004 59.8W"}
+                                         << "50 08.3N 004 59.8W" << "my.csv" << true;
+}
+
+void TestCommandLine::readsAPositionToSeeLightsFrom()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, position);
+    QFETCH(QString, list);
+    QFETCH(bool, json);
+
+    const CommandLine line = readCommandLine(QStringList{"vardelume"} + arguments);
+    QCOMPARE(line.error, QString());
+    QVERIFY(!line.startsTrainer());
+    QCOMPARE(line.lightsFrom, std::optional<QString>(position));
+    QCOMPARE(line.listFile, list);
+    QCOMPARE(line.json, json);
 }
 
 void TestCommandLine::refusalNamesTheArgumentAndPointsToHelp()
@@ -114,6 +154,8 @@ void TestCommandLine::helpListsTheOptionsButNotQtsOwn()
     QVERIFY(line.helpText.contains(QStringLiteral("--version")));
     QVERIFY(line.helpText.contains(QStringLiteral("--help")));
     QVERIFY(line.helpText.contains(QStringLiteral("--explain <entry>")));
+    QVERIFY(line.helpText.contains(QStringLiteral("--lights-from <position>")));
+    QVERIFY(line.helpText.contains(QStringLiteral("--list <file>")));
     QVERIFY(!line.helpText.contains(QStringLiteral("platform")));
 }
 

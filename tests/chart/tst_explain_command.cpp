@@ -1,36 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/terminal_run.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = vardelume::test::TerminalRun;
 
-// Runs the built trainer with no display at all: were it to open a window, it could not start.
 Run runTrainer(const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VARDELUME_PROGRAM), arguments);
-    if (!process.waitForFinished(30000))
-        process.kill();
-    Run run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return vardelume::test::runWithoutScreen(QStringLiteral(VARDELUME_PROGRAM), arguments);
 }
 
 } // namespace

@@ -152,6 +152,11 @@ void HelpTextTest::topicSaysWhatLightsAtSeaDo_data()
         {"chart-entries", "they are played exactly as listed, and the last eclipse fills the period"},
         {"quiz", "A right answer moves it one box up, a wrong one sends it back to the first"},
         {"quiz", "judged by what it means, not how it is spelt"},
+        {"night-chart-data", "the luminous range in a meteorological visibility of 10 nautical miles"},
+        {"night-chart-data", "on a sphere of radius 3440.065 nautical miles"},
+        {"night-chart-data", "The curvature of the earth is ignored"},
+        {"night-chart-data", "bearings of the light from seaward, that is from the vessel towards the light, true"},
+        {"night-chart-data", "a light for which the list gives no range is counted as seen within 2 nautical miles"},
     };
     for (const auto &[topic, sentence] : rows)
         QTest::newRow(sentence) << QString::fromLatin1(topic) << QString::fromLatin1(sentence);

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/lights_from.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace vardelume::chart {
+
+namespace {
+
+// One decimal, and 359.96° written as 0.0°, not 360.0°.
+double bearingOneDecimal(double bearing)
+{
+    const double rounded = std::round(bearing * 10.0) / 10.0;
+    return rounded >= 360.0 ? 0.0 : rounded;
+}
+
+double twoDecimals(double miles)
+{
+    return std::round(miles * 100.0) / 100.0;
+}
+
+QString listedEntry(const ChartedLight &light)
+{
+    return light.listed.characteristic.simplified();
+}
+
+QString textLine(const SeenLight &seen)
+{
+    const Sighting &s = seen.sighting;
+    QString line = QStringLiteral("%1  %2  %3°  %4 NM  %5  %6")
+                       .arg(seen.light->number(), seen.light->name)
+                       .arg(bearingOneDecimal(s.bearing), 5, 'f', 1, QLatin1Char('0'))
+                       .arg(twoDecimals(s.distanceMiles), 0, 'f', 2)
+                       .arg(s.colourText(), listedEntry(*seen.light));
+    if (s.rangeAssumed)
+        line += QStringLiteral("  (no range listed: taken as %1 NM)").arg(AssumedRangeMiles);
+    if (s.sectorUnknown)
+        line += QStringLiteral("  (its sectors are not known)");
+    return line;
+}
+
+} // namespace
+
+QString lightsFromJson(const QList<SeenLight> &seen)
+{
+    QJsonArray array;
+    for (const SeenLight &light : seen) {
+        const Sighting &s = light.sighting;
+        array.append(QJsonObject{
+            {QStringLiteral("number"), light.light->number()},
+            {QStringLiteral("name"), light.light->name},
+            {QStringLiteral("bearing"), bearingOneDecimal(s.bearing)},
+            {QStringLiteral("distance_nm"), twoDecimals(s.distanceMiles)},
+            {QStringLiteral("colour"), s.colourText()},
+            {QStringLiteral("entry"), listedEntry(*light.light)},
+            {QStringLiteral("range_nm"), s.rangeMiles},
+            {QStringLiteral("range_assumed"), s.rangeAssumed},
+        });
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+int lightsFrom(const GeoPosition &vessel, QIODevice &list, const QString &listName, bool json, QTextStream &out,
+               QString *refusal)
+{
+    const ChartedLights lights = readChartedLights(list);
+    if (!lights.error.isEmpty()) {
+        // Half a list would answer wrongly without saying so.
+        if (refusal)
+            *refusal = QStringLiteral("the list '%1' does not read: %2").arg(listName, lights.error);
+        return 2;
+    }
+    if (lights.lights.isEmpty()) {
+        if (refusal) {
+            *refusal = QStringLiteral("the list '%1' holds no light that reads%2")
+                           .arg(listName, lights.skipped.isEmpty() ? QString() : u" ("_qs + lights.skipped.first() + u')');
+        }
+        return 2;
+    }
+    const QList<SeenLight> seen = lightsReaching(lights.lights, vessel);
+    if (json) {
+        out << lightsFromJson(seen);
+        out.flush();
+        return 0;
+    }
+    out << QStringLiteral("Lights whose range reaches %1 (%2): %3\n").arg(positionText(vessel), listName).arg(seen.size());
+    for (const SeenLight &light : seen)
+        out << textLine(light) << u'\n';
+    out.flush();
+    return 0;
+}
+
+} // namespace vardelume::chart
