@@ -68,7 +68,7 @@ private:
     QHash<QString, LeitnerDeck::Run> runs_; // what this run asked, per deck
 };
 
-// The three decks of the trainer: rhythms, marks, and the lights of the bundled list.
+// The decks of the trainer: rhythms, marks, the lights of the bundled list, and the night passage among them.
 std::vector<std::unique_ptr<Deck>> standardDecks();
 
 } // namespace vardelume
