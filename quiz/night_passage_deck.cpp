@@ -199,7 +199,10 @@ int fitness(Kind kind, const View &view, const QList<ChartedLight> &lights)
     switch (kind) {
     case Kind::Which: return int(distinctOthers(view, inOrder(view.seen.size()), 3).size());
     case Kind::Find: return findable(view, lights) ? int(view.seen.size() - 1) : -1;
-    case Kind::Colour: return view.seen.at(view.asked).sighting.arc >= 0 ? int(view.seen.size() - 1) : -1;
+    case Kind::Colour: {
+        const Sighting &asked = view.seen.at(view.asked).sighting;
+        return asked.arc >= 0 && !asked.colours.isEmpty() ? int(view.seen.size() - 1) : -1;
+    }
     }
     return -1;
 }
@@ -219,7 +222,7 @@ int placeAnswer(QList<Choice> &choices, Choice answer, QRandomGenerator &random)
 
 Choice choiceOf(const ChartedLight &light, const SeenFromVessel &seen)
 {
-    return Choice{lightText(light), seenEntry(seen.sighting), {seen.index}};
+    return Choice{lightText(light), withoutDetails(seenEntry(seen.sighting)), {seen.index}};
 }
 
 // How a light out of sight might look from somewhere: in any of its colours.
