@@ -138,6 +138,22 @@ GeoPosition placeOff(const ChartedLight &light, const QList<int> &arcs, QRandomG
     return chart::destination(light.position, std::fmod(bearing + 180, 360.0), miles);
 }
 
+// A floating aid lies at sea by what it is: lists of lights name them lighted buoys, lightfloats, light
+// vessels or lightships (the words of the published list, NGA Pub. 114, and of IALA's vocabulary).
+bool floating(const ChartedLight &light)
+{
+    static const QRegularExpression words(QStringLiteral("\\b(buoy|lightfloat|light[- ]?float|light[- ]?vessel|lightship|lanby)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words.match(light.listed.name).hasMatch() || words.match(light.listed.structure).hasMatch();
+}
+
+// A place beside a floating aid, a few cables off it: at sea where nothing else on the list says where
+// the sea is.
+GeoPosition besideFloating(const ChartedLight &aid, QRandomGenerator &random)
+{
+    return chart::destination(aid.position, 360 * random.generateDouble(), 0.05 + 0.25 * random.generateDouble());
+}
+
 // The vessel's place and what it sees from there.
 struct View
 {
@@ -189,6 +205,20 @@ bool findable(const View &view, const QList<ChartedLight> &lights)
     }
     return true;
 }
+
+// Whether the list itself says that the vessel is at sea: it lies inside a sector or visible arc of a
+// light in view (arcs are given from seaward, for vessels), or beside a floating aid.
+bool seaward(const View &view, const QList<ChartedLight> &lights, const QList<int> &floatingAids)
+{
+    // A light of arcs that shows is seen from inside one of them.
+    const auto inArc = [&](const SeenFromVessel &s) { return !showingArcs(lights.at(s.index), false).isEmpty(); };
+    const auto beside = [&](int aid) { return chart::distanceMiles(view.vessel, lights.at(aid).position) <= 0.3; };
+    return std::any_of(view.seen.begin(), view.seen.end(), inArc)
+        || std::any_of(floatingAids.begin(), floatingAids.end(), beside);
+}
+
+// The best a place can do: three other lights to offer, and the sea known.
+constexpr int BestFit = 3 * 2 + 1;
 
 // How well a view serves a question: how many other lights it offers beside the asked one; -1 when the
 // question cannot be asked from there.
@@ -365,27 +395,35 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     // The lights a vessel within the asked light's range may see: no further off than its range and the
     // longest of the list.
     const double reach = asked.longestRange().value_or(chart::AssumedRangeMiles) + longestRange_;
-    QList<int> near;
-    for (int j = 0; j < lights_.size(); ++j)
-        if (chart::distanceMiles(asked.position, lights_.at(j).position) <= reach)
+    QList<int> near, floatingInRange;
+    for (int j = 0; j < lights_.size(); ++j) {
+        const double miles = chart::distanceMiles(asked.position, lights_.at(j).position);
+        if (miles <= reach)
             near << j;
+        if (j != index && miles < 0.9 * rangeWithin(asked, -1) && floating(lights_.at(j)))
+            floatingInRange << j;
+    }
 
-    // Places drawn off the light until one shows it with three other lights at least; the best of them
-    // else. Where neither a place to find it nor one to see its colour turns up, it is asked by name; where
+    // Places drawn off the light until one shows it with three other lights at least, known to be at
+    // sea by the list; the best of them else. Where neither a place to find it nor one to see its colour turns up, it is asked by name; where
     // it shows from no place at sea, from the best place on land.
     std::optional<View> best;
     int bestFit = -1;
     for (const Kind tried : {*kind, Kind::Which}) {
         const QList<int> arcs = showingArcs(asked, tried == Kind::Colour);
-        for (int attempt = 0; attempt < 64 && bestFit < 3 && !(best && attempt >= 48); ++attempt) {
+        for (int attempt = 0; attempt < 64 && bestFit < BestFit && !(best && attempt >= 48); ++attempt) {
             View view;
-            view.vessel = placeOff(asked, arcs, random);
+            // Half the places beside the floating aids within the light's range, which lie at sea.
+            view.vessel = !floatingInRange.isEmpty() && attempt % 2 == 0
+                ? besideFloating(lights_.at(pick(floatingInRange, random)), random)
+                : placeOff(asked, arcs, random);
             if (atSea_ && attempt < 48 && !atSea_(view.vessel))
                 continue;
             view.seen = seenFrom(lights_, near, view.vessel);
             const auto found = std::find_if(view.seen.begin(), view.seen.end(), [&](const SeenFromVessel &s) { return s.index == index; });
             view.asked = found == view.seen.end() ? -1 : found - view.seen.begin();
-            const int fit = fitness(tried, view, lights_);
+            const int fitted = fitness(tried, view, lights_);
+            const int fit = fitted < 0 ? -1 : std::min(fitted, 3) * 2 + int(seaward(view, lights_, floatingInRange));
             if (fit > bestFit) {
                 bestFit = fit;
                 best = std::move(view);
