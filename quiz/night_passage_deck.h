@@ -3,18 +3,14 @@
 
 #include "chart/charted_light.h"
 #include "quiz/decks.h"
+#include "quiz/night_places.h"
 
 #include <QHash>
 #include <QList>
 
-#include <functional>
 #include <memory>
 
 namespace vardelume {
-
-// Whether a place is at sea; a chart with a coast can tell, the list alone only hints (a place inside
-// a light's sector or visible arc, or beside a floating aid, is at sea), which the deck takes without one.
-using SeaTest = std::function<bool(const chart::GeoPosition &)>;
 
 // Night passage: the vessel lies off the coast of a list of lights and one light in view is asked about.
 // Three kinds of card for each light: "Which light is this?" (four lights of the view by name and
