@@ -15,9 +15,10 @@ namespace vardelume {
 // Night passage: the vessel lies off the coast of a list of lights and one light in view is asked about.
 // Three kinds of card for each light: "Which light is this?" (four lights of the view by name and
 // characteristic), "Find Fl(3)WRG.10s" (the learner selects it among every light in view) and, for a light of
-// sectors of more than one colour, "Which colour do you see from here?". Every question sets
-// Question::vessel and Question::askedLight (an index into lights()); a question answered by selecting sets
-// Question::bySelection.
+// sectors of more than one colour, "Which colour do you see from here?"; a card of finding or colour
+// whose light no place drawn lets the learner find or see in a sector is asked by name. Every question
+// sets Question::vessel and Question::askedLight (an index into lights()); a question answered by
+// selecting sets Question::bySelection.
 class NightPassageDeck : public Deck
 {
 public:
@@ -28,7 +29,7 @@ public:
     QStringList cards() const override { return cards_; }
     Question question(const QString &card, QRandomGenerator &random) const override;
 
-    // The lights the deck asks about, in the order of the list; Choice::lights and Question::askedLight
+    // The lights the deck asks about, in the order of the list; Choice::chartedLights and Question::askedLight
     // index into it.
     const QList<chart::ChartedLight> &lights() const { return lights_; }
 
