@@ -38,6 +38,22 @@ void addQtOptions(QCommandLineParser &parser)
     }
 }
 
+// A paragraph broken between words into lines of at most `columns` characters, as a terminal shows it.
+QString wrapped(const QString &paragraph, int columns)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > columns) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << line;
+    return lines.join(u'\n');
+}
+
 QString tryHelp()
 {
     return QCoreApplication::translate("CommandLine", "Try 'vardelume --help' for the options.");
@@ -77,7 +93,7 @@ QString positionRefusal(const QString &position)
 
 } // namespace
 
-QString refusalText(const QString &message)
+QString refusalLines(const QString &message)
 {
     return QStringLiteral("vardelume: ") + message + u'\n' + tryHelp();
 }
@@ -100,9 +116,14 @@ CommandLine readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // Qt's own options are written with one dash: -platform is one option, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate "
-                       "them, the cardinal buoy lights and the port traffic signals, in a window."));
+    parser.setApplicationDescription(wrapped(
+        QCoreApplication::translate(
+            "CommandLine",
+            "Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a "
+            "window: the cardinal buoy lights, the port traffic signals, a chart panel that plays charted lights "
+            "at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz "
+            "keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume)."),
+        79));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Show these options and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -130,48 +151,53 @@ CommandLine readCommandLine(const QStringList &arguments)
     parser.addOption(version);
     parser.addOption(explain);
     parser.addOption(json);
+    const QCommandLineOption nightChart(
+        QStringLiteral("night-chart"),
+        QCoreApplication::translate("CommandLine", "Open the night chart: the coast with every light of the list "
+                                                   "flashing at its place."));
+    parser.addOption(nightChart);
     parser.addOption(lightsFrom);
     parser.addOption(list);
     addQtOptions(parser);
 
     CommandLine line;
     if (arguments.size() > 1 && arguments.constLast() == u"--explain") {
-        line.error = QCoreApplication::translate("CommandLine",
-                                                 "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\"");
+        line.error = refusalLines(QCoreApplication::translate(
+            "CommandLine", "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\""));
         return line;
     }
     if (arguments.size() > 1 && arguments.constLast() == u"--lights-from") {
-        line.error = refusalText(QCoreApplication::translate(
+        line.error = refusalLines(QCoreApplication::translate(
             "CommandLine", "--lights-from needs a position, such as --lights-from \"50°08.3'N 4°59.8'W\""));
         return line;
     }
     if (!parser.parse(joinPosition(arguments))) {
-        line.error = refusalText(parser.errorText());
+        line.error = refusalLines(parser.errorText());
         return line;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        line.error = refusalText(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+        line.error = refusalLines(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                                      .arg(parser.positionalArguments().constFirst()));
         return line;
     }
     if (parser.isSet(explain) && parser.isSet(lightsFrom)) {
-        line.error = refusalText(
+        line.error = refusalLines(
             QCoreApplication::translate("CommandLine", "--explain and --lights-from go one at a time."));
         return line;
     }
     if (parser.isSet(json) && !parser.isSet(explain) && !parser.isSet(lightsFrom)) {
-        line.error = refusalText(
+        line.error = refusalLines(
             QCoreApplication::translate("CommandLine", "--json goes with --explain ENTRY or --lights-from POSITION."));
         return line;
     }
     if (parser.isSet(list) && !parser.isSet(lightsFrom)) {
-        line.error = refusalText(QCoreApplication::translate("CommandLine", "--list goes with --lights-from POSITION."));
+        line.error = refusalLines(QCoreApplication::translate("CommandLine", "--list goes with --lights-from POSITION."));
         return line;
     }
     if (parser.isSet(lightsFrom)) {
         const QString position = parser.value(lightsFrom);
         if (!chart::readPosition(position)) {
-            line.error = refusalText(positionRefusal(position));
+            line.error = refusalLines(positionRefusal(position));
             return line;
         }
         line.lightsFrom = position;
@@ -182,6 +208,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     if (parser.isSet(explain))
         line.explainEntry = parser.value(explain);
     line.json = parser.isSet(json);
+    line.nightChart = parser.isSet(nightChart);
     if (line.showHelp)
         line.helpText = parser.helpText();
     return line;

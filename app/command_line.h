@@ -21,6 +21,8 @@ struct CommandLine
     std::optional<QString> lightsFrom; // the position as given; it reads (chart::readPosition)
     QString listFile;                  // empty: the list of lights carried in the program
     bool json = false;
+    // --night-chart: the night chart opens alone, in place of the trainer's window.
+    bool nightChart = false;
     // Set when the arguments are refused: the message for stderr; the program then ends with code 2.
     QString error;
 
@@ -31,11 +33,11 @@ struct CommandLine
 // accepted and left for the application object.
 CommandLine readCommandLine(const QStringList &arguments);
 
-// A refusal as the terminal shows it: "vardelume: MESSAGE", then the line that points to --help.
-QString refusalText(const QString &message);
-
 // The arguments as the program received them.
 QStringList commandLineArguments(int argc, char *argv[]);
+
+// A refusal as the terminal shows it: "vardelume: MESSAGE" and the line that points to --help.
+QString refusalLines(const QString &message);
 
 // "vardelume 1.0.0", for --version.
 QString versionLine();

@@ -8,6 +8,8 @@
 #include "engine/real_clock.h"
 #include "help/viewer_help_engine.h"
 #include "ui/main_form.h"
+#include "ui/night_chart/night_chart.h"
+#include "ui/night_chart/night_chart_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -47,7 +49,7 @@ int answerLightsFrom(const vardelume::CommandLine &line, QTextStream &out)
         if (code == 0)
             return 0;
     }
-    print(stderr, vardelume::refusalText(refusal));
+    print(stderr, vardelume::refusalLines(refusal));
     return 2;
 }
 
@@ -69,10 +71,13 @@ int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
         return 0;
     }
     QTextStream out(stdout);
-    QTextStream err(stderr);
     if (line.lightsFrom)
         return answerLightsFrom(line, out);
-    return vardelume::chart::explainEntry(*line.explainEntry, line.json, out, err);
+    if (const auto refusal = vardelume::chart::explainEntry(*line.explainEntry, line.json, out)) {
+        print(stderr, vardelume::refusalLines(*refusal));
+        return 2;
+    }
+    return 0;
 }
 
 int runTrainer(int argc, char *argv[])
@@ -82,10 +87,15 @@ int runTrainer(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(VARDELUME_APP_ID));
     const vardelume::Translations translations;
     const QString folder = vardelume::programFolder();
-    const QString missing = vardelume::missingProgramFilesLine(folder);
+    const QString missing = vardelume::missingProgramFilesLine(QCoreApplication::applicationDirPath());
     if (!missing.isEmpty())
         print(stderr, missing);
     vardelume::RealClock clock;
+    if (vardelume::readCommandLine(vardelume::commandLineArguments(argc, argv)).nightChart) {
+        vardelume::NightChartWindow chart(clock, vardelume::storedLights());
+        chart.show();
+        return app.exec();
+    }
     vardelume::ViewerHelpEngine help;
     vardelume::MainForm form(clock, help, folder);
     form.Load();

@@ -12,7 +12,9 @@ QStringList programFileNames();
 // Those of them that `folder` lacks.
 QStringList missingProgramFiles(const QString &folder);
 
-// One line for stderr naming the folder searched and what it lacks; empty when nothing is missing.
-QString missingProgramFilesLine(const QString &folder);
+// One line for stderr, for a program that lies in `programDir`: what is missing and the folder to mend,
+// share/vardelume beside bin/ (the program's own folder too when that one is missing, as in a build
+// tree); empty when nothing is missing.
+QString missingProgramFilesLine(const QString &programDir);
 
 } // namespace vardelume

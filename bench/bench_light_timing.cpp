@@ -17,6 +17,7 @@
 // offscreen otherwise. Without --focus another window holds the focus, as a chart that the learner reads:
 // nothing in the trainer wakes the loop between steps, and the loop sleeps through every dark.
 
+#include "bench/bench_figures.h"
 #include "chart/chart_entry.h"
 #include "engine/real_clock.h"
 #include "engine/step_clock.h"
@@ -38,6 +39,7 @@
 #include <vector>
 
 using namespace vardelume;
+using namespace vardelume::bench;
 
 namespace {
 
@@ -46,28 +48,6 @@ class SilentHelp : public HelpEngine
 public:
     void winHelp(qint32, const QByteArray &, quint32, quintptr) override {}
 };
-
-double processorSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = std::size_t(share * double(values.size() - 1) + 0.5);
-    return values[at];
-}
-
-QString ms(double value)
-{
-    return QString::number(value, 'f', 3);
-}
 
 struct Light
 {

@@ -60,7 +60,7 @@ struct ChartEntry
 {
     // A radar beacon: a Morse letter on a radar screen, not a light. Only the racon fields and the period count.
     bool racon = false;
-    QString raconLetters;               // "T"
+    QString raconLetters;               // "T", "9"; empty where the list gives the signs only
     QString raconMorse;                 // "-" (dots as '.', dashes as '-')
 
     int lampCount = 1;                  // "2 F.R (vert)": two lamps showing the same light
@@ -68,6 +68,7 @@ struct ChartEntry
     bool directional = false;           // Dir
     bool alternating = false;           // Al: the colours follow each other
     Rhythm rhythm = Rhythm::Fixed;
+    bool rhythmNamed = true;            // false: "Dir.WRG" names no rhythm and is shown steady
     QList<int> groups;                  // Fl(2+1) -> {2, 1}; empty for a single or continuous light
     bool plusLongFlash = false;         // Q(6)+LFl
     QString morseLetters;               // Mo(U) -> "U"
@@ -77,9 +78,17 @@ struct ChartEntry
     QList<double> rangesMiles;          // "15/10M" -> {15, 10}
     QStringList notes;                  // "occas", "neon", ... as written in brackets
     QList<ListedPhase> listedPhases;    // phase details of a list of lights, in order
+    QList<ChartEntry> otherLights;      // "F.G., 2 F.R.": the lights named after the first
 
-    // Several colours without Al: a sector light, each colour seen from its own bearings.
-    bool sectorLight() const { return !racon && !alternating && colours.size() > 1; }
+    // Several colours one above the other ("F.GRG(vert)"): a lamp of each colour, all in one rhythm.
+    bool lampsOfColours() const
+    {
+        return !racon && !alternating && arrangement != Arrangement::Unstated && colours.size() > 1;
+    }
+    // Several colours without Al, in one lamp: a sector light, each colour seen from its own bearings.
+    bool sectorLight() const { return !racon && !alternating && !lampsOfColours() && colours.size() > 1; }
+    // A steady light: it has no period (an alternating fixed light has one, as has a list's timing).
+    bool steady() const { return !racon && rhythm == Rhythm::Fixed && !alternating && listedPhases.isEmpty(); }
     int flashesInGroups() const;        // 2+1 -> 3; 1 for a light without groups
     bool operator==(const ChartEntry &) const = default;
 };
@@ -111,12 +120,20 @@ QString int1Form(const ChartEntry &entry);
 QString readingInWords(const ChartEntry &entry);
 
 // The period that one played cycle takes: the stated one, else the class's usual one, else (for a
-// continuous light) one flash cycle. 0 for a racon without a period.
-int playedPeriodMs(const ChartEntry &entry);
+// continuous light) one flash cycle. None for a steady light and for a racon without a period.
+std::optional<int> playedPeriodMs(const ChartEntry &entry);
 
-// The timed phases of one period at chart rates; they add up to playedPeriodMs exactly. For a sector
-// light, `sector` picks the colour (an index into colours); an alternating light changes colour
+// How long a steady light's one lit phase is shown where the entry states no period.
+constexpr int SteadyShownMs = 1000;
+
+// The timed phases of one period at chart rates; they add up to playedPeriodMs exactly (a steady
+// light: one lit phase, SteadyShownMs long). For a sector light, `sector` picks the colour (an index
+// into colours), and for lamps of several colours the lamp; an alternating light changes colour
 // within the period. Empty for a racon.
 QList<Phase> phasesOfOnePeriod(const ChartEntry &entry, int sector = 0);
+
+// The phases in words, a repeated group folded: "W 0.5 s, brighter, W 4.5 s",
+// "3 × (W 0.5 s, dark 1 s), dark 6.5 s".
+QString phasesInWords(const QList<Phase> &phases);
 
 } // namespace vardelume::chart

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
 #include "chart/morse_code.h"
+#include "chart/timing_rules.h"
 
 #include <array>
 #include <cmath>
-#include <initializer_list>
+#include <span>
 
 namespace vardelume::chart {
 
@@ -15,14 +16,34 @@ const QString ExpectColour = QStringLiteral("a colour such as W, R, G");
 const QString ExpectTail =
     QStringLiteral("a period such as 10s, an elevation such as 15m or a range such as 7M");
 
+// What one entry may hold, so that a short text never costs seconds or memory to play.
+constexpr int MaxEntryLength = 200;
+constexpr int MaxFlashesInGroup = 20;
+constexpr int MaxGroups = 4;
+constexpr int MaxColours = 8;
+constexpr int MaxMorseLetters = 8;
+constexpr int MaxLights = 4;           // "F.G., 2 F.R.": lights named in one entry
+constexpr int MaxPhases = 400;         // of one played period
+constexpr qint64 MaxPeriodMs = 3600 * 1000;
+constexpr qint64 MinPhaseMs = 50;      // shorter, a lamp flickers rather than flashes
+constexpr double MaxElevationMetres = 9999;
+constexpr double MaxRangeMiles = 999;
+
+// Letters that may stand apart: "L.Fl." = {"l", "fl"}; unused chunks are null. An array, not an
+// initializer_list, whose backing store would not outlive the initialisation of this table.
+using Chunks = std::array<const char *, 3>;
+
 struct RhythmSpelling
 {
     Rhythm rhythm;
-    std::initializer_list<const char *> chunks; // letters that may stand apart: "L.Fl." = {"l", "fl"}
+    Chunks chunks;
 };
 
+constexpr Chunks AlChunks{"al"};
+constexpr Chunks LongFlashChunks{"l", "fl"};
+
 // Longest first, so that "IQ" is not read as "I" and "LFl" not as "L".
-const std::array RhythmSpellings{
+constexpr std::array RhythmSpellings{
     RhythmSpelling{Rhythm::InterruptedVeryQuick, {"i", "v", "q"}},
     RhythmSpelling{Rhythm::InterruptedUltraQuick, {"i", "u", "q"}},
     RhythmSpelling{Rhythm::Isophase, {"iso"}},
@@ -75,10 +96,31 @@ bool isMorseSign(QChar c)
     return c == u'-' || c == u'.' || c == u' ' || c == u'\u2022' || c == u'\u00b7' || c == u'\u2219';
 }
 
+// A word of the entry as a message may show it: control characters written as \uXXXX, never raw.
+QString printable(const QString &word)
+{
+    QString out;
+    for (QChar c : word) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Elevations and ranges kept to hundredths, so that they write back in plain figures and read the same.
+double hundredths(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
 class Reader
 {
 public:
-    explicit Reader(const QString &text) : s_(text)
+    // Reads from `start`: a further light of the same entry ("F.G., 2 F.R.") starts within it.
+    explicit Reader(const QString &text, int start = 0, int lightsBefore = 0)
+        : s_(text), i_(start), lightsBefore_(lightsBefore)
     {
         for (QChar &c : s_)
             if (c == u'\n' || c == u'\r' || c == u'\t')
@@ -101,11 +143,14 @@ public:
 private:
     QString s_;
     int i_ = 0;
+    int lightsBefore_ = 0;
     ChartEntry e_;
     std::optional<Refusal> refusal_;
     int alAt_ = -1;
     int tailAt_ = -1;
     int periodAt_ = 0;
+    int lampsAt_ = -1;
+    int arrangementAt_ = -1;
 
     bool atEnd() const { return i_ >= s_.size(); }
     QChar at(int k) const { return k < s_.size() ? s_[k] : QChar(); }
@@ -150,7 +195,7 @@ private:
         } else {
             end = k + 1;
         }
-        return s_.mid(k, end - k);
+        return printable(s_.mid(k, end - k));
     }
 
     bool refuseAt(int k, const QString &expected)
@@ -188,11 +233,13 @@ private:
         return true;
     }
 
-    bool matchChunks(std::initializer_list<const char *> chunks)
+    bool matchChunks(const Chunks &chunks)
     {
         const int start = i_;
         bool first = true;
         for (const char *chunk : chunks) {
+            if (!chunk)
+                break;
             if (!first)
                 skipSeparators();
             first = false;
@@ -231,6 +278,7 @@ private:
         if (count < 1 || count > 9)
             return refuseValue(start, QStringLiteral("a light of 1 to 9 lamps"));
         e_.lampCount = count;
+        lampsAt_ = start;
         skipSeparators();
         return true;
     }
@@ -241,7 +289,7 @@ private:
             skipSeparators();
             if (!e_.directional && matchLetters("dir")) {
                 e_.directional = true;
-            } else if (!e_.alternating && matchChunks({"al"})) {
+            } else if (!e_.alternating && matchChunks(AlChunks)) {
                 alAt_ = i_ - 2;
                 e_.alternating = true;
             } else {
@@ -275,6 +323,7 @@ private:
         // "Dir.WRG", "Al.WR": a fixed light.
         if ((e_.directional || e_.alternating) && atColour()) {
             e_.rhythm = Rhythm::Fixed;
+            e_.rhythmNamed = e_.alternating; // "Al.WR" is the alternating fixed light
             return true;
         }
         return refuseAt(i_, ExpectRhythm);
@@ -321,8 +370,10 @@ private:
             if (i_ == start)
                 return refuseAt(i_, QStringLiteral("a number of flashes such as (2) or (2+1)"));
             n = s_.mid(start, i_ - start).toInt();
-            if (n < 1 || n > 20)
-                return refuseValue(numberAt, QStringLiteral("a group has 1 to 20 flashes"));
+            if (i_ - start > 2 || n < 1 || n > MaxFlashesInGroup)
+                return refuseValue(numberAt, QStringLiteral("a group has 1 to %1 flashes").arg(MaxFlashesInGroup));
+            if (e_.groups.size() == MaxGroups)
+                return refuseValue(numberAt, QStringLiteral("a light has at most %1 groups").arg(MaxGroups));
             e_.groups << n;
             skipSpaces();
             if (here() == u'+') {
@@ -337,15 +388,26 @@ private:
         }
         if (isQuickClass() && e_.groups.size() > 1)
             return refuseValue(open, QStringLiteral("a quick light has one group, such as Q(3)"));
+        // INT 1 P10.5 knows long-flashing lights single or in one group only.
+        if (e_.rhythm == Rhythm::LongFlashing && e_.groups.size() > 1)
+            return refuseValue(open, QStringLiteral("a long-flashing light has one group, such as LFl(2)"));
         if (isQuickClass()) {
             skipSeparators();
             if (here() == u'+') {
                 ++i_;
                 skipSeparators();
-                if (!matchChunks({"l", "fl"}))
+                if (!matchChunks(LongFlashChunks))
                     return refuseAt(i_, QStringLiteral("LFl after '+'"));
                 e_.plusLongFlash = true;
             }
+        }
+        // INT 1 P10.8 has ultra quick lights continuous (UQ) or interrupted (IUQ) only.
+        if (e_.rhythm == Rhythm::UltraQuick) {
+            const QString group = QStringLiteral("(%1)%2").arg(e_.groups.first()).arg(
+                e_.plusLongFlash ? QStringLiteral("+LFl") : QString());
+            return refuseValue(open, QStringLiteral("UQ%1 is no class of light: ultra quick is continuous (UQ) "
+                                                    "or interrupted (IUQ); a group is very quick, VQ%1")
+                                         .arg(group));
         }
         return true;
     }
@@ -361,6 +423,8 @@ private:
                 const QChar letter = here().toUpper();
                 if (morseOf(letter).isEmpty())
                     return refuseAt(i_, QStringLiteral("Morse letters such as (U) after Mo"));
+                if (e_.morseLetters.size() == MaxMorseLetters)
+                    return refuseValue(i_, QStringLiteral("a Morse light shows at most %1 letters").arg(MaxMorseLetters));
                 e_.morseLetters += letter;
             }
             ++i_;
@@ -379,7 +443,10 @@ private:
             skipSeparators();
             bool found = false;
             for (const ColourSpelling &c : ColourSpellings) {
+                const int colourAt = i_;
                 if (matchLetters(c.letters)) {
+                    if (e_.colours.size() == MaxColours)
+                        return refuseValue(colourAt, QStringLiteral("a light shows at most %1 colours").arg(MaxColours));
                     e_.colours << c.colour;
                     found = true;
                     break;
@@ -415,8 +482,10 @@ private:
         for (const BracketWord &b : BracketWords) {
             if (word == QLatin1String(b.word)) {
                 ++i_;
-                if (b.arrangement != Arrangement::Unstated)
+                if (b.arrangement != Arrangement::Unstated) {
                     e_.arrangement = b.arrangement;
+                    arrangementAt_ = open;
+                }
                 else if (!e_.notes.contains(word))
                     e_.notes << word;
                 return true;
@@ -435,9 +504,10 @@ private:
             return refuseAt(i_, QStringLiteral("a length such as 0.5s"));
         if (here().toLower() == u's' && !at(i_ + 1).isLetter())
             ++i_;
-        const int ms = int(std::lround(*seconds * 1000));
-        if (ms <= 0 || ms > 3600 * 1000)
-            return refuseValue(numberAt, QStringLiteral("a phase lasts more than 0 s and at most an hour"));
+        // Checked as read, before it becomes milliseconds: "4294967.297s" is no 1 ms flash.
+        if (!(*seconds * 1000 >= MinPhaseMs && *seconds * 1000 <= MaxPeriodMs))
+            return refuseValue(numberAt, QStringLiteral("a phase lasts at least 0.05 s and at most an hour"));
+        const int ms = int(std::llround(*seconds * 1000));
         if (!e_.listedPhases.isEmpty() && e_.listedPhases.last().lit == lit)
             return refuseAt(numberAt, lit ? QStringLiteral("ec. after fl.") : QStringLiteral("fl. after ec."));
         e_.listedPhases << ListedPhase{lit, ms};
@@ -450,10 +520,9 @@ private:
     {
         if (e_.periodMs)
             return refuseValue(at, QStringLiteral("the entry has one period"));
-        const auto ms = std::llround(seconds * 1000);
-        if (ms <= 0 || ms > 3600 * 1000)
-            return refuseValue(at, QStringLiteral("a period is more than 0 s and at most an hour"));
-        e_.periodMs = int(ms);
+        if (!(seconds * 1000 >= MinPhaseMs && seconds * 1000 <= MaxPeriodMs))
+            return refuseValue(at, QStringLiteral("a period is at least 0.05 s and at most an hour"));
+        e_.periodMs = int(std::llround(seconds * 1000));
         periodAt_ = at;
         return true;
     }
@@ -472,6 +541,8 @@ private:
             if (!next)
                 return refuseAt(i_, QStringLiteral("a range such as 15/10M"));
             numbers << *next;
+            if (numbers.size() > MaxColours)
+                return refuseValue(numberAt, QStringLiteral("a light has at most %1 ranges").arg(MaxColours));
             skipSpaces();
         }
         const QChar unit = here();
@@ -491,16 +562,25 @@ private:
                                    && (unit == u'm' || unit == u'M');
             // Lower case m is an elevation, capital M a range; where the case is lost, the order decides.
             if (elevation && unit == u'm') {
-                e_.elevationMetres = numbers.first();
+                if (numbers.first() > MaxElevationMetres)
+                    return refuseValue(numberAt, QStringLiteral("an elevation is at most %1 m").arg(MaxElevationMetres));
+                e_.elevationMetres = hundredths(numbers.first());
                 return true;
             }
             // "15M7M" with the case lost: the first was the elevation.
             if (e_.rangesMiles.size() == 1 && !e_.elevationMetres && numbers.size() == 1) {
+                if (e_.rangesMiles.first() > MaxElevationMetres)
+                    return refuseValue(numberAt, QStringLiteral("an elevation is at most %1 m").arg(MaxElevationMetres));
                 e_.elevationMetres = e_.rangesMiles.first();
                 e_.rangesMiles.clear();
             }
             if (!e_.rangesMiles.isEmpty())
                 return refuseValue(numberAt, QStringLiteral("the entry has one range"));
+            for (double &range : numbers) {
+                if (range > MaxRangeMiles)
+                    return refuseValue(numberAt, QStringLiteral("a range is at most %1 M").arg(MaxRangeMiles));
+                range = hundredths(range);
+            }
             e_.rangesMiles = numbers;
             return true;
         }
@@ -510,8 +590,12 @@ private:
     bool readTail()
     {
         for (;;) {
-            while (here() == u' ' || here() == u'.' || here() == u',' || here() == u';')
+            while (here() == u' ' || here() == u'.' || here() == u',' || here() == u';') {
+                const bool comma = here() == u',';
                 ++i_;
+                if (comma && startsAnotherLight())
+                    return readAnotherLight();
+            }
             if (atEnd())
                 return true;
             if (here() == u'(') {
@@ -542,12 +626,112 @@ private:
         }
     }
 
+    // After a comma, "2 F.R." or "Fl.G" begins a light of its own; "fl. 0.5s" is a listed phase.
+    bool startsAnotherLight()
+    {
+        const int start = i_;
+        skipSpaces();
+        while (here().isDigit())
+            ++i_;
+        for (int k = 0; k < 2; ++k) {
+            skipSeparators();
+            if (!matchLetters("dir"))
+                matchChunks(AlChunks);
+        }
+        skipSeparators();
+        bool light = false;
+        for (const RhythmSpelling &spelling : RhythmSpellings) {
+            if (matchChunks(spelling.chunks)) {
+                skipSeparators();
+                light = !(spelling.rhythm == Rhythm::Flashing && here().isDigit());
+                break;
+            }
+        }
+        i_ = start;
+        return light;
+    }
+
+    bool readAnotherLight()
+    {
+        skipSpaces();
+        if (lightsBefore_ + 1 + e_.otherLights.size() >= MaxLights)
+            return refuseValue(i_, QStringLiteral("an entry names at most %1 lights").arg(MaxLights));
+        const ReadResult other = Reader(s_, i_, lightsBefore_ + 1).read();
+        if (!other.ok()) {
+            refusal_ = other.refusal;
+            return false;
+        }
+        if (other.entry->racon)
+            return refuseValue(i_, QStringLiteral("a racon is an entry of its own"));
+        ChartEntry light = *other.entry;
+        const QList<ChartEntry> further = light.otherLights;
+        light.otherLights.clear();
+        e_.otherLights << light << further;
+        i_ = int(s_.size());
+        return true;
+    }
+
+    // Several lamps: one above the other, side by side, in a triangle; a lamp of each colour.
+    bool checkLamps()
+    {
+        if (e_.arrangement == Arrangement::Unstated)
+            return true;
+        if (e_.colours.size() > 1 && !e_.alternating) {
+            const int count = int(e_.colours.size());
+            if (lampsAt_ >= 0 && e_.lampCount != count)
+                return refuseValue(lampsAt_, QStringLiteral("%1 colours in a row are %1 lamps").arg(count));
+            e_.lampCount = count;
+        }
+        if (e_.arrangement == Arrangement::Triangle && e_.lampCount < 3)
+            return refuseValue(arrangementAt_, QStringLiteral("a triangle needs three lamps, such as 3 F.G(triangle)"));
+        if (e_.lampCount < 2)
+            return refuseValue(arrangementAt_, e_.arrangement == Arrangement::Vertical
+                                                   ? QStringLiteral("one lamp is not one above the other: give the lamps, such as 2 F.R(vert)")
+                                                   : QStringLiteral("one lamp is not side by side: give the lamps, such as 2 F.R(hor)"));
+        return true;
+    }
+
+    // Listed phases that cannot be the named light are refused; those that merely differ are read.
+    bool checkListedPhases()
+    {
+        if (e_.listedPhases.isEmpty())
+            return true;
+        int lit = 0, dark = 0;
+        for (const ListedPhase &p : e_.listedPhases)
+            (p.lit ? lit : dark) += 1;
+        if (lit == 0)
+            return refuseValue(tailAt_, QStringLiteral("the listed phases show no light"));
+        if (e_.rhythm == Rhythm::Morse) {
+            if (lit != morseElementCount(e_.morseLetters))
+                return refuseValue(tailAt_, QStringLiteral("the phases of a Morse light list every dot and dash"));
+            return true;
+        }
+        const bool counted = !e_.groups.isEmpty() || e_.rhythm == Rhythm::Flashing
+                             || e_.rhythm == Rhythm::LongFlashing || e_.rhythm == Rhythm::Occulting;
+        // An occulting light is counted by its eclipses, the others by their flashes.
+        const bool occulting = e_.rhythm == Rhythm::Occulting;
+        const int named = flashesOfOnePeriod(e_);
+        const int listed = occulting ? dark : lit;
+        if (counted && listed > named)
+            return refuseValue(tailAt_, QStringLiteral("%1 shows %2 a period; the list gives %3")
+                                            .arg(classForm(e_),
+                                                 named == 1 ? (occulting ? QStringLiteral("one eclipse") : QStringLiteral("one flash"))
+                                                            : QStringLiteral("%1 %2").arg(named).arg(occulting ? QStringLiteral("eclipses")
+                                                                                                               : QStringLiteral("flashes")))
+                                            .arg(listed));
+        return true;
+    }
+
     bool check()
     {
         if (e_.colours.isEmpty())
             e_.colours << Colour::White;
         if (e_.alternating && e_.colours.size() < 2)
             return refuseValue(alAt_, QStringLiteral("an alternating light shows two colours or more, such as Al.WR"));
+        if (!checkLamps())
+            return false;
+        if (e_.steady() && e_.rhythmNamed && e_.periodMs)
+            return refuseValue(periodAt_, QStringLiteral("a fixed light has no period"));
         qint64 sum = 0;
         for (const ListedPhase &p : e_.listedPhases)
             sum += p.ms;
@@ -557,15 +741,14 @@ private:
             return refuseValue(tailAt_, QStringLiteral("the listed phases take %1 s, more than the period of %2 s")
                                             .arg(sum / 1000.0)
                                             .arg(*e_.periodMs / 1000.0));
-        if (e_.rhythm == Rhythm::Morse && !e_.listedPhases.isEmpty()) {
-            int lit = 0;
-            for (const ListedPhase &p : e_.listedPhases)
-                lit += p.lit ? 1 : 0;
-            if (lit != morseElementCount(e_.morseLetters))
-                return refuseValue(tailAt_, QStringLiteral("the phases of a Morse light list every dot and dash"));
-        }
-        if (phasesOfOnePeriod(e_).isEmpty())
-            return refuseValue(e_.periodMs ? periodAt_ : i_, QStringLiteral("the period is too short for this light"));
+        if (!checkListedPhases())
+            return false;
+        const qint64 phases = phaseCountOf(e_);
+        if (phases > MaxPhases)
+            return refuseValue(e_.periodMs ? periodAt_ : 0,
+                               QStringLiteral("one period would have %1 phases, at most %2 are played").arg(phases).arg(MaxPhases));
+        if (const auto why = timingRefusal(e_))
+            return refuseValue(e_.periodMs ? periodAt_ : (tailAt_ >= 0 ? tailAt_ : 0), *why);
         return true;
     }
 
@@ -574,10 +757,11 @@ private:
     {
         if (s_.mid(i_, 5).compare(u"racon", Qt::CaseInsensitive) == 0)
             return true;
+        // A letter or a digit, or the signs alone: "T(- )", "9(- - - - • )", "(• • • • )".
         int k = i_;
-        while (at(k).isLetter())
+        while (at(k).isLetterOrNumber())
             ++k;
-        if (k == i_ || k - i_ > 3)
+        if (k - i_ > 3)
             return false;
         while (at(k) == u' ')
             ++k;
@@ -592,10 +776,12 @@ private:
         return sign && at(k) == u')';
     }
 
-    QString readMorseSigns()
+    // The signs in brackets; empty when refused. "(...)" unspaced stands for signs the list leaves out.
+    std::optional<QString> readMorseSigns(bool *elided)
     {
         QString signs;
         ++i_; // '('
+        const int start = i_;
         while (isMorseSign(here())) {
             if (here() == u'-')
                 signs += u'-';
@@ -603,16 +789,24 @@ private:
                 signs += u'.';
             ++i_;
         }
-        ++i_; // ')'
+        *elided = s_.mid(start, i_ - start) == u"...";
+        if (here() != u')') {
+            refuseAt(i_, QStringLiteral("')'"));
+            return std::nullopt;
+        }
+        ++i_;
         return signs;
     }
 
-    void readRaconLetters()
+    bool readRaconLetters()
     {
-        while (here().isLetter()) {
+        while (here().isLetterOrNumber()) {
+            if (e_.raconLetters.size() == MaxMorseLetters)
+                return refuseValue(i_, QStringLiteral("a racon answers with at most %1 letters").arg(MaxMorseLetters));
             e_.raconLetters += here().toUpper();
             ++i_;
         }
+        return true;
     }
 
     bool readRacon()
@@ -622,18 +816,17 @@ private:
         const bool named = matchLetters("racon");
         skipSeparators();
         int lettersAt = i_;
-        if (named && here() == u'(' && at(i_ + 1).isLetter()) {
+        if (named && here() == u'(' && at(i_ + 1).isLetterOrNumber()) {
             ++i_;
             lettersAt = i_;
-            readRaconLetters();
+            if (!readRaconLetters())
+                return false;
             if (here() != u')')
                 return refuseAt(i_, QStringLiteral("')'"));
             ++i_;
-        } else {
-            readRaconLetters();
+        } else if (!readRaconLetters()) {
+            return false;
         }
-        if (e_.raconLetters.isEmpty())
-            return refuseAt(i_, QStringLiteral("the racon's Morse letter, such as Racon(T)"));
         QString expected;
         for (QChar letter : e_.raconLetters) {
             if (morseOf(letter).isEmpty())
@@ -643,10 +836,17 @@ private:
         skipSpaces();
         if (here() == u'(') {
             const int signsAt = i_;
-            const QString signs = readMorseSigns();
-            if (signs != expected)
+            bool elided = false;
+            const auto signs = readMorseSigns(&elided);
+            if (!signs)
+                return false;
+            if (e_.raconLetters.isEmpty())
+                expected = *signs;
+            else if (*signs != expected && !elided)
                 return refuseValue(signsAt, QStringLiteral("%1 in Morse is %2").arg(e_.raconLetters, expected));
         }
+        if (expected.isEmpty())
+            return refuseAt(i_, QStringLiteral("the racon's Morse letter, such as Racon(T)"));
         e_.raconMorse = expected;
         // A racon answers on the radar screen: only its period follows.
         for (;;) {
@@ -671,6 +871,14 @@ private:
 
 ReadResult readChartEntry(const QString &text)
 {
+    // Refused before it is read: no list prints a light this long.
+    if (text.size() > MaxEntryLength) {
+        ReadResult r;
+        r.refusal = Refusal{MaxEntryLength + 1, QStringLiteral("an entry is at most %1 characters; this one has %2")
+                                                    .arg(MaxEntryLength)
+                                                    .arg(text.size())};
+        return r;
+    }
     return Reader(text).read();
 }
 

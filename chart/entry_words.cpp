@@ -3,6 +3,8 @@
 #include "chart/morse_code.h"
 #include "chart/timing_rules.h"
 
+#include <QCoreApplication>
+
 namespace vardelume::chart {
 
 namespace {
@@ -12,9 +14,15 @@ QString seconds(int ms)
     return QString::number(ms / 1000.0, 'g', 10);
 }
 
+// Plain figures, never an exponent: elevations and ranges are kept to hundredths.
 QString number(double value)
 {
-    return QString::number(value, 'g', 10);
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }
 
 QString groupText(const ChartEntry &entry)
@@ -32,12 +40,20 @@ QString groupText(const ChartEntry &entry)
 QString className(const ChartEntry &entry)
 {
     const bool grouped = !entry.groups.isEmpty();
+    const bool composite = entry.groups.size() > 1;
     const QString groups = groupText(entry);
     switch (entry.rhythm) {
     case Rhythm::Fixed: return QStringLiteral("fixed");
-    case Rhythm::Occulting: return grouped ? QStringLiteral("group occulting ") + groups : QStringLiteral("occulting");
+    // INT 1 P10.2 and P10.4: a group of two parts or more is a composite group.
+    case Rhythm::Occulting:
+        return composite ? QStringLiteral("composite group occulting ") + groups
+               : grouped ? QStringLiteral("group occulting ") + groups
+                         : QStringLiteral("occulting");
     case Rhythm::Isophase: return QStringLiteral("isophase");
-    case Rhythm::Flashing: return grouped ? QStringLiteral("group flashing ") + groups : QStringLiteral("flashing");
+    case Rhythm::Flashing:
+        return composite ? QStringLiteral("composite group flashing ") + groups
+               : grouped ? QStringLiteral("group flashing ") + groups
+                         : QStringLiteral("flashing");
     case Rhythm::LongFlashing:
         return grouped ? QStringLiteral("group long-flashing ") + groups : QStringLiteral("long-flashing");
     case Rhythm::Quick:
@@ -73,9 +89,11 @@ QString colourWords(const ChartEntry &entry)
     for (Colour c : entry.colours)
         names << colourName(c);
     if (entry.alternating)
-        return joinedWithAnd(names) + QStringLiteral(" alternately");
+        return QStringLiteral("alternating ") + joinedWithAnd(names);
     if (entry.sectorLight())
         return joinedWithAnd(names) + QStringLiteral(" sectors");
+    if (entry.lampsOfColours())
+        return joinedWithAnd(names) + QStringLiteral(", a lamp of each");
     return names.value(0);
 }
 
@@ -114,16 +132,80 @@ QString secondsWords(int ms)
 
 QString periodWords(const ChartEntry &entry)
 {
-    if (entry.periodMs)
-        return secondsWords(*entry.periodMs);
-    if (!entry.listedPhases.isEmpty())
-        return secondsWords(playedPeriodMs(entry));
+    const std::optional<int> period = playedPeriodMs(entry);
+    if (!period)
+        return {};
+    if (entry.periodMs || !entry.listedPhases.isEmpty())
+        return secondsWords(*period);
     const TimingRule *rule = timingRuleFor(entry);
-    if (!rule || (entry.rhythm == Rhythm::Fixed && !entry.alternating))
+    if (!rule)
         return {};
     if (rule->usualPeriodMs == 0)
         return QStringLiteral("%1 flashes a minute").arg(rule->perMinute);
-    return secondsWords(playedPeriodMs(entry)) + QStringLiteral(" (the usual period; the entry gives none)");
+    return secondsWords(*period) + QStringLiteral(" (the usual period; the entry gives none)");
+}
+
+QString lengthWords(qint64 ms)
+{
+    return QString::number(double(ms) / 1000.0, 'g', 10) + QStringLiteral(" s");
+}
+
+// The class that a listed timing shows (S-32: flashing, light shorter than dark; occulting, longer;
+// isophase, equal); empty where it mixes them.
+QString listedClass(const QList<Phase> &phases)
+{
+    int shorter = 0, longer = 0, equal = 0, lit = 0;
+    for (int k = 0; k < phases.size(); ++k) {
+        if (!phases[k].lit())
+            continue;
+        ++lit;
+        const Phase &next = phases[(k + 1) % phases.size()];
+        if (next.lit())
+            return {};
+        (phases[k].ms < next.ms ? shorter : phases[k].ms > next.ms ? longer : equal) += 1;
+    }
+    if (lit == phases.size())
+        return QStringLiteral("fixed");
+    if (shorter == lit)
+        return QStringLiteral("flashing");
+    if (longer == lit)
+        return QStringLiteral("occulting");
+    if (equal == lit)
+        return QStringLiteral("isophase");
+    return {};
+}
+
+QString namedFamily(const ChartEntry &entry)
+{
+    switch (entry.rhythm) {
+    case Rhythm::Fixed: return entry.alternating ? QString() : QStringLiteral("fixed");
+    case Rhythm::Occulting: return QStringLiteral("occulting");
+    case Rhythm::Isophase: return QStringLiteral("isophase");
+    case Rhythm::FixedAndFlashing:
+    case Rhythm::Morse: return {};
+    default: return QStringLiteral("flashing");
+    }
+}
+
+// "listed as quick, but 3 s of light and 1 s of dark is occulting": the list's own timing, played as
+// listed, shows another class than the one it names.
+QString listedTimingWords(const ChartEntry &entry)
+{
+    if (entry.listedPhases.isEmpty())
+        return {};
+    const QList<Phase> phases = phasesOfOnePeriod(entry);
+    qint64 light = 0, darkness = 0;
+    for (const Phase &p : phases)
+        (p.lit() ? light : darkness) += p.ms;
+    const QString shown = listedClass(phases);
+    const QString timing = QStringLiteral("%1 of light and %2 of dark").arg(lengthWords(light), lengthWords(darkness));
+    if (!entry.rhythmNamed)
+        return QStringLiteral("the entry gives no rhythm; %1 is %2").arg(timing, shown.isEmpty() ? QStringLiteral("its timing") : shown);
+    const QString named = namedFamily(entry);
+    if (named.isEmpty() || shown.isEmpty() || named == shown)
+        return QStringLiteral("timed as the list of lights gives it");
+    return QStringLiteral("timed as the list of lights gives it: listed as %1, but %2 is %3")
+        .arg(className(entry), timing, shown);
 }
 
 QString capitalised(QString text)
@@ -133,12 +215,21 @@ QString capitalised(QString text)
     return text;
 }
 
+// Morse signs as lists print them: "- \u2022 \u2022".
+QString spacedSigns(const QString &morse)
+{
+    QStringList signs;
+    for (QChar sign : morse)
+        signs << (sign == u'.' ? QString(QChar(0x2022)) : QString(sign));
+    return signs.join(u' ');
+}
+
 QString raconWords(const ChartEntry &entry)
 {
-    QString signs = entry.raconMorse;
-    signs.replace(u'.', QChar(0x2022));
-    QStringList parts{QStringLiteral("Radar beacon (racon) answering with %1 in Morse (%2)")
-                          .arg(entry.raconLetters, signs)};
+    QStringList parts{entry.raconLetters.isEmpty()
+                          ? QStringLiteral("Radar beacon (racon) answering with %1 in Morse").arg(spacedSigns(entry.raconMorse))
+                          : QStringLiteral("Radar beacon (racon) answering with %1 in Morse (%2)")
+                                .arg(entry.raconLetters, spacedSigns(entry.raconMorse))};
     if (entry.periodMs)
         parts << secondsWords(*entry.periodMs);
     parts << QStringLiteral("seen on a radar screen, not as a light");
@@ -197,10 +288,25 @@ QString colourName(Colour colour)
     return {};
 }
 
+QString classForm(const ChartEntry &entry)
+{
+    QString form = entry.alternating ? QStringLiteral("Al.") : QString();
+    if (entry.rhythm != Rhythm::Fixed || !entry.alternating)
+        form += abbreviation(entry.rhythm);
+    form += groupText(entry);
+    if (entry.plusLongFlash)
+        form += QStringLiteral("+LFl");
+    if (entry.alternating && entry.rhythm == Rhythm::Fixed)
+        for (Colour c : entry.colours)
+            form += abbreviation(c);
+    return form;
+}
+
 QString int1Form(const ChartEntry &entry)
 {
     if (entry.racon)
-        return QStringLiteral("Racon(%1)").arg(entry.raconLetters);
+        return QStringLiteral("Racon(%1)").arg(entry.raconLetters.isEmpty() ? spacedSigns(entry.raconMorse)
+                                                                             : entry.raconLetters);
     QString out;
     if (entry.lampCount > 1)
         out += QString::number(entry.lampCount) + u' ';
@@ -209,7 +315,7 @@ QString int1Form(const ChartEntry &entry)
     if (entry.alternating)
         out += QStringLiteral("Al.");
     // "Dir.WRG" and "Al.WR" leave the fixed light's F unwritten, as charts do.
-    if (entry.rhythm != Rhythm::Fixed || !(entry.directional || entry.alternating))
+    if (entry.rhythm != Rhythm::Fixed || (entry.rhythmNamed && !entry.alternating))
         out += abbreviation(entry.rhythm);
     out += groupText(entry);
     if (entry.plusLongFlash)
@@ -239,6 +345,8 @@ QString int1Form(const ChartEntry &entry)
     }
     for (const QString &note : entry.notes)
         out += u'(' + note + u')';
+    for (const ChartEntry &other : entry.otherLights)
+        out += QStringLiteral(", ") + int1Form(other);
     return out;
 }
 
@@ -246,20 +354,28 @@ QString readingInWords(const ChartEntry &entry)
 {
     if (entry.racon)
         return raconWords(entry);
-    QString name = className(entry);
-    if (entry.alternating)
-        name = entry.rhythm == Rhythm::Fixed ? QStringLiteral("alternating") : QStringLiteral("alternating ") + name;
+    // "Al.WR": alternating white and red, the class being in the colours' words.
+    QString name = entry.alternating && entry.rhythm == Rhythm::Fixed ? QString() : className(entry);
+    if (!entry.rhythmNamed)
+        name = QStringLiteral("light");
     if (entry.directional)
         name = QStringLiteral("directional ") + name;
-    QStringList first{name, colourWords(entry)};
+    QStringList first;
+    if (!name.trimmed().isEmpty())
+        first << name.trimmed();
+    first << colourWords(entry);
     const QString period = periodWords(entry);
     if (!period.isEmpty())
         first << period;
     QString head = first.join(QStringLiteral(", "));
     head = entry.lampCount > 1 ? lampWords(entry) + head : capitalised(head);
     QStringList parts{head};
+    if (!entry.rhythmNamed && entry.listedPhases.isEmpty() && entry.periodMs)
+        parts << QStringLiteral("a period of %1, but the entry gives no rhythm: shown steady").arg(lengthWords(*entry.periodMs));
     if (!entry.listedPhases.isEmpty())
-        parts << QStringLiteral("timed as the list of lights gives it");
+        parts << listedTimingWords(entry);
+    if (entry.rhythm == Rhythm::FixedAndFlashing)
+        parts << QStringLiteral("a steady light with a brighter flash: ") + phasesInWords(phasesOfOnePeriod(entry));
     if (entry.elevationMetres)
         parts << QStringLiteral("%1 m above the chart datum of heights").arg(number(*entry.elevationMetres));
     if (!entry.rangesMiles.isEmpty()) {
@@ -273,7 +389,40 @@ QString readingInWords(const ChartEntry &entry)
     }
     for (const QString &note : entry.notes)
         parts << noteWords(note);
+    for (const ChartEntry &other : entry.otherLights) {
+        QString words = readingInWords(other);
+        if (!words.isEmpty())
+            words[0] = words[0].toLower();
+        parts << QStringLiteral("with ") + words;
+    }
     return parts.join(QStringLiteral("; "));
+}
+
+QString phasesInWords(const QList<Phase> &phases)
+{
+    const auto word = [](const Phase &phase) {
+        QString text = (phase.colour ? abbreviation(*phase.colour) : QCoreApplication::translate("QuizPanel", "dark"))
+                       + u' ' + lengthWords(phase.ms);
+        if (phase.brighter)
+            text += QStringLiteral(", ") + QCoreApplication::translate("QuizPanel", "brighter");
+        return text;
+    };
+    // A group's flashes and eclipses repeat: "3 × (W 0.5 s, dark 1 s)" reads better than six phases.
+    QStringList words;
+    for (qsizetype i = 0; i < phases.size();) {
+        int repeats = 1;
+        while (i + 2 * repeats + 1 < phases.size() && phases.at(i + 2 * repeats) == phases.at(i)
+               && phases.at(i + 2 * repeats + 1) == phases.at(i + 1))
+            ++repeats;
+        if (repeats > 1) {
+            words << QStringLiteral("%1 \u00d7 (%2, %3)").arg(repeats).arg(word(phases.at(i)), word(phases.at(i + 1)));
+            i += 2 * repeats;
+        } else {
+            words << word(phases.at(i));
+            ++i;
+        }
+    }
+    return words.join(QStringLiteral(", "));
 }
 
 } // namespace vardelume::chart

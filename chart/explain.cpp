@@ -32,7 +32,7 @@ QString phaseLine(const Phase &phase)
     QString line = phase.colour ? abbreviation(*phase.colour) : QStringLiteral("dark");
     line += QStringLiteral(" %1 ms").arg(phase.ms);
     if (phase.brighter)
-        line += QStringLiteral(" brighter");
+        line += QStringLiteral(", brighter");
     return line;
 }
 
@@ -52,33 +52,31 @@ QString explainJson(const ChartEntry &entry)
             phase += QStringLiteral(", \"brighter\": true");
         phases << phase + u'}';
     }
-    const int period = playedPeriodMs(entry);
+    const std::optional<int> period = playedPeriodMs(entry);
     return QStringLiteral("{\"entry\": %1, \"reading\": %2, \"racon\": %3, \"period_ms\": %4, "
                           "\"colours\": [%5], \"phases\": [%6]}")
         .arg(jsonString(int1Form(entry)), jsonString(readingInWords(entry)),
              entry.racon ? QStringLiteral("true") : QStringLiteral("false"),
-             period > 0 ? QString::number(period) : QStringLiteral("null"), colours.join(QStringLiteral(", ")),
+             period ? QString::number(*period) : QStringLiteral("null"), colours.join(QStringLiteral(", ")),
              phases.join(QStringLiteral(", ")));
 }
 
-int explainEntry(const QString &entry, bool json, QTextStream &out, QTextStream &err)
+std::optional<QString> explainEntry(const QString &entry, bool json, QTextStream &out)
 {
     QString text = entry;
     text.replace(u'\r', u' ').replace(u'\n', u' ');
     const ReadResult read = readChartEntry(text);
-    if (!read.ok()) {
-        err << read.refusal->message << Qt::endl;
-        return 2;
-    }
+    if (!read.ok())
+        return read.refusal->message;
     if (json) {
         out << explainJson(*read.entry) << Qt::endl;
-        return 0;
+        return std::nullopt;
     }
     out << int1Form(*read.entry) << u'\n' << readingInWords(*read.entry) << u'\n';
     for (const Phase &phase : phasesOfOnePeriod(*read.entry))
         out << phaseLine(phase) << u'\n';
     out.flush();
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace vardelume::chart

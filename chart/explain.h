@@ -11,11 +11,11 @@
 namespace vardelume::chart {
 
 // `vardelume --explain ENTRY [--json]`: writes the INT 1 form, the reading and the phases (one per
-// line), or one JSON object, to `out`. A refused entry writes its message to `err` and returns 2;
-// otherwise 0. Newlines in the entry count as spaces.
-int explainEntry(const QString &entry, bool json, QTextStream &out, QTextStream &err);
+// line), or one JSON object, to `out`. A refused entry writes nothing and gives the reader's message.
+// Newlines in the entry count as spaces.
+std::optional<QString> explainEntry(const QString &entry, bool json, QTextStream &out);
 
-// The JSON object of one entry: {"entry": ..., "reading": ..., "racon": ..., "period_ms": ...,
+// The JSON object of one entry: {"entry": ..., "reading": ..., "racon": ..., "period_ms": ... (null for a steady light),
 // "colours": [...], "phases": [{"colour": "W", "ms": 500}, {"colour": null, "ms": 1000}, ...]}.
 QString explainJson(const ChartEntry &entry);
 

@@ -2,6 +2,7 @@
 #include "chart/light_list.h"
 
 #include "chart/chart_entry.h"
+#include "chart/list_places.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -71,6 +72,14 @@ private:
     int line_ = 1;
 };
 
+QList<LightListEntry> withPlaces(QList<LightListEntry> entries)
+{
+    const QStringList places = fullPlaces(entries);
+    for (qsizetype k = 0; k < entries.size(); ++k)
+        entries[k].place = places.at(k);
+    return entries;
+}
+
 } // namespace
 
 bool LightListEntry::isRacon() const
@@ -107,7 +116,7 @@ QList<LightListEntry> readLightList(QIODevice &device, QString *error)
         const int line = csv.line();
         const auto fields = csv.record(error);
         if (!fields)
-            return entries;
+            return withPlaces(std::move(entries));
         if (fields->size() == 1 && fields->first().trimmed().isEmpty())
             continue;
         const auto field = [&](const char *name) {
@@ -123,9 +132,14 @@ QList<LightListEntry> readLightList(QIODevice &device, QString *error)
         entry.range = field("range");
         entry.structure = field("structure");
         entry.remarks = field("remarks");
+        // Headings keep their dashes: they say how deep the heading stands.
+        const auto heading = [&](const char *name) { return fields->value(column.value(QLatin1String(name), -1)); };
+        entry.regionHeading = heading("regionHeading");
+        entry.subregionHeading = heading("subregionHeading");
+        entry.localHeading = heading("localHeading");
         entries << entry;
     }
-    return entries;
+    return withPlaces(std::move(entries));
 }
 
 QString chartEntryText(const LightListEntry &entry)

@@ -21,6 +21,10 @@ struct LightListEntry
     QString range;                // "12", or per colour: "W. 11\nR. 9"
     QString structure;
     QString remarks;
+    QString regionHeading;        // "USK RIVER:": the headings the list sets above its entries
+    QString subregionHeading;     // " -Cattewater:"
+    QString localHeading;         // " --Gladstone Dock:"
+    QString place;                // the full place, from the headings and the names above: fullPlaces()
 
     bool isRacon() const;         // named "RACON" by the list
     bool hasLight() const;        // a fog signal alone has an empty characteristic

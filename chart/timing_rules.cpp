@@ -3,6 +3,7 @@
 
 #include "chart/morse_code.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vardelume::chart {
@@ -10,12 +11,14 @@ namespace vardelume::chart {
 namespace {
 
 constexpr qint64 MaxPeriodMs = 3600 * 1000;
+constexpr qint64 MinPhaseMs = 50;
 
 // Sources, named once:
 //   IALA E-110: IALA Recommendation E-110, Rhythmic characters of lights on aids to navigation.
 //   S-32: IHO S-32, Hydrographic Dictionary (the class definitions that INT 1 section P follows).
 //   INT 1: IHO INT 1 / S-4 section P, Lights (P10: the classes and their rates).
-//   MBS: IALA Maritime Buoyage System (the cardinal, safe-water and preferred-channel lights).
+//   MBS: IALA Maritime Buoyage System (the cardinal, safe-water and preferred-channel lights, and the
+//   emergency wreck marking buoy).
 //   Pub. 114: NGA List of Lights Pub. 114 (British Isles, English Channel and North Sea), the entries
 //   for England and Wales in data/light-list-england-wales.csv, where its phase details show practice.
 //   Morse: ITU-R M.1677, International Morse code (dash three dots, gaps of one and three dots).
@@ -23,8 +26,11 @@ constexpr qint64 MaxPeriodMs = 3600 * 1000;
 //                 form        usual  light eclipse part  long  long>=  /min
 constexpr TimingRule Rules[] = {
     {"F",          0,     1000, 0,    0,    0,    0,    0,
-     "Steady light: one lit phase; without a period it is shown in 1 s.",
-     "S-32 (fixed light); INT 1 P10.1"},
+     "Steady light: it has no period; the lamp holds one lit phase.",
+     "S-32 (fixed light: continuous and steady); INT 1 P10.1"},
+    {"Al.BuY",     3000,  1000, 500,  0,    0,    500,  0,
+     "Emergency wreck marking buoy: blue 1 s, dark 0.5 s, yellow 1 s, dark 0.5 s; period 3 s.",
+     "MBS (emergency wreck marking buoy: Al.Bu.Y, Bu 1.0 s + 0.5 s + Y 1.0 s + 0.5 s = 3 s)"},
     {"Al",         4000,  0,    0,    0,    0,    0,    0,
      "Alternating fixed: each colour in turn for an equal share of the period; usual period 2 s a colour.",
      "S-32 (alternating light); the period is the trainer's choice"},
@@ -36,12 +42,14 @@ constexpr TimingRule Rules[] = {
      "S-32 (light longer than dark, equal eclipses); Pub. 114 (Oc.4s ec. 1.0s, Oc.8s ec. 2.0s, Oc.15s and "
      "Oc.30s ec. 3.0s; 5 s is its commonest Oc period)"},
     {"Oc(n)",      10000, 2000, 1000, 0,    0,    3000, 0,
-     "Group occulting: eclipses of 1 s with lights of 2 s between them, so that every eclipse is shorter "
-     "than its light; the last light fills and stays at least 3 s; usual period 10 s.",
+     "Group occulting: eclipses of 1 s with lights of 2 s between them; the last light fills and stays at "
+     "least 3 s. In a short period the lights inside the group shrink first, in whole tenths of a second "
+     "and to 1 s at least, the eclipses stay 1 s and the last light stays the longest; usual period 10 s.",
      "S-32 (light longer than dark, equal eclipses); Pub. 114 (Oc.(2) period 10s: ec. 1.0s with lights "
      "of 1.0s to 3.0s between, e.g. fl. 3.0s, ec. 1.0s, fl. 5.0s, ec. 1.0s; 10 s its commonest Oc(n) period)"},
     {"Oc(n+m)",    12000, 2000, 1000, 3000, 0,    4000, 0,
-     "Composite group occulting: as Oc(n), with a light of 3 s between the groups; usual period 12 s.",
+     "Composite group occulting: as Oc(n), with a light of 3 s between the groups and at least 4 s "
+     "closing the period; usual period 12 s.",
      "S-32; light between groups and period the trainer's choice"},
     {"Iso",        2000,  0,    0,    0,    0,    0,    0,
      "Isophase: light and dark each half the period; usual period 2 s.",
@@ -76,7 +84,7 @@ constexpr TimingRule Rules[] = {
     {"Q(3)",       10000, 400,  600,  0,    0,    2000, 60,
      "Group quick (3): three quick flashes every 10 s.",
      "MBS (east cardinal mark Q(3) 10 s); Pub. 114 (Q.(3) period 10s)"},
-    {"Q(6)+LFl",   15000, 400,  600,  0,    2000, 2500, 60,
+    {"Q(6)+LFl",   15000, 400,  600,  0,    2000, 1000, 60,
      "Six quick flashes and a long flash of 2 s every 15 s.",
      "MBS (south cardinal mark Q(6)+LFl 15 s); Pub. 114 (Q.(6)+L.Fl. period 15s)"},
     {"Q(9)",       15000, 400,  600,  0,    0,    2000, 60,
@@ -86,8 +94,8 @@ constexpr TimingRule Rules[] = {
      "Group quick: n quick flashes, the last eclipse fills and stays at least 2 s; usual period 10 s, "
      "longer by whole 5 s where the group needs it.",
      "INT 1 P10.6 (rate); period as Q(3)"},
-    {"Q(n)+LFl",   15000, 400,  600,  0,    2000, 2500, 60,
-     "n quick flashes and a long flash of 2 s, the eclipse after it longer than it; usual period 15 s.",
+    {"Q(n)+LFl",   15000, 400,  600,  0,    2000, 1000, 60,
+     "n quick flashes and a long flash of 2 s, the eclipse after it at least 1 s, the light of the period shorter than its dark; usual period 15 s.",
      "INT 1 P10.6; IALA E-110 (long flash 2 s); period as Q(6)+LFl"},
     {"IQ",         10000, 400,  600,  0,    0,    1200, 60,
      "Interrupted quick: quick flashes for half the period, then the eclipse, at least two quick eclipses "
@@ -100,7 +108,7 @@ constexpr TimingRule Rules[] = {
     {"VQ(3)",      5000,  200,  300,  0,    0,    1000, 120,
      "Group very quick (3): three very quick flashes every 5 s.",
      "MBS (east cardinal mark VQ(3) 5 s); Pub. 114 (V.Q.(3) period 5s)"},
-    {"VQ(6)+LFl",  10000, 200,  300,  0,    2000, 2500, 120,
+    {"VQ(6)+LFl",  10000, 200,  300,  0,    2000, 1000, 120,
      "Six very quick flashes and a long flash of 2 s every 10 s.",
      "MBS (south cardinal mark VQ(6)+LFl 10 s); Pub. 114 (V.Q.(6)+L.Fl. period 10s)"},
     {"VQ(9)",      10000, 200,  300,  0,    0,    1000, 120,
@@ -110,8 +118,8 @@ constexpr TimingRule Rules[] = {
      "Group very quick: n very quick flashes, the last eclipse fills and stays at least 1 s; usual "
      "period 5 s, longer by whole 5 s where the group needs it.",
      "INT 1 P10.7 (rate); period as VQ(3)"},
-    {"VQ(n)+LFl",  10000, 200,  300,  0,    2000, 2500, 120,
-     "n very quick flashes and a long flash of 2 s, the eclipse after it longer than it; usual period 10 s.",
+    {"VQ(n)+LFl",  10000, 200,  300,  0,    2000, 1000, 120,
+     "n very quick flashes and a long flash of 2 s, the eclipse after it at least 1 s, the light of the period shorter than its dark; usual period 10 s.",
      "INT 1 P10.7; IALA E-110 (long flash 2 s); period as VQ(6)+LFl"},
     {"IVQ",        10000, 200,  300,  0,    0,    600,  120,
      "Interrupted very quick: very quick flashes for half the period, then the eclipse, at least two very "
@@ -121,12 +129,6 @@ constexpr TimingRule Rules[] = {
      "Ultra quick: 240 flashes a minute (160 or more, at most 300), a flash of 0.1 s and an eclipse of 0.15 s.",
      "INT 1 P10.8 and S-32 (160 or more a minute, usually 240 to 300); IALA E-110 (not above 300 a "
      "minute, lest it look steady)"},
-    {"UQ(n)",      5000,  100,  150,  0,    0,    500,  240,
-     "Group ultra quick: n ultra quick flashes, the last eclipse fills; usual period 5 s.",
-     "INT 1 P10.8 (rate); period the trainer's choice"},
-    {"UQ(n)+LFl",  10000, 100,  150,  0,    2000, 2500, 240,
-     "n ultra quick flashes and a long flash of 2 s, the eclipse after it longer than it; usual period 10 s.",
-     "INT 1 P10.8; IALA E-110 (long flash 2 s); period the trainer's choice"},
     {"IUQ",        10000, 100,  150,  0,    0,    300,  240,
      "Interrupted ultra quick: ultra quick flashes for half the period, then the eclipse, at least two "
      "ultra quick eclipses long; usual period 10 s.",
@@ -140,12 +142,18 @@ constexpr TimingRule Rules[] = {
     {"listed",     0,     0,    0,    0,    0,    0,    0,
      "Phase details of a list of lights are played as listed; a group listed shorter than its flashes "
      "repeats its last flash and eclipse; the last eclipse (of an occulting light, the last light) fills "
-     "the period; with no period the listed phases make it.",
+     "the period; with no period the listed phases make it. A list that shows no light, or more flashes "
+     "than the named group, is refused; one whose timing is that of another class plays as listed and "
+     "the reading says which class the timing shows.",
      "Pub. 114 (Fl.(2)W. period 10s: fl. 1.5s, ec. 2.0s lists the first flash only)"},
     {"groups",     0,     0,    0,    0,    0,    0,    0,
-     "Where a group does not fit its period, every phase but the closing one shrinks in proportion; "
-     "where no period is given, the usual one grows by whole 5 s until the group fits.",
-     "the trainer's choice, so that the phases always add up to the period"},
+     "Where a group does not fit its period, every phase but the closing one shrinks in proportion, as "
+     "long as the light keeps its class: quick 50 to 79 flashes a minute, very quick 80 to 159, ultra "
+     "quick 160 to 300, a flashing light fewer than 50, a flash shorter than its eclipse, a long flash "
+     "at least 2 s, phases of 0.05 s at least; otherwise the entry is refused, with the least period "
+     "that holds the class. A continuous quick light's period is its flash cycle, at the class's rate. "
+     "Where no period is given, the usual one grows by whole 5 s until the group fits.",
+     "INT 1 P10.4 to P10.8, S-32 and IALA E-110 (the classes); shrinking is the trainer's choice"},
     {"sum",        0,     0,    0,    0,    0,    0,    0,
      "Phases are whole milliseconds; the phase that fills the period takes what the others leave, so "
      "one period adds up to its length exactly.",
@@ -165,6 +173,45 @@ bool isOcculting(const ChartEntry &entry)
     return entry.rhythm == Rhythm::Occulting;
 }
 
+bool isQuick(Rhythm r)
+{
+    return r == Rhythm::Quick || r == Rhythm::VeryQuick || r == Rhythm::UltraQuick;
+}
+
+bool isInterrupted(Rhythm r)
+{
+    return r == Rhythm::InterruptedQuick || r == Rhythm::InterruptedVeryQuick || r == Rhythm::InterruptedUltraQuick;
+}
+
+// The rates of the quick classes, flashes a minute: INT 1 P10.6 to P10.8 and S-32.
+struct QuickRate
+{
+    const char *speed; // "quick"
+    int least;
+    int most;
+};
+
+QuickRate quickRate(Rhythm r)
+{
+    switch (r) {
+    case Rhythm::VeryQuick:
+    case Rhythm::InterruptedVeryQuick: return {"very quick", 80, 159};
+    case Rhythm::UltraQuick:
+    case Rhythm::InterruptedUltraQuick: return {"ultra quick", 160, 300};
+    default: return {"quick", 50, 79};
+    }
+}
+
+// A flash cycle (a flash and its eclipse) keeps the class's rate: 79.5 a minute is no longer quick, but
+// 159.5 is not yet ultra quick; ultra quick ends at 300.
+bool keepsRate(Rhythm r, qint64 cycleMs)
+{
+    const QuickRate rate = quickRate(r);
+    const double perMinute = 60000.0 / double(cycleMs);
+    const bool belowTop = rate.most == 300 ? perMinute <= 300 : perMinute < rate.most + 1;
+    return perMinute >= rate.least && belowTop;
+}
+
 int alternations(const ChartEntry &entry)
 {
     return entry.alternating ? int(entry.colours.size()) : 1;
@@ -177,9 +224,9 @@ struct Sketch
     QList<Phase> phases;
     int fill = -1;        // index of the phase that fills
     int fillAtLeast = 0;  // the fill is never shorter; else the others shrink
-    int fixedMs() const
+    qint64 fixedMs() const
     {
-        int sum = 0;
+        qint64 sum = 0;
         for (int k = 0; k < phases.size(); ++k)
             if (k != fill)
                 sum += phases[k].ms;
@@ -199,8 +246,34 @@ Phase dark(int ms)
 // Quick flashes of a group, each a flash and its eclipse, the eclipse of the last one filling.
 void quickFlashes(Sketch &s, const TimingRule &rule, Colour c, int count)
 {
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count; ++k)
         s.phases << lit(c, rule.lightMs) << dark(rule.eclipseMs);
+}
+
+// Group occulting: eclipses at the rule's length; the lights inside a group shrink first (in whole
+// tenths, to the eclipse's length at least) so that the last light keeps its least length.
+void occultingGroups(Sketch &s, const ChartEntry &entry, const TimingRule &rule, Colour c, int periodMs)
+{
+    const int parts = int(entry.groups.size());
+    const qint64 inside = entry.flashesInGroups() - parts;
+    const qint64 between = parts - 1;
+    const qint64 lights = qint64(periodMs) - qint64(entry.flashesInGroups()) * rule.eclipseMs;
+    qint64 light = rule.lightMs;
+    if (inside > 0 && lights - inside * light - between * rule.partEclipseMs < rule.longPhaseAtLeastMs) {
+        light = (lights - between * rule.partEclipseMs - rule.longPhaseAtLeastMs) / inside / 100 * 100;
+        light = std::clamp<qint64>(light, rule.eclipseMs, rule.lightMs);
+    }
+    for (int g = 0; g < parts; ++g) {
+        for (int k = 0; k < entry.groups[g]; ++k) {
+            const bool lastOfGroup = k == entry.groups[g] - 1;
+            if (lastOfGroup && g == parts - 1) {
+                s.fill = int(s.phases.size());
+                s.phases << lit(c, 0);
+            } else {
+                s.phases << lit(c, int(lastOfGroup ? rule.partEclipseMs : light));
+            }
+            s.phases << dark(rule.eclipseMs);
+        }
     }
 }
 
@@ -212,9 +285,14 @@ Sketch sketchPart(const ChartEntry &entry, const TimingRule &rule, Colour c, int
         s.phases[s.fill].ms = 0;
         s.fillAtLeast = atLeast;
     };
-    const int parts = int(entry.groups.size());
     switch (entry.rhythm) {
     case Rhythm::Fixed:
+        if (entry.alternating && rule.eclipseMs > 0) {
+            // Alternating with a dark between the colours: the emergency wreck marking buoy.
+            s.phases << lit(c, rule.lightMs) << dark(0);
+            closeWithFill(rule.longPhaseAtLeastMs);
+            break;
+        }
         s.phases << lit(c, periodMs);
         s.fill = 0;
         break;
@@ -233,21 +311,8 @@ Sketch sketchPart(const ChartEntry &entry, const TimingRule &rule, Colour c, int
             s.fill = 0;
             break;
         }
-        // Short lights between the eclipses, a longer one between groups, the last light fills.
-        for (int g = 0; g < parts; ++g) {
-            for (int k = 0; k < entry.groups[g]; ++k) {
-                const bool lastOfGroup = k == entry.groups[g] - 1;
-                const bool last = lastOfGroup && g == parts - 1;
-                if (last) {
-                    s.fill = int(s.phases.size());
-                    s.phases << lit(c, 0);
-                } else {
-                    s.phases << lit(c, lastOfGroup ? rule.partEclipseMs : rule.lightMs);
-                }
-                s.phases << dark(rule.eclipseMs);
-            }
-        }
-        s.fillAtLeast = rule.longPhaseAtLeastMs;
+        occultingGroups(s, entry, rule, c, periodMs);
+        s.fillAtLeast = 0;
         break;
     case Rhythm::Flashing:
     case Rhythm::LongFlashing: {
@@ -303,21 +368,115 @@ QList<Phase> fit(Sketch s, int periodMs)
 {
     if (s.phases.isEmpty() || s.fill < 0 || periodMs <= 0)
         return {};
-    const int fixed = s.fixedMs();
+    const qint64 fixed = s.fixedMs();
     if (fixed + s.fillAtLeast > periodMs) {
         const double f = double(periodMs) / double(fixed + s.fillAtLeast);
         for (int k = 0; k < s.phases.size(); ++k)
             if (k != s.fill)
                 s.phases[k].ms = std::max(1, int(std::lround(s.phases[k].ms * f)));
     }
-    const int rest = periodMs - s.fixedMs();
+    const qint64 rest = periodMs - s.fixedMs();
     if (rest < 1)
         return {};
-    s.phases[s.fill].ms = rest;
+    s.phases[s.fill].ms = int(rest);
     for (const Phase &p : s.phases)
         if (p.ms < 1)
             return {};
     return s.phases;
+}
+
+// Why one fitted part no longer shows its class; empty when it does. INT 1 P10, S-32, IALA E-110.
+QString breach(const ChartEntry &entry, const TimingRule &rule, const QList<Phase> &part)
+{
+    for (const Phase &p : part)
+        if (p.ms < MinPhaseMs)
+            return QStringLiteral("phases of at least 0.05 s");
+    const Rhythm r = entry.rhythm;
+    const int n = int(part.size());
+    const auto darkAfter = [&](int k) { return k + 1 < n && !part[k + 1].lit() ? part[k + 1].ms : 0; };
+    if (r == Rhythm::Flashing || r == Rhythm::LongFlashing) {
+        for (int k = 0; k < n; ++k) {
+            if (!part[k].lit())
+                continue;
+            if (part[k].ms >= darkAfter(k))
+                return QStringLiteral("each flash shorter than its eclipse");
+            if (r == Rhythm::Flashing && part[k].ms + darkAfter(k) <= 1200)
+                return QStringLiteral("fewer than 50 flashes a minute");
+            if (r == Rhythm::LongFlashing && part[k].ms < rule.longFlashMs)
+                return QStringLiteral("long flashes of at least 2 s");
+        }
+    }
+    if ((isQuick(r) && !entry.groups.isEmpty()) || isInterrupted(r)) {
+        int lastQuick = -1;
+        for (int k = 0; k < n; ++k)
+            if (part[k].lit())
+                lastQuick = k;
+        if (entry.plusLongFlash) {
+            // S-32: a flashing light's light, in all, is shorter than its dark.
+            qint64 light = 0, darkness = 0;
+            for (const Phase &p : part)
+                (p.lit() ? light : darkness) += p.ms;
+            if (part[lastQuick].ms < rule.longFlashMs || light >= darkness)
+                return QStringLiteral("a long flash of 2 s");
+            lastQuick -= 2; // the quick flash before the long one keeps a quick eclipse
+        }
+        for (int k = 0; k <= lastQuick; ++k) {
+            if (!part[k].lit())
+                continue;
+            // The last flash of a group has the closing eclipse: its own cycle is as its flash says.
+            const bool closing = k == lastQuick && !entry.plusLongFlash;
+            const qint64 cycle = closing ? qint64(part[k].ms) * (rule.lightMs + rule.eclipseMs) / rule.lightMs
+                                         : part[k].ms + darkAfter(k);
+            if ((!closing && part[k].ms >= darkAfter(k)) || !keepsRate(r, cycle))
+                return QStringLiteral("flashes at the rate of the class");
+        }
+    }
+    if (isOcculting(entry) && !entry.groups.isEmpty()) {
+        int longest = 0;
+        for (int k = 0; k < n - 2; ++k)
+            if (part[k].lit())
+                longest = std::max(longest, part[k].ms);
+        for (int k = 0; k < n; ++k)
+            if (!part[k].lit() && part[k].ms != rule.eclipseMs)
+                return QStringLiteral("eclipses of 1 s");
+        if (part[n - 2].ms <= longest)
+            return QStringLiteral("the last light the longest");
+    }
+    return {};
+}
+
+QString countWords(int n)
+{
+    static const char *const words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    return n >= 0 && n < 10 ? QString::fromLatin1(words[n]) : QString::number(n);
+}
+
+// What the class needs, in words, for the refusal of a period too short: "six quick flashes and a
+// long flash of 2 s".
+QString classNeeds(const ChartEntry &entry, const QString &breached)
+{
+    const Rhythm r = entry.rhythm;
+    const QuickRate rate = quickRate(r);
+    const QString speed = QString::fromLatin1(rate.speed);
+    if (isQuick(r) && entry.plusLongFlash)
+        return QStringLiteral("%1 %2 flashes and a long flash of 2 s").arg(countWords(entry.groups.first()), speed);
+    if (isQuick(r))
+        return QStringLiteral("%1 %2 flashes, at most %3 a minute").arg(countWords(entry.groups.first()), speed).arg(rate.most);
+    if (isInterrupted(r))
+        return QStringLiteral("%1 flashes, at most %2 a minute, and a long eclipse").arg(speed).arg(rate.most);
+    if (r == Rhythm::Flashing)
+        return (entry.groups.isEmpty() ? QString() : countWords(entry.flashesInGroups()) + u' ')
+               + QStringLiteral("flashes shorter than their eclipses, fewer than 50 a minute");
+    if (r == Rhythm::LongFlashing)
+        return QStringLiteral("long flashes of at least 2 s, each shorter than its eclipse");
+    if (isOcculting(entry) && !entry.groups.isEmpty())
+        return QStringLiteral("eclipses of 1 s, lights of at least 1 s between them and the last light the longest");
+    return breached;
+}
+
+QString secondsText(qint64 ms)
+{
+    return QString::number(double(ms) / 1000.0, 'g', 10);
 }
 
 Colour partColour(const ChartEntry &entry, int sector, int part)
@@ -325,6 +484,26 @@ Colour partColour(const ChartEntry &entry, int sector, int part)
     if (entry.alternating)
         return entry.colours[part % entry.colours.size()];
     return entry.colours[sector];
+}
+
+// The phases of one period as the rules time them (no listed details), each part fitted; with
+// `why`, the first breach of the class found.
+QList<Phase> ruledPhases(const ChartEntry &entry, const TimingRule &rule, int sector, int period, QString *why)
+{
+    const int parts = alternations(entry);
+    QList<Phase> phases;
+    for (int part = 0; part < parts; ++part) {
+        const int share = part < parts - 1 ? period / parts : period - (parts - 1) * (period / parts);
+        const QList<Phase> one = fit(sketchPart(entry, rule, partColour(entry, sector, part), share), share);
+        const QString broken = one.isEmpty() ? QStringLiteral("phases of at least 0.05 s") : breach(entry, rule, one);
+        if (!broken.isEmpty()) {
+            if (why)
+                *why = broken;
+            return {};
+        }
+        phases << one;
+    }
+    return phases;
 }
 
 // The flashes (or, for occulting, the lights between eclipses) one period shows.
@@ -374,7 +553,7 @@ qint64 listedSum(const QList<ListedPhase> &listed)
     return sum;
 }
 
-QList<Phase> listedPhases(const ChartEntry &entry, int sector, int periodMs)
+QList<Phase> listedPhases(const ChartEntry &entry, int sector, qint64 periodMs)
 {
     const QList<ListedPhase> listed = completedListing(entry);
     QList<Phase> phases;
@@ -386,7 +565,7 @@ QList<Phase> listedPhases(const ChartEntry &entry, int sector, int periodMs)
             phases << dark(p.ms);
     }
     const qint64 rest = periodMs - listedSum(listed);
-    if (rest < 0)
+    if (rest < 0 || phases.isEmpty())
         return {};
     if (rest > 0) {
         if (!phases.last().lit()) {
@@ -401,20 +580,37 @@ QList<Phase> listedPhases(const ChartEntry &entry, int sector, int periodMs)
     return phases;
 }
 
-int usualPeriodMs(const ChartEntry &entry, const TimingRule &rule)
+qint64 usualPeriodMs(const ChartEntry &entry, const TimingRule &rule)
 {
     if (!entry.listedPhases.isEmpty())
-        return int(std::min<qint64>(listedSum(completedListing(entry)), MaxPeriodMs + 1));
+        return listedSum(completedListing(entry));
+    // A continuous quick light: one flash cycle of each colour.
     if (rule.usualPeriodMs == 0)
-        return rule.perMinute > 0 ? 60000 / rule.perMinute : rule.lightMs;
+        return alternations(entry) * (rule.perMinute > 0 ? 60000 / rule.perMinute : rule.lightMs);
     // The usual period grows by whole 5 s until the group fits (a long Morse word, a big group).
     const int parts = alternations(entry);
-    int period = rule.usualPeriodMs;
-    const Sketch s = sketchPart(entry, rule, entry.colours.value(0, Colour::White), period / parts);
-    const int needed = parts * (s.fixedMs() + s.fillAtLeast);
-    while (period < needed)
+    qint64 period = rule.usualPeriodMs;
+    const Sketch s = sketchPart(entry, rule, entry.colours.value(0, Colour::White), int(period / parts));
+    const qint64 needed = parts * (s.fixedMs() + s.fillAtLeast);
+    if (needed > period)
+        period += (needed - period + 4999) / 5000 * 5000;
+    // A group whose lights shrink in steps (occulting) may want a few more seconds still.
+    for (int more = 0; more < 12 && period <= MaxPeriodMs && ruledPhases(entry, rule, 0, int(period), nullptr).isEmpty(); ++more)
         period += 5000;
     return period;
+}
+
+// The period as it plays, unbounded; the reader refuses one of more than an hour.
+std::optional<qint64> periodOf(const ChartEntry &entry)
+{
+    if (entry.racon)
+        return entry.periodMs ? std::optional<qint64>(*entry.periodMs) : std::nullopt;
+    if (entry.steady())
+        return std::nullopt;
+    if (entry.periodMs)
+        return *entry.periodMs;
+    const TimingRule *rule = timingRuleFor(entry);
+    return rule ? std::optional<qint64>(usualPeriodMs(entry, *rule)) : std::nullopt;
 }
 
 } // namespace
@@ -436,8 +632,13 @@ const TimingRule *timingRuleFor(const ChartEntry &entry)
 {
     if (entry.racon)
         return nullptr;
-    if (entry.alternating && entry.rhythm == Rhythm::Fixed)
+    if (entry.alternating && entry.rhythm == Rhythm::Fixed) {
+        const QList<Colour> wreck{Colour::Blue, Colour::Yellow};
+        const QList<Colour> wreckTheOtherWay{Colour::Yellow, Colour::Blue};
+        if (entry.colours == wreck || entry.colours == wreckTheOtherWay)
+            return ruleNamed(QStringLiteral("Al.BuY"));
         return ruleNamed(QStringLiteral("Al"));
+    }
     const QString letters = abbreviation(entry.rhythm);
     const QString plus = entry.plusLongFlash ? QStringLiteral("+LFl") : QString();
     if (!entry.groups.isEmpty()) {
@@ -453,14 +654,81 @@ const TimingRule *timingRuleFor(const ChartEntry &entry)
     return ruleNamed(letters);
 }
 
-int playedPeriodMs(const ChartEntry &entry)
+int flashesOfOnePeriod(const ChartEntry &entry)
+{
+    return appearances(entry);
+}
+
+qint64 phaseCountOf(const ChartEntry &entry)
 {
     if (entry.racon)
-        return entry.periodMs.value_or(0);
-    if (entry.periodMs)
-        return *entry.periodMs;
+        return 0;
+    if (!entry.listedPhases.isEmpty())
+        return std::max<qint64>(entry.listedPhases.size(), 2 * qint64(appearances(entry))) + 1;
+    qint64 perPart = 2 * qint64(appearances(entry) / alternations(entry)) + 2;
+    if (isInterrupted(entry.rhythm)) {
+        const TimingRule *rule = timingRuleFor(entry);
+        const qint64 period = periodOf(entry).value_or(0) / alternations(entry);
+        perPart = 2 * ((period / 2 + rule->eclipseMs) / (rule->lightMs + rule->eclipseMs)) + 2;
+    }
+    return perPart * alternations(entry);
+}
+
+std::optional<QString> timingRefusal(const ChartEntry &entry)
+{
     const TimingRule *rule = timingRuleFor(entry);
-    return rule ? usualPeriodMs(entry, *rule) : 0;
+    if (!rule || entry.colours.isEmpty())
+        return std::nullopt;
+    const std::optional<qint64> period = periodOf(entry);
+    if (period && *period > MaxPeriodMs)
+        return QStringLiteral("%1 would need a period of %2 s; a period is at most an hour")
+            .arg(classForm(entry), secondsText(*period));
+    if (!entry.listedPhases.isEmpty()) {
+        for (const Phase &p : listedPhases(entry, 0, period.value_or(0)))
+            if (p.ms < MinPhaseMs)
+                return QStringLiteral("the listed phases leave %1 s of the period, too short a phase").arg(secondsText(p.ms));
+        return std::nullopt;
+    }
+    if (entry.steady())
+        return std::nullopt;
+    if (isQuick(entry.rhythm) && entry.groups.isEmpty()) {
+        const qint64 cycle = *period / alternations(entry);
+        if (keepsRate(entry.rhythm, cycle))
+            return std::nullopt;
+        const QuickRate rate = quickRate(entry.rhythm);
+        return QStringLiteral("a %1 light shows %2 to %3 flashes a minute, and a period of %4 s as its flash "
+                              "cycle is %5 a minute")
+            .arg(QString::fromLatin1(rate.speed))
+            .arg(rate.least)
+            .arg(rate.most)
+            .arg(secondsText(cycle), QString::number(60000.0 / double(cycle), 'g', 3));
+    }
+    QString why;
+    if (!ruledPhases(entry, *rule, 0, int(*period), &why).isEmpty())
+        return std::nullopt;
+    // The least period, in whole tenths, that keeps the class.
+    const auto fits = [&](qint64 ms) { return !ruledPhases(entry, *rule, 0, int(ms), nullptr).isEmpty(); };
+    qint64 low = *period / 100 + 1;
+    qint64 high = MaxPeriodMs / 100;
+    const QString needs = classNeeds(entry, why);
+    if (!fits(high * 100))
+        return QStringLiteral("%1 cannot be timed in a period of an hour or less: %2").arg(classForm(entry), needs);
+    while (low < high) {
+        const qint64 mid = (low + high) / 2;
+        if (fits(mid * 100))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return QStringLiteral("%1 needs at least %2 s: %3").arg(classForm(entry), secondsText(low * 100), needs);
+}
+
+std::optional<int> playedPeriodMs(const ChartEntry &entry)
+{
+    const std::optional<qint64> period = periodOf(entry);
+    if (!period)
+        return std::nullopt;
+    return int(std::min(*period, MaxPeriodMs));
 }
 
 QList<Phase> phasesOfOnePeriod(const ChartEntry &entry, int sector)
@@ -468,19 +736,14 @@ QList<Phase> phasesOfOnePeriod(const ChartEntry &entry, int sector)
     const TimingRule *rule = timingRuleFor(entry);
     if (!rule || entry.colours.isEmpty() || sector < 0 || sector >= entry.colours.size())
         return {};
-    const int period = playedPeriodMs(entry);
+    if (entry.steady())
+        return {lit(entry.colours[sector], entry.periodMs.value_or(SteadyShownMs))};
+    const std::optional<qint64> period = periodOf(entry);
+    if (!period || *period > MaxPeriodMs || phaseCountOf(entry) > 4000)
+        return {};
     if (!entry.listedPhases.isEmpty())
-        return listedPhases(entry, sector, period);
-    const int parts = alternations(entry);
-    QList<Phase> phases;
-    for (int part = 0; part < parts; ++part) {
-        const int share = part < parts - 1 ? period / parts : period - (parts - 1) * (period / parts);
-        const QList<Phase> one = fit(sketchPart(entry, *rule, partColour(entry, sector, part), share), share);
-        if (one.isEmpty())
-            return {};
-        phases << one;
-    }
-    return phases;
+        return listedPhases(entry, sector, *period);
+    return ruledPhases(entry, *rule, sector, int(*period), nullptr);
 }
 
 } // namespace vardelume::chart

@@ -27,6 +27,19 @@ struct TimingRule
 // Every rule, in the order of INT 1 section P.
 std::span<const TimingRule> timingRules();
 
+// The flashes one period shows (occulting: the lights between eclipses; alternating: of all colours).
+int flashesOfOnePeriod(const ChartEntry &entry);
+
+// How many phases one period of the entry would have, counted before any is made.
+qint64 phaseCountOf(const ChartEntry &entry);
+
+// Why the entry cannot be played as its class where the trainer times it, such as "Q(6)+LFl needs
+// at least 9 s: six quick flashes and a long flash of 2 s"; none when it plays.
+std::optional<QString> timingRefusal(const ChartEntry &entry);
+
+// The class as INT 1 writes it, without colours or period: "Q(6)+LFl", "Al.Fl", "Mo(U)".
+QString classForm(const ChartEntry &entry);
+
 // The row that times this entry; nullptr for a racon. An alternating light is timed by the row of its
 // rhythm ("Al.Fl" by "Fl"), a plain "Al.WR" by "Al".
 const TimingRule *timingRuleFor(const ChartEntry &entry);

@@ -9,7 +9,11 @@ set(CPACK_PACKAGE_DESCRIPTION
   "abbreviate them: type a characteristic such as Fl(2+1), Q(6) or Mo(A), its\n"
   "colours and its period, and a lamp shows that light in real time. Side\n"
   "panels play the lights of the four cardinal buoys and show the seven port\n"
-  "traffic signals with their meaning. A help viewer explains every light.")
+  "traffic signals with their meaning. A help viewer explains every light.\n"
+  "A chart panel plays a light as a chart or a list of lights prints it, at\n"
+  "the rates of IALA Recommendation E-110, with its reading in words. A quiz\n"
+  "asks the rhythms, the IALA marks and real lights of England and Wales; it\n"
+  "keeps each user's progress in ~/.local/share/vardelume/quiz-progress.json.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vardelume)

@@ -6,12 +6,15 @@
 
 namespace vardelume {
 
+QString installedFolderFor(const QString &programDir)
+{
+    return QDir::cleanPath(QDir(programDir).absoluteFilePath(QStringLiteral(VARDELUME_DATA_FROM_PROGRAM)));
+}
+
 QString programFolderFor(const QString &programDir)
 {
-    const QDir installed(QDir(programDir).filePath(QStringLiteral(VARDELUME_DATA_FROM_PROGRAM)));
-    if (installed.exists())
-        return QDir::cleanPath(installed.absolutePath());
-    return programDir;
+    const QString installed = installedFolderFor(programDir);
+    return QDir(installed).exists() ? installed : programDir;
 }
 
 QString programFolder()

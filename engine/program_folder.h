@@ -10,6 +10,8 @@ namespace vardelume {
 QString programFolder();
 // The same for a program that lies in `programDir`.
 QString programFolderFor(const QString &programDir);
+// Where an installed program keeps them, share/vardelume beside its bin/, whether that folder exists or not.
+QString installedFolderFor(const QString &programDir);
 
 // Joins a folder and a file name with the platform's separator, never doubling one. The file names of
 // the trainer are written with a leading backslash ("\litew.ico"); that backslash is a separator, not part

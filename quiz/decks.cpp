@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
 
+#include "chart/list_places.h"
 #include "quiz/mark_questions.h"
 #include "quiz/marks.h"
 
@@ -19,10 +20,11 @@ using chart::Rhythm;
 
 namespace {
 
-QString tr(const char *text)
+// The words of this file are looked up under the context that the translator finds them in.
+struct Quiz
 {
-    return QCoreApplication::translate("vardelume::Quiz", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Quiz)
+};
 
 ChartEntry mustRead(const QString &text)
 {
@@ -44,18 +46,23 @@ int placeAnswer(QList<Choice> &choices, Choice answer, QRandomGenerator &random)
     return at;
 }
 
-// Adds the first candidates that differ from every choice so far, until there are three.
-void addDistinct(QList<Choice> &choices, const QList<Choice> &candidates, const Choice &answer, AnswerDepth depth)
+// Adds the first candidates that look different from every choice so far, until there are three. The
+// answer is seen from `sector` only; a sector light among the others may be seen from any of its sectors.
+void addDistinct(QList<Choice> &choices, const QList<Choice> &candidates, const Choice &answer, AnswerDepth depth,
+                 int sector = 0)
 {
+    Choice answerSeen = answer;
+    if (answerSeen.light)
+        answerSeen.light = seenInSector(*answerSeen.light, sector);
     for (const Choice &candidate : candidates) {
         if (choices.size() == 3)
             return;
         const auto alike = [&](const Choice &other) {
             if (other.text == candidate.text)
                 return true;
-            return other.light && candidate.light && sameMeaning(*other.light, *candidate.light, depth);
+            return other.light && candidate.light && lookAlike(*other.light, *candidate.light, depth);
         };
-        if (!alike(answer) && std::none_of(choices.begin(), choices.end(), alike))
+        if (!alike(answerSeen) && std::none_of(choices.begin(), choices.end(), alike))
             choices.append(candidate);
     }
 }
@@ -107,11 +114,25 @@ QString entryText(const RhythmCard &card, const QString &colours, int periodSeco
     return text;
 }
 
+// Q(3), Q(6)+LFl, Q(9) and their very quick forms are the lights of the east, south and west cardinal
+// marks, and white only (IALA Maritime Buoyage System, cardinal marks).
+bool cardinalRhythm(const ChartEntry &light)
+{
+    if (light.rhythm != Rhythm::Quick && light.rhythm != Rhythm::VeryQuick)
+        return false;
+    const bool six = light.groups == QList<int>{6};
+    return light.plusLongFlash ? six : light.groups == QList<int>{3} || light.groups == QList<int>{9};
+}
+
 ChartEntry sampleOf(const RhythmCard &card, QRandomGenerator &random)
 {
     static const QStringList singleColours{"W", "R", "G", "Y"};
+    const int period = card.periods.isEmpty() ? 0 : pick(card.periods, random);
+    const ChartEntry white = mustRead(entryText(card, QStringLiteral("W"), period));
+    if (cardinalRhythm(white))
+        return white;
     const QString colours = *card.colours ? QString::fromLatin1(card.colours) : pick(singleColours, random);
-    return mustRead(entryText(card, colours, card.periods.isEmpty() ? 0 : pick(card.periods, random)));
+    return mustRead(entryText(card, colours, period));
 }
 
 bool quickFamily(Rhythm rhythm)
@@ -125,7 +146,7 @@ class RhythmsDeck : public Deck
 {
 public:
     QString id() const override { return QStringLiteral("rhythms"); }
-    QString title() const override { return tr("Rhythms"); }
+    QString title() const override { return Quiz::tr("Rhythms"); }
     QStringList cards() const override
     {
         QStringList forms;
@@ -142,7 +163,7 @@ public:
         q.deck = id();
         q.card = cardName;
         q.light = sampleOf(card == cards.end() ? cards.front() : *card, random);
-        q.prompt = tr("Which rhythm is this light?");
+        q.prompt = Quiz::tr("Which rhythm is this light?");
         const Choice answer{classAndGroup(q.light), q.light};
 
         // Near misses first: the same rhythm with another group, another rhythm with the same group, a
@@ -210,7 +231,7 @@ class MarksDeck : public Deck
 public:
     explicit MarksDeck(MarkAsking asking) : asking_(asking) {}
     QString id() const override { return QStringLiteral("marks"); }
-    QString title() const override { return tr("Marks"); }
+    QString title() const override { return Quiz::tr("Marks"); }
     QStringList cards() const override
     {
         QStringList ids;
@@ -233,8 +254,8 @@ public:
         q.deck = id();
         q.card = mark.id;
         q.light = mustRead(pick(mark.lights, random));
-        q.prompt = mark.region == BuoyageRegion::Both ? tr("Which mark shows this light?")
-                                                      : tr("Which mark shows this light in %1?").arg(regionName(mark.region));
+        q.prompt = mark.region == BuoyageRegion::Both ? Quiz::tr("Which mark shows this light?")
+                                                      : Quiz::tr("Which mark shows this light in %1?").arg(regionName(mark.region));
         q.depth = AnswerDepth::WholeLight;
         q.namedByMark = true;
         const Choice answer{markText(mark.name), q.light};
@@ -274,13 +295,6 @@ struct RealLight
 QString oneLine(QString text)
 {
     return text.replace(u'\n', u' ').simplified();
-}
-
-// A name or a structure as a sentence of its own: no list dashes before it, no stops after it.
-QString phrase(const QString &text)
-{
-    static const QRegularExpression edges(QStringLiteral("^[-\\s]+|[.\\s]+$"));
-    return oneLine(text).remove(edges);
 }
 
 // The light with another group: one more flash in its first group, or a group where it had none.
@@ -361,6 +375,31 @@ std::optional<Choice> choiceOf(const std::optional<ChartEntry> &light)
     return Choice{text, *read.entry};
 }
 
+// One of the sectors of a sector light, each colour as likely as another.
+int anySector(const ChartEntry &light, QRandomGenerator &random)
+{
+    QList<Colour> colours;
+    for (Colour c : light.colours)
+        if (!colours.contains(c))
+            colours << c;
+    return int(light.colours.indexOf(pick(colours, random)));
+}
+
+QString colourWord(Colour colour)
+{
+    switch (colour) {
+    case Colour::White: return Quiz::tr("white");
+    case Colour::Red: return Quiz::tr("red");
+    case Colour::Green: return Quiz::tr("green");
+    case Colour::Yellow: return Quiz::tr("yellow");
+    case Colour::Blue: return Quiz::tr("blue");
+    case Colour::Violet: return Quiz::tr("violet");
+    case Colour::Orange: return Quiz::tr("orange");
+    case Colour::Amber: return Quiz::tr("amber");
+    }
+    return {};
+}
+
 class RealLightsDeck : public Deck
 {
 public:
@@ -372,7 +411,7 @@ public:
             const chart::ReadResult read = chart::readListEntry(entry);
             if (!read.ok() || read.entry->racon || chart::phasesOfOnePeriod(*read.entry).isEmpty())
                 continue;
-            RealLight light{oneLine(entry.featureNumber), phrase(entry.name), phrase(entry.structure),
+            RealLight light{oneLine(entry.featureNumber), chart::placeOf(entry), chart::structureInWords(entry.structure),
                             chart::int1Form(*read.entry), *read.entry};
             if (!index_.contains(light.card)) {
                 index_.insert(light.card, lights_.size());
@@ -382,7 +421,7 @@ public:
     }
 
     QString id() const override { return QStringLiteral("lights"); }
-    QString title() const override { return tr("Real lights"); }
+    QString title() const override { return Quiz::tr("Real lights"); }
     QStringList cards() const override
     {
         QStringList ids;
@@ -398,7 +437,11 @@ public:
         q.deck = id();
         q.card = real.card;
         q.light = real.light;
-        q.prompt = tr("Which charted light is this?");
+        q.sector = real.light.sectorLight() ? anySector(real.light, random) : 0;
+        q.prompt = real.light.sectorLight()
+                       ? Quiz::tr("Which light is charted at %1, seen in its %2 sector?")
+                             .arg(real.name, colourWord(real.light.colours.at(q.sector)))
+                       : Quiz::tr("Which light is charted at %1?").arg(real.name);
         q.depth = AnswerDepth::WholeLight;
         const ChartEntry plain = withoutDetails(real.light);
         const Choice answer{chart::int1Form(plain), plain};
@@ -416,10 +459,10 @@ public:
             const ChartEntry other = withoutDetails(pick(lights_, random).light);
             candidates << Choice{chart::int1Form(other), other};
         }
-        addDistinct(q.choices, candidates, answer, AnswerDepth::WholeLight);
+        addDistinct(q.choices, candidates, answer, AnswerDepth::WholeLight, q.sector);
         q.answer = placeAnswer(q.choices, answer, random);
-        q.details = real.structure.isEmpty() ? tr("%1. Charted as %2.").arg(real.name, real.entry)
-                                             : tr("%1. %2. Charted as %3.").arg(real.name, real.structure, real.entry);
+        q.details = real.structure.isEmpty() ? Quiz::tr("%1. Charted as %2.").arg(real.name, real.entry)
+                                             : Quiz::tr("%1. %2. Charted as %3.").arg(real.name, real.structure, real.entry);
         return q;
     }
 

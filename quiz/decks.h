@@ -31,6 +31,7 @@ struct Question
     QString deck;
     QString card;             // the card's name in the learner's progress
     chart::ChartEntry light;  // what the lamp plays
+    int sector = 0;           // the sector a sector light is seen from: an index into its colours
     QString prompt;
     QList<Choice> choices;    // four, never two alike
     int answer = 0;           // the index of the right choice

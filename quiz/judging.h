@@ -9,8 +9,23 @@ namespace vardelume {
 enum class AnswerDepth { ClassAndGroup, WholeLight };
 
 // Two lights mean the same to a learner when their rhythm and groups agree, and for a whole light also
-// their colours and, within 10 %, their periods. How either was spelt never counts.
+// their colours, the number and arrangement of their lamps and, within a tenth, their periods. How either
+// was spelt never counts.
 bool sameMeaning(const chart::ChartEntry &answer, const chart::ChartEntry &given, AnswerDepth depth);
+
+// What an observer sees of a sector light from one of its sectors: that sector's colour alone. Any other
+// light looks the same from everywhere.
+chart::ChartEntry seenInSector(chart::ChartEntry entry, int sector);
+// Every way a light can look from one place: one view per colour of a sector light, else the light itself.
+QList<chart::ChartEntry> viewsOf(const chart::ChartEntry &entry);
+// The sector of `light` that shows the colour `seen` shows from its `sector`, else the first: where the
+// learner's light would be seen from the same place.
+int sectorFacing(const chart::ChartEntry &light, const chart::ChartEntry &seen, int sector);
+// Two lights look alike when some place could show both the same.
+bool lookAlike(const chart::ChartEntry &a, const chart::ChartEntry &b, AnswerDepth depth);
+// A learner names a light seen from `sector` by what that view shows, or by the whole entry, all its
+// colours included.
+bool namesLightSeen(const chart::ChartEntry &answer, int sector, const chart::ChartEntry &given, AnswerDepth depth);
 
 // The class and group of a light as a chart writes it, without colour and period: "Fl(2+1)", "Q(6)+LFl",
 // "Mo(A)", "Al.Fl".

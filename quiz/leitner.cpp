@@ -49,36 +49,46 @@ std::pair<QString, bool> LeitnerDeck::next(const QStringList &candidates, const 
         pool.removeAll(run.asked.last());
     if (pool.isEmpty())
         return {};
+    if (const auto missed = missedToAsk(pool, run))
+        return {*missed, true};
+    return {drawByBox(pool, random), false};
+}
 
+std::optional<QString> LeitnerDeck::missedToAsk(const QStringList &candidates, const Run &run) const
+{
+    if (run.lastWasReturn)
+        return std::nullopt;
     // A card missed in this run waits until ReturnGap other questions have been asked after it.
     const auto waiting = [&run](const QString &card) {
         const qsizetype at = run.asked.lastIndexOf(card);
         return at >= 0 && run.asked.size() - 1 - at < ReturnGap;
     };
-    const QString *missed = nullptr;
+    std::optional<QString> missed;
     qint64 missedWhen = 0;
-    if (!run.lastWasReturn) {
-        for (const QString &card : pool) {
-            const auto it = cards_.constFind(card);
-            if (it != cards_.cend() && it->lastWrong && it->lastAnswered > missedWhen && !waiting(card)) {
-                missed = &card;
-                missedWhen = it->lastAnswered;
-            }
+    for (const QString &card : candidates) {
+        const auto it = cards_.constFind(card);
+        if (it != cards_.cend() && it->lastWrong && it->lastAnswered > missedWhen && !waiting(card)) {
+            missed = card;
+            missedWhen = it->lastAnswered;
         }
     }
-    if (missed)
-        return {*missed, true};
+    return missed;
+}
 
+QString LeitnerDeck::drawByBox(const QStringList &candidates, QRandomGenerator &random) const
+{
+    if (candidates.isEmpty())
+        return {};
     qint64 total = 0;
-    for (const QString &card : pool)
+    for (const QString &card : candidates)
         total += weightOfBox(cards_.value(card).box);
     qint64 draw = qint64(random.bounded(quint64(total)));
-    for (const QString &card : pool) {
+    for (const QString &card : candidates) {
         draw -= weightOfBox(cards_.value(card).box);
         if (draw < 0)
-            return {card, false};
+            return card;
     }
-    return {pool.last(), false};
+    return candidates.last();
 }
 
 void LeitnerDeck::restore(QHash<QString, CardRecord> cards, QList<bool> history, qint64 answers)

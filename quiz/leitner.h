@@ -55,6 +55,10 @@ public:
     // come. Otherwise a draw weighted towards the lower boxes, never the card just asked when another is
     // there.
     std::pair<QString, bool> next(const QStringList &candidates, const Run &run, QRandomGenerator &random) const;
+    // The parts of next(): the missed card that comes back now among `candidates`, if any (never right
+    // after another return); and a draw among `candidates` weighted towards the lower boxes.
+    std::optional<QString> missedToAsk(const QStringList &candidates, const Run &run) const;
+    QString drawByBox(const QStringList &candidates, QRandomGenerator &random) const;
 
     // Restores a deck from its saved form; the store validates the values before.
     void restore(QHash<QString, CardRecord> cards, QList<bool> history, qint64 answers);

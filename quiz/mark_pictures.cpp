@@ -9,10 +9,11 @@ namespace vardelume {
 
 namespace {
 
-QString tr(const char *text)
+// The words of this file are looked up under the context that the translator finds them in.
+struct Marks
 {
-    return QCoreApplication::translate("vardelume::Marks", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Marks)
+};
 
 // The shape as the pictures' names end: "north-cardinal-pillar".
 QString shapeWord(BuoyShape shape)
@@ -101,17 +102,17 @@ QString buoyShapeName(BuoyShape shape)
 {
     switch (shape) {
     case BuoyShape::Can:
-        return tr("Can buoy");
+        return Marks::tr("Can buoy");
     case BuoyShape::Conical:
-        return tr("Conical buoy");
+        return Marks::tr("Conical buoy");
     case BuoyShape::Pillar:
-        return tr("Pillar buoy");
+        return Marks::tr("Pillar buoy");
     case BuoyShape::Spar:
-        return tr("Spar buoy");
+        return Marks::tr("Spar buoy");
     case BuoyShape::Spherical:
         break;
     }
-    return tr("Spherical buoy");
+    return Marks::tr("Spherical buoy");
 }
 
 QString markPictureName(const MarkPicture &picture)
@@ -121,7 +122,7 @@ QString markPictureName(const MarkPicture &picture)
         return {};
     if (mark->region == BuoyageRegion::Both)
         return markText(mark->name);
-    return tr("%1, %2").arg(markText(mark->name), regionName(mark->region));
+    return Marks::tr("%1, %2").arg(markText(mark->name), regionName(mark->region));
 }
 
 QString markPictureDescription(const MarkPicture &picture)
@@ -130,8 +131,8 @@ QString markPictureDescription(const MarkPicture &picture)
     if (!mark)
         return {};
     if (!picture.topmark)
-        return tr("%1, %2.").arg(buoyShapeName(picture.shape), markText(mark->colours));
-    return tr("%1, %2; topmark %3.").arg(buoyShapeName(picture.shape), markText(mark->colours), markText(mark->topmark));
+        return Marks::tr("%1, %2.").arg(buoyShapeName(picture.shape), markText(mark->colours));
+    return Marks::tr("%1, %2; topmark %3.").arg(buoyShapeName(picture.shape), markText(mark->colours), markText(mark->topmark));
 }
 
 bool lookAlike(const MarkPicture &a, const MarkPicture &b)

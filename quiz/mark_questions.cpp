@@ -17,10 +17,11 @@ using chart::Rhythm;
 
 namespace {
 
-QString tr(const char *text)
+// The words of this file are looked up under the context that the translator finds them in.
+struct Quiz
 {
-    return QCoreApplication::translate("vardelume::Quiz", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Quiz)
+};
 
 const QString WhichMarkSuffix = QStringLiteral("@day");
 const QString WhichLightSuffix = QStringLiteral("@light");
@@ -55,7 +56,7 @@ bool listed(const Mark &mark, const ChartEntry &light)
 
 QString regionalPrompt(const Mark &mark, const char *anywhere, const char *inRegion)
 {
-    return mark.region == BuoyageRegion::Both ? tr(anywhere) : tr(inRegion).arg(regionName(mark.region));
+    return mark.region == BuoyageRegion::Both ? Quiz::tr(anywhere) : Quiz::tr(inRegion).arg(regionName(mark.region));
 }
 
 Question dayQuestion(const Mark &mark, const QString &card, QRandomGenerator &random)
@@ -119,7 +120,7 @@ QString pictureFor(const Mark &mark, QRandomGenerator &random)
 
 QString markDetails(const Mark &mark)
 {
-    return tr("%1 (%2): topmark %3; colours %4.")
+    return Quiz::tr("%1 (%2): topmark %3; colours %4.")
         .arg(markText(mark.name), regionName(mark.region), markText(mark.topmark), markText(mark.colours));
 }
 

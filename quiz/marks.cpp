@@ -2,6 +2,10 @@
 #include "quiz/marks.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vardelume {
 
@@ -81,8 +85,46 @@ const QList<Mark> &ialaMarks()
     return marks;
 }
 
+namespace {
 
+// The names a learner may answer with besides the table's own, by mark (the region left off its id). The
+// IALA Maritime Buoyage System calls lateral marks port hand and starboard hand marks; the almanacs write
+// "preferred channel starboard" without the "to", "special purpose mark" and "wreck buoy" for the
+// emergency wreck marking buoy (IALA Recommendation O-133). The table's own names are those of the
+// buoyage system, so "isolated danger", "safe water" and "special mark" need no row.
+const QHash<QString, QStringList> &otherNames()
+{
+    static const QHash<QString, QStringList> names{
+        {"port-lateral", {"port hand mark"}},
+        {"starboard-lateral", {"starboard hand mark"}},
+        {"preferred-starboard", {"preferred channel starboard"}},
+        {"preferred-port", {"preferred channel port"}},
+        {"special", {"special purpose mark"}},
+        {"emergency-wreck", {"wreck buoy"}},
+    };
+    return names;
+}
 
+QString markWords(const QString &text)
+{
+    static const QRegularExpression notLetters(QStringLiteral("[^\\p{L}]+"));
+    QStringList words = text.toLower().split(notLetters, Qt::SkipEmptyParts);
+    words.removeIf([](const QString &w) { return w == u"the" || w == u"mark" || w == u"buoy" || w == u"marking"; });
+    return words.join(u' ');
+}
+
+} // namespace
+
+bool namesMark(const Mark &mark, const QString &typed)
+{
+    static const QRegularExpression region(QStringLiteral("-[ab]$"));
+    const QString words = markWords(typed);
+    if (words.isEmpty())
+        return false;
+    QStringList names = otherNames().value(QString(mark.id).remove(region));
+    names << mark.name << markText(mark.name);
+    return std::any_of(names.begin(), names.end(), [&](const QString &name) { return markWords(name) == words; });
+}
 
 QString markText(const QString &text)
 {

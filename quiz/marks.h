@@ -29,5 +29,8 @@ QString regionName(BuoyageRegion region);
 bool regionsMeet(BuoyageRegion a, BuoyageRegion b);
 // A name, topmark or colours of the table in the learner's language.
 QString markText(const QString &text);
+// Whether a typed name is one of the mark's names: its own, in English or the learner's language, or one
+// that the buoyage system or the almanacs write. Case, punctuation, "the", "mark", "buoy" and "marking" aside.
+bool namesMark(const Mark &mark, const QString &typed);
 
 } // namespace vardelume

@@ -23,10 +23,11 @@ using chart::Sighting;
 
 namespace {
 
-QString tr(const char *text)
+// The words of this file are looked up under the context that the translator finds them in.
+struct Quiz
 {
-    return QCoreApplication::translate("vardelume::Quiz", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Quiz)
+};
 
 using Kind = NightAsk;
 
@@ -48,6 +49,12 @@ std::optional<Kind> kindOf(QStringView word)
     return std::nullopt;
 }
 
+// A light as the vessel sees it, to play on its own: a sector light in the colour of the vessel's sector.
+ChartEntry shownFrom(const Sighting &sighting)
+{
+    return seenInSector(sighting.entry, sighting.colourIndex);
+}
+
 QString characteristic(const ChartedLight &light)
 {
     return chart::int1Form(withoutDetails(light.entry));
@@ -64,7 +71,7 @@ QString nameOf(const ChartedLight &light)
 // A light offered by name and characteristic, as the list of lights in view shows it.
 QString lightText(const ChartedLight &light)
 {
-    return tr("%1, %2").arg(nameOf(light), characteristic(light));
+    return Quiz::tr("%1, %2").arg(nameOf(light), characteristic(light));
 }
 
 QString colourWords(const QList<Colour> &colours)
@@ -72,7 +79,7 @@ QString colourWords(const QList<Colour> &colours)
     QStringList names;
     for (const Colour colour : colours)
         names << chart::colourName(colour);
-    return colours.size() > 1 ? tr("%1, alternating").arg(names.join(tr(" and "))) : names.join(QString());
+    return colours.size() > 1 ? Quiz::tr("%1, alternating").arg(names.join(Quiz::tr(" and "))) : names.join(QString());
 }
 
 // The colours the sectors of a light show, each set once, in the order of the remarks.
@@ -108,7 +115,7 @@ int placeAnswer(QList<Choice> &choices, Choice answer, QRandomGenerator &random)
 
 Choice choiceOf(const ChartedLight &light, const SeenFromVessel &seen)
 {
-    return Choice{lightText(light), withoutDetails(seenEntry(seen.sighting)), {seen.index}};
+    return Choice{lightText(light), withoutDetails(shownFrom(seen.sighting)), {seen.index}};
 }
 
 // How a light out of sight might look from somewhere: in any of its colours.
@@ -136,14 +143,14 @@ void offerLights(Question &q, const NightView &view, const QList<ChartedLight> &
     const auto offer = [&](int index, const Sighting &sighting, const ChartEntry &shown) {
         const QString text = lightText(lights.at(index));
         if (q.choices.size() == 3 || texts.contains(text)
-            || std::any_of(offered.begin(), offered.end(), [&](const Sighting &s) { return lookAlike(s, sighting); }))
+            || std::any_of(offered.begin(), offered.end(), [&](const Sighting &s) { return lookAlikeFromVessel(s, sighting); }))
             return;
         texts << text;
         offered << sighting;
         q.choices << Choice{text, shown, {index}};
     };
     for (const qsizetype i : std::as_const(order))
-        offer(view.seen.at(i).index, view.seen.at(i).sighting, seenEntry(view.seen.at(i).sighting));
+        offer(view.seen.at(i).index, view.seen.at(i).sighting, shownFrom(view.seen.at(i).sighting));
     // Where the view holds too few lights, the nearest lights out of sight fill the choices: the chart
     // does not show them, so they are plainly not the light that flashes.
     QList<int> byDistance(lights.size());
@@ -166,7 +173,7 @@ void offerView(Question &q, const NightView &view, const QList<ChartedLight> &li
     QList<const chart::Sighting *> shown;
     for (qsizetype i = 0; i < view.seen.size(); ++i) {
         const SeenFromVessel &seen = view.seen.at(i);
-        const auto alike = std::find_if(shown.begin(), shown.end(), [&](const chart::Sighting *s) { return lookAlike(*s, seen.sighting); });
+        const auto alike = std::find_if(shown.begin(), shown.end(), [&](const chart::Sighting *s) { return lookAlikeFromVessel(*s, seen.sighting); });
         if (alike != shown.end() && i != view.asked) {
             q.choices[alike - shown.begin()].chartedLights << seen.index;
             continue;
@@ -188,7 +195,7 @@ void offerColours(Question &q, const NightView &view, const ChartedLight &light,
     others << QList<Colour>{Colour::White} << QList<Colour>{Colour::Red} << QList<Colour>{Colour::Green}
            << QList<Colour>{Colour::Yellow};
     const auto coloured = [&](const QList<Colour> &colours) {
-        ChartEntry entry = seenEntry(seen);
+        ChartEntry entry = shownFrom(seen);
         entry.colours = colours;
         entry.alternating = colours.size() > 1;
         return Choice{colourWords(colours), entry, {}};
@@ -203,6 +210,31 @@ void offerColours(Question &q, const NightView &view, const ChartedLight &light,
         }
     }
     q.answer = placeAnswer(q.choices, coloured(seen.colours), random);
+}
+
+QString deckTitle()
+{
+    return Quiz::tr("Night passage");
+}
+
+QString promptFor(Kind kind, const ChartedLight &asked)
+{
+    switch (kind) {
+    case Kind::Find: return Quiz::tr("Find %1").arg(characteristic(asked));
+    case Kind::Colour: return Quiz::tr("Which colour do you see from here?");
+    case Kind::Which: break;
+    }
+    return Quiz::tr("Which light is this?");
+}
+
+// What the learner is told after answering: the light, where it lies from the vessel and what it shows.
+QString detailsOf(const ChartedLight &asked, const Sighting &seen)
+{
+    return Quiz::tr("%1 (%2), %3: bearing %4°, %5 miles from the vessel; seen %6.")
+        .arg(nameOf(asked), asked.number(), characteristic(asked))
+        .arg(seen.bearing, 0, 'f', 1)
+        .arg(seen.distanceMiles, 0, 'f', 2)
+        .arg(colourWords(seen.colours));
 }
 
 } // namespace
@@ -232,7 +264,7 @@ QString NightPassageDeck::id() const
 
 QString NightPassageDeck::title() const
 {
-    return tr("Night passage");
+    return deckTitle();
 }
 
 Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &random) const
@@ -256,28 +288,17 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     const SeenFromVessel &seen = best->seen.at(best->asked);
     q.vessel = best->vessel;
     q.askedLight = index;
-    q.light = seenEntry(seen.sighting);
+    q.light = seen.sighting.entry;
+    q.sector = seen.sighting.colourIndex;
     q.depth = AnswerDepth::WholeLight;
+    q.prompt = promptFor(*kind, asked);
+    q.bySelection = *kind == Kind::Find;
     switch (*kind) {
-    case Kind::Which:
-        q.prompt = tr("Which light is this?");
-        offerLights(q, *best, lights_, random);
-        break;
-    case Kind::Find:
-        q.prompt = tr("Find %1").arg(characteristic(asked));
-        q.bySelection = true;
-        offerView(q, *best, lights_);
-        break;
-    case Kind::Colour:
-        q.prompt = tr("Which colour do you see from here?");
-        offerColours(q, *best, asked, random);
-        break;
+    case Kind::Which: offerLights(q, *best, lights_, random); break;
+    case Kind::Find: offerView(q, *best, lights_); break;
+    case Kind::Colour: offerColours(q, *best, asked, random); break;
     }
-    q.details = tr("%1 (%2), %3: bearing %4°, %5 miles from the vessel; seen %6.")
-                    .arg(nameOf(asked), asked.number(), characteristic(asked))
-                    .arg(seen.sighting.bearing, 0, 'f', 1)
-                    .arg(seen.sighting.distanceMiles, 0, 'f', 2)
-                    .arg(colourWords(seen.sighting.colours));
+    q.details = detailsOf(asked, seen.sighting);
     return q;
 }
 

@@ -4,6 +4,8 @@
 #include "quiz/decks.h"
 #include "quiz/judging.h"
 
+#include "chart/mercator.h"
+
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -85,7 +87,7 @@ GeoPosition besideFloating(const ChartedLight &aid, QRandomGenerator &random)
 
 bool alikeAny(const chart::Sighting &sighting, const QList<const chart::Sighting *> &chosen)
 {
-    return std::any_of(chosen.begin(), chosen.end(), [&](const chart::Sighting *other) { return lookAlike(sighting, *other); });
+    return std::any_of(chosen.begin(), chosen.end(), [&](const chart::Sighting *other) { return lookAlikeFromVessel(sighting, *other); });
 }
 
 // The lights in view that differ from the asked one and from each other, up to `wanted`, in the order given.
@@ -120,7 +122,7 @@ bool findable(const NightView &view, const QList<ChartedLight> &lights)
     for (qsizetype i = 0; i < view.seen.size(); ++i) {
         const SeenFromVessel &other = view.seen.at(i);
         if (i != view.asked
-            && (lookAlike(other.sighting, asked.sighting)
+            && (lookAlikeFromVessel(other.sighting, asked.sighting)
                 || sameMeaning(charted, withoutDetails(lights.at(other.index).entry), AnswerDepth::WholeLight)))
             return false;
     }
@@ -158,7 +160,41 @@ int fitness(NightAsk kind, const NightView &view, const QList<ChartedLight> &lig
     return -1;
 }
 
+// How often a ring winds around a point on the chart's plane (Sunday's crossing rule).
+int windings(const QList<QPointF> &ring, QPointF p)
+{
+    int wound = 0;
+    for (qsizetype i = 0; i < ring.size(); ++i) {
+        const QPointF a = ring.at(i);
+        const QPointF b = ring.at((i + 1) % ring.size());
+        const double left = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
+        if (a.y() <= p.y() && b.y() > p.y() && left > 0)
+            ++wound;
+        else if (a.y() > p.y() && b.y() <= p.y() && left < 0)
+            --wound;
+    }
+    return wound;
+}
+
+// The coast simplified within some 70 metres, under half a cable: close enough to tell sea from land.
+constexpr int SeaLevel = 4;
+
 } // namespace
+
+SeaTest seaOf(const chart::Coast &coast)
+{
+    return [&coast](const GeoPosition &place) {
+        const QPointF p = chart::mercator(place.longitude, place.latitude);
+        if (!coast.region().contains(p))
+            return true;
+        // Rings keep land on their left and are filled by the non-zero rule: land where they wind at all.
+        int wound = 0;
+        for (const chart::CoastRing &ring : coast.rings(SeaLevel))
+            if (ring.bounds.contains(p))
+                wound += windings(ring.points, p);
+        return wound == 0;
+    };
+}
 
 std::optional<NightView> placeVessel(const QList<ChartedLight> &lights, int index, NightAsk ask, double longestRange,
                                      const SeaTest &atSea, QRandomGenerator &random)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/charted_light.h"
+#include "chart/coast.h"
 #include "quiz/night_view.h"
 
 #include <QList>
@@ -16,6 +17,10 @@ namespace vardelume {
 // Whether a place is at sea; a chart with a coast can tell, the list alone only hints (a place inside
 // a light's sector or visible arc, or beside a floating aid, is at sea), which is taken without one.
 using SeaTest = std::function<bool(const chart::GeoPosition &)>;
+
+// The sea of a charted coast: every place off its land, and every place outside its region (where it
+// cannot tell). The coast is held by reference and must outlive the test.
+SeaTest seaOf(const chart::Coast &coast);
 
 // What a night question asks of its light: which light it is, where it is, or what colour it shows.
 enum class NightAsk { Which, Find, Colour };

@@ -1,71 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/progress_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace vardelume {
 
 namespace {
 
-const QString FormatName = QStringLiteral("vardelume-quiz-progress");
-constexpr qint64 LargestFile = 16 * 1024 * 1024;
-constexpr int LockWaitMs = 2000;
-
-QJsonObject deckToJson(const LeitnerDeck &deck)
+QString tr(const char *text)
 {
-    QJsonObject cards;
-    for (auto it = deck.cards().cbegin(); it != deck.cards().cend(); ++it)
-        cards.insert(it.key(), QJsonObject{{"box", it->box}, {"last", it->lastAnswered}, {"wrong", it->lastWrong}});
-    QString history;
-    for (bool right : deck.history())
-        history.append(right ? u'1' : u'0');
-    return {{"answers", deck.answers()}, {"history", history}, {"cards", cards}};
+    return QCoreApplication::translate("vardelume::ProgressStore", text);
 }
 
-bool isWhole(const QJsonValue &value, qint64 low, qint64 high)
+// Takes the lock without waiting, or says why not (of the progress file: "its lock is ..."). A lock path that holds anything but a file is never
+// opened: a FIFO there would block the open for good, a folder never frees.
+QString lockProblem(QLockFile &lock, const QString &lockPath)
 {
-    if (!value.isDouble())
-        return false;
-    const double v = value.toDouble();
-    return v == double(qint64(v)) && v >= double(low) && v <= double(high);
-}
-
-std::optional<LeitnerDeck> deckFromJson(const QJsonValue &value)
-{
-    const QJsonObject object = value.toObject();
-    const QJsonValue answers = object.value("answers");
-    const QJsonValue history = object.value("history");
-    const QJsonValue cards = object.value("cards");
-    if (!value.isObject() || !isWhole(answers, 0, qint64(1) << 50) || !history.isString() || !cards.isObject())
-        return std::nullopt;
-
-    QList<bool> answered;
-    for (QChar c : history.toString()) {
-        if (c != u'0' && c != u'1')
-            return std::nullopt;
-        answered.append(c == u'1');
+    const QFileInfo info(lockPath);
+    if (info.exists() && !info.isFile())
+        return tr("its lock is not a file");
+    if (lock.tryLock(0))
+        return QString();
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return tr("its lock is held by another trainer");
+    case QLockFile::PermissionError:
+        return tr("its folder cannot be written");
+    default:
+        return tr("its lock cannot be made");
     }
-    QHash<QString, CardRecord> records;
-    const QJsonObject cardObject = cards.toObject();
-    for (auto it = cardObject.begin(); it != cardObject.end(); ++it) {
-        const QJsonObject card = it.value().toObject();
-        if (!isWhole(card.value("box"), 1, LeitnerDeck::Boxes) || !isWhole(card.value("last"), 0, answers.toInteger())
-            || !card.value("wrong").isBool())
-            return std::nullopt;
-        records.insert(it.key(), {card.value("box").toInt(), card.value("last").toInteger(), card.value("wrong").toBool()});
-    }
-    LeitnerDeck deck;
-    deck.restore(std::move(records), std::move(answered), answers.toInteger());
-    return deck;
 }
 
 // A name beside the file that nothing holds yet.
@@ -89,69 +61,106 @@ QString ProgressStore::defaultPath()
 
 void ProgressStore::load()
 {
-    QLockFile lock(path_ + QStringLiteral(".lock"));
     QDir().mkpath(QFileInfo(path_).absolutePath());
+    QLockFile lock(path_ + QStringLiteral(".lock"));
     // Without the lock a file that looks damaged may be one that another trainer is writing: it is left
     // where it is, and the save, under the lock, looks again.
-    const bool locked = lock.tryLock(LockWaitMs);
-    QMap<QString, LeitnerDeck> decks;
-    if (readFile(decks, locked) == ReadResult::Refused && locked)
-        readOnly_ = true;
-    decks_ = std::move(decks);
+    const bool locked = lockProblem(lock, lock.fileName()).isEmpty();
+    ProgressRecord record;
+    if (readFile(record, locked) != ReadResult::Read)
+        record = ProgressRecord();
+    record_ = std::move(record);
     for (const Entry &entry : std::as_const(journal_))
-        apply(decks_, entry);
+        apply(record_.decks, entry);
 }
 
 bool ProgressStore::save()
 {
-    if (readOnly_ || journal_.isEmpty())
-        return !readOnly_;
+    if (journal_.isEmpty()) {
+        problem_.clear();
+        return true;
+    }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs))
+    if (const QString problem = lockProblem(lock, lock.fileName()); !problem.isEmpty())
+        return fail(problem);
+    std::optional<ProgressRecord> record = recordToSave();
+    if (!record)
         return false;
+    for (auto it = record->decks.begin(); it != record->decks.end(); ++it)
+        progress_format::dropStaleCards(*it, knownCards_.value(it.key()));
 
-    QMap<QString, LeitnerDeck> decks;
-    if (readFile(decks, true) == ReadResult::Refused) {
-        readOnly_ = true;
-        return false;
-    }
-    for (const Entry &entry : std::as_const(journal_))
-        apply(decks, entry);
-
-    QJsonObject deckObjects;
-    for (auto it = decks.cbegin(); it != decks.cend(); ++it)
-        deckObjects.insert(it.key(), deckToJson(*it));
-    const QJsonObject root{{"format", FormatName}, {"version", Version}, {"decks", deckObjects}};
-
+    const QByteArray bytes = progress_format::write(*record);
+    // Far below what a read accepts, so that no file written is one refused later.
+    if (bytes.size() > progress_format::LargestFile / 4)
+        return fail(tr("the record is over %1 MB").arg(progress_format::LargestFile / 4 / (1024 * 1024)));
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return false;
-    decks_ = std::move(decks);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return fail(tr("it cannot be written (%1)").arg(file.errorString()));
+    record_ = std::move(*record);
     journal_.clear();
+    problem_.clear();
     return true;
+}
+
+// The file as it is now with this run's answers replayed onto it, so that another trainer's answers stay.
+// A file that cannot be read (damaged since it was loaded, or of a newer trainer) is kept aside, and the
+// record in memory is written whole, with the decks that could still be read from the file beside it.
+std::optional<ProgressRecord> ProgressStore::recordToSave()
+{
+    ProgressRecord onDisk;
+    switch (readFile(onDisk, true)) {
+    case ReadResult::Read:
+        for (const Entry &entry : std::as_const(journal_))
+            apply(onDisk.decks, entry);
+        return onDisk;
+    case ReadResult::Missing:
+        return record_;
+    case ReadResult::KeptAside: {
+        ProgressRecord merged = record_;
+        for (auto it = onDisk.decks.cbegin(); it != onDisk.decks.cend(); ++it)
+            if (!merged.decks.contains(it.key()))
+                merged.decks.insert(it.key(), *it);
+        for (auto it = onDisk.others.constBegin(); it != onDisk.others.constEnd(); ++it)
+            if (!merged.others.contains(it.key()))
+                merged.others.insert(it.key(), *it);
+        return merged;
+    }
+    case ReadResult::Refused:
+        break;
+    }
+    fail(tr("it is unreadable, not kept aside"));
+    return std::nullopt;
+}
+
+bool ProgressStore::fail(const QString &problem)
+{
+    problem_ = problem;
+    return false;
+}
+
+void ProgressStore::knowDeck(const QString &deck, const QStringList &cards)
+{
+    knownCards_.insert(deck, QSet<QString>(cards.cbegin(), cards.cend()));
 }
 
 const LeitnerDeck &ProgressStore::deck(const QString &name) const
 {
     static const LeitnerDeck empty;
-    const auto it = decks_.constFind(name);
-    return it == decks_.cend() ? empty : *it;
+    const auto it = record_.decks.constFind(name);
+    return it == record_.decks.cend() ? empty : *it;
 }
 
 void ProgressStore::answer(const QString &deck, const QString &card, bool right)
 {
     journal_.append({deck, card, right});
-    apply(decks_, journal_.last());
+    apply(record_.decks, journal_.last());
 }
 
 void ProgressStore::resetDeck(const QString &deck)
 {
     journal_.append({deck, QString(), false});
-    apply(decks_, journal_.last());
+    apply(record_.decks, journal_.last());
 }
 
 std::optional<ProgressStore::Notice> ProgressStore::takeNotice()
@@ -159,40 +168,30 @@ std::optional<ProgressStore::Notice> ProgressStore::takeNotice()
     return std::exchange(notice_, std::nullopt);
 }
 
-ProgressStore::ReadResult ProgressStore::readFile(QMap<QString, LeitnerDeck> &decks, bool mayKeepAside)
+// Fills `record` with what can be read, even from a damaged file.
+ProgressStore::ReadResult ProgressStore::readFile(ProgressRecord &record, bool mayKeepAside)
 {
     const auto refuse = [&](Notice::Kind kind) {
         return mayKeepAside && keepAside(kind) ? ReadResult::KeptAside : ReadResult::Refused;
     };
-    QFile file(path_);
-    if (!file.exists())
+    if (!QFile::exists(path_))
         return ReadResult::Missing;
+    // Anything but a file (a FIFO, a folder) is kept aside unopened.
     const QFileInfo info(path_);
-    QByteArray bytes;
-    if (info.isFile() && info.size() <= LargestFile && file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    else if (!info.isFile())
+    if (!info.isFile() || info.size() > progress_format::LargestFile)
         return refuse(Notice::Damaged);
-
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    const QJsonObject root = document.object();
-    if (error.error != QJsonParseError::NoError || root.value("format").toString() != FormatName
-        || !isWhole(root.value("version"), 1, 1 << 30))
-        return refuse(Notice::Damaged);
-    if (root.value("version").toInt() > Version)
+    QFile file(path_);
+    ProgressRead read = progress_format::read(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    record = std::move(read.record);
+    switch (read.kind) {
+    case ProgressRead::Read:
+        return ReadResult::Read;
+    case ProgressRead::Newer:
         return refuse(Notice::Newer);
-
-    const QJsonObject deckObjects = root.value("decks").toObject();
-    QMap<QString, LeitnerDeck> read;
-    for (auto it = deckObjects.begin(); it != deckObjects.end(); ++it) {
-        std::optional<LeitnerDeck> deck = deckFromJson(it.value());
-        if (!deck)
-            return refuse(Notice::Damaged);
-        read.insert(it.key(), std::move(*deck));
+    case ProgressRead::Damaged:
+        break;
     }
-    decks = std::move(read);
-    return ReadResult::Read;
+    return refuse(Notice::Damaged);
 }
 
 bool ProgressStore::keepAside(Notice::Kind kind)

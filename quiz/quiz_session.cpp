@@ -6,19 +6,20 @@
 #include "quiz/night_passage_deck.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vardelume {
 
 namespace {
 
-// A mark's name as the learner may type it: case, punctuation and the words "the", "mark" and "buoy" aside.
-QString markWords(const QString &text)
+const Mark *markOfCard(const QString &card)
 {
-    static const QRegularExpression notLetters(QStringLiteral("[^a-z]+"));
-    QStringList words = text.toLower().split(notLetters, Qt::SkipEmptyParts);
-    words.removeIf([](const QString &w) { return w == u"the" || w == u"mark" || w == u"buoy" || w == u"marking"; });
-    return words.join(u' ');
+    const QList<Mark> &marks = ialaMarks();
+    const auto found = std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == card; });
+    return found == marks.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -27,13 +28,41 @@ QuizSession::QuizSession(ProgressStore &store, std::vector<std::unique_ptr<Deck>
     : store_(store), decks_(std::move(decks)), random_(seed)
 {
     Q_ASSERT(!decks_.empty());
+    for (const auto &deck : decks_)
+        store_.knowDeck(deck->id(), deck->cards());
     store_.load();
     next();
 }
 
 QuizSession::~QuizSession()
 {
-    store_.save();
+    // One last try at quit; what fails now is lost, and the learner is told so.
+    if (!store_.save())
+        qWarning("vardelume: this run's unsaved answers are lost, progress could not be saved to %s: %s",
+                 qPrintable(QDir::toNativeSeparators(store_.filePath())), qPrintable(store_.saveProblem()));
+}
+
+// Saves after every answer; a problem is told on stderr when it first appears, and the next answer
+// tries again.
+void QuizSession::save()
+{
+    if (store_.save()) {
+        toldProblem_.clear();
+        return;
+    }
+    if (store_.saveProblem() == toldProblem_)
+        return;
+    toldProblem_ = store_.saveProblem();
+    qWarning("vardelume: progress cannot be saved to %s: %s; trying again at the next answer",
+             qPrintable(QDir::toNativeSeparators(store_.filePath())), qPrintable(toldProblem_));
+}
+
+QString QuizSession::saveProblem() const
+{
+    if (store_.saveProblem().isEmpty())
+        return QString();
+    return QCoreApplication::translate("vardelume::Quiz", "Progress not saved: %1; retried each answer.")
+        .arg(store_.saveProblem());
 }
 
 void QuizSession::chooseDeck(int index)
@@ -43,7 +72,15 @@ void QuizSession::chooseDeck(int index)
     // The question that waits for its answer stays: choosing its deck again asks nothing new.
     if (index == current_ && !answered_)
         return;
+    if (!answered_)
+        waiting_.insert(decks_.at(size_t(current_))->id(), question_);
     current_ = index;
+    if (const auto waiting = waiting_.constFind(decks_.at(size_t(index))->id()); waiting != waiting_.cend()) {
+        question_ = *waiting;
+        waiting_.erase(waiting);
+        answered_ = false;
+        return;
+    }
     next();
 }
 
@@ -51,8 +88,10 @@ void QuizSession::next()
 {
     const Deck &deck = *decks_.at(size_t(current_));
     LeitnerDeck::Run &run = runs_[deck.id()];
-    const auto [card, isReturn] = store_.deck(deck.id()).next(deck.cards(), run, random_);
+    CardOrder &order = orders_[deck.id()];
+    const auto [card, isReturn] = order.next(deck, store_.deck(deck.id()), run, random_);
     question_ = deck.question(card, random_);
+    order.asked(question_.card, question_.light);
     run.asked.append(question_.card);
     if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
         run.asked.removeFirst();
@@ -65,7 +104,7 @@ QuizSession::Outcome QuizSession::answerChoice(int index)
     if (answered_ || index < 0 || index >= question_.choices.size())
         return {};
     const Choice &chosen = question_.choices.at(index);
-    return score(index == question_.answer, chosen.light, chosen.text);
+    return tallied(score(index == question_.answer, chosen.light, chosen.text));
 }
 
 QuizSession::Outcome QuizSession::answerTyped(const QString &text)
@@ -73,29 +112,41 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
     if (answered_ || text.trimmed().isEmpty())
         return {};
     if (question_.namedByMark) {
-        const QString typed = markWords(text);
-        for (const Choice &choice : std::as_const(question_.choices))
-            if (markWords(choice.text) == typed)
-                return score(&choice == &question_.choices.at(question_.answer), choice.light, choice.text);
-        return score(false, std::nullopt, text.trimmed());
+        if (const Mark *asked = markOfCard(question_.card); asked && namesMark(*asked, text))
+            return tallied(score(true, std::nullopt, text.simplified()));
+        for (const Mark &mark : ialaMarks()) {
+            if (!namesMark(mark, text))
+                continue;
+            const auto offered = std::find_if(question_.choices.cbegin(), question_.choices.cend(),
+                                              [&](const Choice &c) { return c.text == markText(mark.name); });
+            return tallied(score(false, offered == question_.choices.cend() ? std::nullopt : offered->light, text.simplified()));
+        }
+        return tallied(score(false, std::nullopt, text.simplified()));
     }
     const chart::ReadResult read = chart::readChartEntry(text);
+    Outcome unread;
     if (!read.ok()) {
-        Outcome unread;
         unread.message = read.refusal ? read.refusal->message : QString();
         return unread;
     }
     const Choice &answer = question_.choices.at(question_.answer);
-    const std::optional<bool> byRule = typedLightOfMarkIsRight(question_, *read.entry);
-    const bool right = byRule ? *byRule : answer.light && sameMeaning(*answer.light, *read.entry, question_.depth);
-    return score(right, *read.entry, text.simplified());
+    // A light that a mark may show is judged by the buoyage rules, whatever its period.
+    if (const std::optional<bool> byRule = typedLightOfMarkIsRight(question_, *read.entry))
+        return tallied(score(*byRule, *read.entry, text.simplified()));
+    // A whole light is not named until its period is: a learner who leaves it out has not answered yet.
+    if (question_.depth == AnswerDepth::WholeLight && answer.light && answer.light->periodMs && !read.entry->periodMs) {
+        unread.message = QCoreApplication::translate("vardelume::Quiz", "The period belongs to the answer: type it too.");
+        return unread;
+    }
+    const bool right = answer.light && namesLightSeen(*answer.light, question_.sector, *read.entry, question_.depth);
+    return tallied(score(right, *read.entry, text.simplified()));
 }
 
 QuizSession::Outcome QuizSession::score(bool right, std::optional<chart::ChartEntry> learnerLight, QString learnerText)
 {
     answered_ = true;
     store_.answer(question_.deck, question_.card, right);
-    store_.save();
+    save();
     if (right) {
         ++score_.right;
         ++score_.streak;
@@ -112,6 +163,31 @@ QuizSession::Outcome QuizSession::score(bool right, std::optional<chart::ChartEn
     return outcome;
 }
 
+QuizSession::Outcome QuizSession::tallied(Outcome outcome)
+{
+    if (!outcome.judged)
+        return outcome;
+    Score &deck = deckScores_[question_.deck];
+    deck.right += outcome.right ? 1 : 0;
+    deck.wrong += outcome.right ? 0 : 1;
+    deck.streak = outcome.right ? deck.streak + 1 : 0;
+    QList<MissedCard> &missed = missed_[question_.deck];
+    const auto card = std::find_if(missed.begin(), missed.end(), [&](const MissedCard &m) { return m.card == question_.card; });
+    if (outcome.right) {
+        if (card != missed.end())
+            card->rightSince = true;
+        return outcome;
+    }
+    MissedCard &entry = card != missed.end() ? *card : missed.emplace_back();
+    entry.card = question_.card;
+    entry.prompt = question_.prompt;
+    entry.rightAnswer = question_.choices.value(question_.answer).text;
+    entry.learnerAnswer = outcome.learnerText;
+    ++entry.misses;
+    entry.rightSince = false;
+    return outcome;
+}
+
 std::optional<double> QuizSession::deckShareRight() const
 {
     return store_.deck(decks_.at(size_t(current_))->id()).shareRight();
@@ -120,7 +196,7 @@ std::optional<double> QuizSession::deckShareRight() const
 void QuizSession::resetCurrentDeck()
 {
     store_.resetDeck(decks_.at(size_t(current_))->id());
-    store_.save();
+    save();
 }
 
 std::vector<std::unique_ptr<Deck>> standardDecks()
@@ -129,7 +205,7 @@ std::vector<std::unique_ptr<Deck>> standardDecks()
     decks.push_back(makeRhythmsDeck());
     decks.push_back(makeMarksDeck());
     decks.push_back(makeRealLightsDeck(bundledLightList()));
-    decks.push_back(makeNightPassageDeck(bundledChartedLights()));
+    decks.push_back(makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::englandAndWales())));
     return decks;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/card_order.h"
 #include "quiz/decks.h"
 #include "quiz/progress_store.h"
 
@@ -40,7 +41,7 @@ public:
     int deckCount() const { return int(decks_.size()); }
     const Deck &deck(int index) const { return *decks_.at(size_t(index)); }
     int currentDeck() const { return current_; }
-    // Goes to another deck and asks its next question; the deck of a question not yet answered keeps it.
+    // Goes to another deck; a deck left with a question not yet answered asks it again when it comes back.
     void chooseDeck(int index);
 
     const Question &question() const { return question_; }
@@ -51,12 +52,34 @@ public:
     void next();
 
     const Score &score() const { return score_; }
+    // The score of this run in one deck.
+    Score deckScore(int index) const { return deckScores_.value(deck(index).id()); }
+
+    // A card missed in this run, for the summary when the learner leaves its deck.
+    struct MissedCard
+    {
+        QString card;
+        QString prompt;
+        QString rightAnswer;
+        QString learnerAnswer; // the last wrong answer
+        int misses = 0;
+        bool rightSince = false; // answered right after the last miss
+    };
+    // This run's missed cards of one deck, in the order they were first missed.
+    QList<MissedCard> missedCards(int index) const { return missed_.value(deck(index).id()); }
     std::optional<double> deckShareRight() const;
     void resetCurrentDeck();
     std::optional<ProgressStore::Notice> takeNotice() { return store_.takeNotice(); }
+    // Why this run's answers are not saved yet, for the learner; empty while every answer is saved.
+    QString saveProblem() const;
 
 private:
     Outcome score(bool right, std::optional<chart::ChartEntry> learnerLight, QString learnerText);
+    // Counts a judged answer in the deck's score and its missed cards.
+    Outcome tallied(Outcome outcome);
+    void save();
+
+    QString toldProblem_; // the save problem last told on stderr
 
     ProgressStore &store_;
     std::vector<std::unique_ptr<Deck>> decks_;
@@ -66,6 +89,10 @@ private:
     bool answered_ = false;
     Score score_;
     QHash<QString, LeitnerDeck::Run> runs_; // what this run asked, per deck
+    QHash<QString, CardOrder> orders_;
+    QHash<QString, Question> waiting_;      // a question left unanswered, per deck
+    QHash<QString, Score> deckScores_;
+    QHash<QString, QList<MissedCard>> missed_;
 };
 
 // The decks of the trainer: rhythms, marks, the lights of the bundled list, and the night passage among them.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that the trainer needs to build, test and run, and configures a build.
-# Usage: scripts/setup.sh [--package-tools] [--ci-tools] [BUILD_DIR [extra cmake arguments]]
+# Usage: scripts/setup.sh [--list] [--package-tools] [--ci-tools] [--clang] [--look-tools]
+#   [BUILD_DIR [extra cmake arguments]]
 # --package-tools also installs what the Debian package is made with; --ci-tools adds what CI checks the
-# installed trainer and its package with. Without BUILD_DIR it only installs the packages.
+# installed trainer and its package with; --clang adds Debian's clang, its sanitizers and libFuzzer;
+# --look-tools what screenshots under Xvfb need. Without BUILD_DIR it only installs the packages. --list
+# prints the packages it would install, one a line, and does nothing else.
 set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease; qt6-translations-l10n:
@@ -12,18 +15,24 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-
   fonts-liberation fonts-urw-base35)
 # The accessibility check (tests/accessibility/run.sh) walks the window over AT-SPI.
 packages+=(python3-pyatspi at-spi2-core dbus-daemon)
+list=""
 while [ $# -gt 0 ]; do
   case "$1" in
-    # dpkg-shlibdeps finds the package's dependencies.
-    --package-tools) packages+=(dpkg-dev) ;;
+    --list) list=1 ;;
+    # dpkg-shlibdeps finds the package's dependencies; CPack's DEB generator runs file on every file it packs.
+    --package-tools) packages+=(dpkg-dev file) ;;
     # Validators of the desktop entry and the metainfo, and lintian.
     --ci-tools) packages+=(dpkg-dev desktop-file-utils appstream lintian) ;;
     # To look at the pictures and windows: tools/contact_sheet.sh and screenshots under Xvfb.
     --look-tools) packages+=(imagemagick xvfb openbox xdotool) ;;
+    # libclang-rt-14-dev: the sanitizers' and libFuzzer's runtimes; python3 writes the fuzzers' seeds.
+    --clang) packages+=(clang libclang-rt-14-dev python3) ;;
     *) break ;;
   esac
   shift
 done
+
+if [ -n "$list" ]; then printf '%s\n' "${packages[@]}"; exit 0; fi
 
 missing=()
 for package in "${packages[@]}"; do

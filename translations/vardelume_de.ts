@@ -19,10 +19,6 @@
         <translation>„vardelume --help“ zeigt die Optionen.</translation>
     </message>
     <message>
-        <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, the cardinal buoy lights and the port traffic signals, in a window.</source>
-        <translation>Zeigt in einem Fenster die Kennungen der Leuchtfeuer, Baken und Tonnen, wie die Seekarte sie abkürzt, die Feuer der Kardinaltonnen und die Signale der Hafenverkehrsregelung.</translation>
-    </message>
-    <message>
         <source>Show these options and exit.</source>
         <translation>Diese Optionen zeigen und beenden.</translation>
     </message>
@@ -54,6 +50,10 @@
         <source>--json goes with --explain ENTRY.</source>
         <translation>--json gehört zu --explain EINTRAG.</translation>
     </message>
+    <message>
+        <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, a chart panel that plays charted lights at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LegalsForm</name>
@@ -67,10 +67,53 @@
     </message>
 </context>
 <context>
+    <name>LightDescription</name>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: period %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgramFiles</name>
     <message>
-        <source>vardelume: the lamp pictures and the help file were looked for in %1; missing there: %2</source>
-        <translation>vardelume: Die Lampenbilder und die Hilfedatei wurden in %1 gesucht; dort fehlen: %2</translation>
+        <source>vardelume: the lamp pictures and the help file belong in %1; missing there: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vardelume: the lamp pictures and the help file belong in %1, which does not exist, or beside the program in %2; missing: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -311,6 +354,165 @@
     </message>
 </context>
 <context>
+    <name>vardelume::Marks</name>
+    <message>
+        <source>North cardinal mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two black cones, points up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black above yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>East cardinal mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two black cones, base to base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black with a broad yellow band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South cardinal mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two black cones, points down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow above black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West cardinal mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two black cones, point to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow with a broad black band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port lateral mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a red can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starboard lateral mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a green cone, point up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a green can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a red cone, point up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred channel to starboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red with one broad green band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred channel to port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green with one broad red band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolated danger mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two black spheres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black with one or more broad red bands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe water mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a red sphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red and white vertical stripes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a yellow X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency wreck marking buoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an upright yellow cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue and yellow vertical stripes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IALA region A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IALA region B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>both IALA regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vardelume::PortTrafficPanel</name>
     <message>
         <source>Serious emergency</source>
@@ -387,6 +589,89 @@
     <message>
         <source>The meaning of the shown signal</source>
         <translation>Die Bedeutung des gezeigten Signals</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::Quiz</name>
+    <message>
+        <source>Rhythms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which rhythm is this light?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which mark shows this light?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which mark shows this light in %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): topmark %3; colours %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which charted light is this, seen in its %1 sector?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which charted light is this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Charted as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2. Charted as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The period belongs to the answer: type it too.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -532,18 +817,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your saved quiz progress could not be read. It is kept as %1, and a fresh record starts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your saved quiz progress comes from a newer Vardelume. It is kept as %1, and a fresh record starts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your saved quiz progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Right: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -561,6 +834,46 @@
     </message>
     <message>
         <source>Forget all progress of %1? Press Sure? to forget it; anything else keeps it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved progress could not be read: kept as %1; a fresh record starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved progress is from a newer Vardelume: kept as %1; a fresh record starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart Lights and Quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rhythms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation type="unfinished">Feuer</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22,6 +22,8 @@
 #include "ui/port_traffic/port_traffic_panel.h"
 #include "ui/quiz/quiz_panel.h"
 #include "ui/side_panel_slot.h"
+#include "ui/night_chart/night_chart.h"
+#include "ui/night_chart/night_chart_window.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -141,10 +143,20 @@ void MainForm::connectKeys()
     key(QKeySequence(Qt::Key_F1), &MainForm::helpClick);
     key(QKeySequence(Qt::CTRL | Qt::Key_Q), &MainForm::exitClick);
     key(QKeySequence(Qt::Key_Escape), &MainForm::stopLight);
+    key(QKeySequence(Qt::CTRL | Qt::Key_M), &MainForm::nightChartClick);
 }
 
 // The fields, the commands of the column, the repeat choice, the panel labels, the pictures, then what the
 // open panel holds; a hidden panel's controls are passed over.
+void MainForm::nightChartClick()
+{
+    if (!nightChart_)
+        nightChart_ = std::make_unique<NightChartWindow>(clock_, storedLights());
+    nightChart_->show();
+    nightChart_->raise();
+    nightChart_->activateWindow();
+}
+
 void MainForm::setTabOrder()
 {
     QList<QWidget *> order = {text1_, colour_, text2_, go_, repeat_, clear_};

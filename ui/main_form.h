@@ -22,6 +22,7 @@ class CommandLabel;
 class Controls;
 class HelpEngine;
 class InformationWindows;
+class NightChartWindow;
 class PictureControl;
 class PortTrafficPanel;
 class QuizPanel;
@@ -64,6 +65,9 @@ public:
     void exitClick();
     void helpClick();
     void aboutClick();
+    // Ctrl+M: the night chart, opened once and raised after; its lights play beside the window's one light.
+    void nightChartClick();
+    NightChartWindow *nightChart() const { return nightChart_.get(); }
     // The danger in the middle of the cardinal buoys ends the program at once, without closing the help.
     void dangerClick();
     // Escape: the light that plays ends as at its end (its closing actions run); the fields keep their text.
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<SidePanels> sidePanels_;
     std::function<void()> endProgram_;
     std::unique_ptr<InformationWindows> information_;
+    std::unique_ptr<NightChartWindow> nightChart_;
     CharacteristicHint *hint_ = nullptr;
     int widthTwips_ = 0;
 

@@ -29,15 +29,18 @@ void TestCommandLine::readsWhatTheArgumentsAsk_data()
     QTest::addColumn<bool>("starts");
     QTest::addColumn<bool>("help");
     QTest::addColumn<bool>("version");
+    QTest::addColumn<bool>("nightChart");
 
-    QTest::newRow("nothing") << QStringList{} << true << false << false;
-    QTest::newRow("--help") << QStringList{"--help"} << false << true << false;
-    QTest::newRow("-h") << QStringList{"-h"} << false << true << false;
-    QTest::newRow("--version") << QStringList{"--version"} << false << false << true;
-    QTest::newRow("-v") << QStringList{"-v"} << false << false << true;
-    QTest::newRow("qt platform") << QStringList{"-platform", "offscreen"} << true << false << false;
-    QTest::newRow("qt style and reverse") << QStringList{"-style=fusion", "-reverse"} << true << false << false;
-    QTest::newRow("qt option before help") << QStringList{"-platform", "xcb", "--help"} << false << true << false;
+    QTest::newRow("nothing") << QStringList{} << true << false << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << false << true << false << false;
+    QTest::newRow("-h") << QStringList{"-h"} << false << true << false << false;
+    QTest::newRow("--version") << QStringList{"--version"} << false << false << true << false;
+    QTest::newRow("-v") << QStringList{"-v"} << false << false << true << false;
+    QTest::newRow("qt platform") << QStringList{"-platform", "offscreen"} << true << false << false << false;
+    QTest::newRow("qt style and reverse") << QStringList{"-style=fusion", "-reverse"} << true << false << false << false;
+    QTest::newRow("qt option before help") << QStringList{"-platform", "xcb", "--help"} << false << true << false << false;
+    QTest::newRow("--night-chart") << QStringList{"--night-chart"} << true << false << false << true;
+    QTest::newRow("night chart on a platform") << QStringList{"-platform", "xcb", "--night-chart"} << true << false << false << true;
 }
 
 void TestCommandLine::readsWhatTheArgumentsAsk()
@@ -46,12 +49,14 @@ void TestCommandLine::readsWhatTheArgumentsAsk()
     QFETCH(bool, starts);
     QFETCH(bool, help);
     QFETCH(bool, version);
+    QFETCH(bool, nightChart);
 
     const CommandLine line = readCommandLine(QStringList{"vardelume"} + arguments);
     QCOMPARE(line.error, QString());
     QCOMPARE(line.startsTrainer(), starts);
     QCOMPARE(line.showHelp, help);
     QCOMPARE(line.showVersion, version);
+    QCOMPARE(line.nightChart, nightChart);
 }
 
 void TestCommandLine::readsAChartEntryToExplain_data()
@@ -145,7 +150,8 @@ void TestCommandLine::explainWithoutAnEntryAsksForOne()
 {
     const CommandLine line = readCommandLine({"vardelume", "--explain"});
     QVERIFY(!line.startsTrainer());
-    QCOMPARE(line.error, QStringLiteral("--explain needs a chart entry, such as --explain \"Fl(2)W.10s\""));
+    QCOMPARE(line.error, QStringLiteral("vardelume: --explain needs a chart entry, such as --explain \"Fl(2)W.10s\"\n"
+                                        "Try 'vardelume --help' for the options."));
 }
 
 void TestCommandLine::helpListsTheOptionsButNotQtsOwn()
@@ -157,6 +163,10 @@ void TestCommandLine::helpListsTheOptionsButNotQtsOwn()
     QVERIFY(line.helpText.contains(QStringLiteral("--lights-from <position>")));
     QVERIFY(line.helpText.contains(QStringLiteral("--list <file>")));
     QVERIFY(!line.helpText.contains(QStringLiteral("platform")));
+    for (const char *part : {"chart panel", "quiz", "quiz-progress.json"})
+        QVERIFY2(line.helpText.contains(QLatin1String(part)), part);
+    for (const QString &text : line.helpText.split(u'\n'))
+        QVERIFY2(text.size() <= 80, qPrintable(text));
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

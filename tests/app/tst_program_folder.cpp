@@ -14,7 +14,8 @@ class TestProgramFolder : public QObject
 private slots:
     void buildTreeKeepsTheFilesBesideTheProgram();
     void installedProgramFindsShareVardelumeFromItself();
-    void missingFilesAreNamedWithTheFolderSearched();
+    void missingFilesNameTheFolderToMend_data();
+    void missingFilesNameTheFolderToMend();
 
 private:
     static void touch(const QString &path) { QVERIFY(QFile(path).open(QIODevice::WriteOnly)); }
@@ -40,25 +41,48 @@ void TestProgramFolder::installedProgramFindsShareVardelumeFromItself()
     QCOMPARE(vardelume::programFolderFor(bin), data);
 }
 
-void TestProgramFolder::missingFilesAreNamedWithTheFolderSearched()
+void TestProgramFolder::missingFilesNameTheFolderToMend_data()
 {
+    QTest::addColumn<bool>("shareFolder");   // share/vardelume exists beside bin/
+    QTest::addColumn<QString>("filesIn");    // where the files lie: "share", "bin" or ""
+    QTest::addColumn<QStringList>("named");  // folders the line names, relative to the prefix; empty: no line
+
+    QTest::newRow("installed, all there") << true << "share" << QStringList{};
+    QTest::newRow("build tree, all beside the program") << false << "bin" << QStringList{};
+    QTest::newRow("installed, files lost") << true << "" << QStringList{"share/vardelume"};
+    QTest::newRow("installed, folder lost") << false << "" << QStringList{"share/vardelume", "bin"};
+}
+
+void TestProgramFolder::missingFilesNameTheFolderToMend()
+{
+    QFETCH(bool, shareFolder);
+    QFETCH(QString, filesIn);
+    QFETCH(QStringList, named);
     const QStringList names = vardelume::programFileNames();
     QVERIFY(names.contains(QStringLiteral("litew.ico")));
     QVERIFY(names.contains(QStringLiteral("TBVDHELP.HLP")));
 
-    QTemporaryDir folder;
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString share = QDir::cleanPath(bin + u'/' + QStringLiteral(VARDELUME_DATA_FROM_PROGRAM));
+    if (shareFolder)
+        QVERIFY(QDir().mkpath(share));
+    const QString filesFolder = filesIn == u"share" ? share : bin;
     for (const QString &name : names)
-        touch(folder.filePath(name));
-    QVERIFY(vardelume::missingProgramFiles(folder.path()).isEmpty());
-    QCOMPARE(vardelume::missingProgramFilesLine(folder.path()), QString());
+        if (!filesIn.isEmpty())
+            touch(filesFolder + u'/' + name);
+    if (filesIn.isEmpty() && shareFolder)
+        touch(share + QStringLiteral("/litew.ico")); // one left, the others lost
 
-    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("TBVDHELP.HLP"))));
-    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("liter.ico"))));
-    QCOMPARE(vardelume::missingProgramFiles(folder.path()), QStringList({"liter.ico", "TBVDHELP.HLP"}));
-    const QString line = vardelume::missingProgramFilesLine(folder.path());
-    QVERIFY(line.contains(folder.path()));
-    QVERIFY(line.contains(QStringLiteral("TBVDHELP.HLP")));
-    QVERIFY(!line.contains(u'\n'));
+    const QString line = vardelume::missingProgramFilesLine(bin);
+    QCOMPARE(line.isEmpty(), named.isEmpty());
+    for (const QString &folder : named)
+        QVERIFY2(line.contains(QDir::toNativeSeparators(QDir::cleanPath(prefix.filePath(folder)))), qPrintable(line));
+    if (!line.isEmpty()) {
+        QVERIFY(line.contains(QStringLiteral("TBVDHELP.HLP")));
+        QVERIFY(!line.contains(u'\n'));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestProgramFolder)

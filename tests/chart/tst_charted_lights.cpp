@@ -438,7 +438,10 @@ void ChartedLightsTest::everySectorOfTheListPlaysItsColour()
                     QVERIFY2(seen.colours.contains(*phase.colour), qPrintable(where));
             }
             QVERIFY2(!phases.isEmpty(), qPrintable(where));
-            QCOMPARE(ms, playedPeriodMs(seen.entry));
+            if (const std::optional<int> period = playedPeriodMs(seen.entry))
+                QCOMPARE(ms, *period);
+            else
+                QVERIFY2(seen.entry.steady(), qPrintable(where));
             ++sectors;
         }
     }

@@ -25,6 +25,7 @@ private slots:
     void explainsInText_data();
     void explainsInText();
     void explainsInJson();
+    void aSteadyLightHasNoPeriodInJson();
     void explainsARaconInJson();
     void refusedEntryExitsWithTwo_data();
     void refusedEntryExitsWithTwo();
@@ -42,7 +43,9 @@ void ExplainCommandTest::explainsInText_data()
     QTest::newRow("equals sign") << QStringList{"--explain=Fl(2)W.10s"} << group;
     QTest::newRow("newlines are spaces") << QStringList{"--explain", "Fl.(2)W.\nperiod 10s\n"} << group;
     QTest::newRow("fixed and flashing") << QStringList{"--explain", "FFl.R.5s"}
-                                        << "FFl.R.5s\nFixed and flashing, red, every 5 seconds\nR 500 ms brighter\nR 4500 ms\n";
+                                        << "FFl.R.5s\nFixed and flashing, red, every 5 seconds; a steady light with a brighter flash: "
+                                           "R 0.5 s, brighter, R 4.5 s\nR 500 ms, brighter\nR 4500 ms\n";
+    QTest::newRow("a steady light") << QStringList{"--explain", "F.R"} << "F.R\nFixed, red\nR 1000 ms\n";
 }
 
 void ExplainCommandTest::explainsInText()
@@ -80,6 +83,14 @@ void ExplainCommandTest::explainsInJson()
     QVERIFY(phases[1].toObject().value("colour").isNull());
 }
 
+void ExplainCommandTest::aSteadyLightHasNoPeriodInJson()
+{
+    const Run run = runTrainer({"--explain", "F.R", "--json"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("{\"entry\": \"F.R\", \"reading\": \"Fixed, red\", \"racon\": false, \"period_ms\": null, "
+                                     "\"colours\": [\"R\"], \"phases\": [{\"colour\": \"R\", \"ms\": 1000}]}\n"));
+}
+
 void ExplainCommandTest::explainsARaconInJson()
 {
     const Run run = runTrainer({"--explain", "D(- \u2022 \u2022 )\nperiod 30s", "--json"});
@@ -100,11 +111,18 @@ void ExplainCommandTest::refusedEntryExitsWithTwo_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("err");
 
+    const QString tryHelp = QStringLiteral("\nTry 'vardelume --help' for the options.\n");
     QTest::newRow("text") << QStringList{"--explain", "Dir.Xq"}
-                          << "cannot read 'Xq' at 5: expected a rhythm such as Fl, Oc, Q\n";
-    QTest::newRow("json") << QStringList{"--explain", "Fl(2W", "--json"} << "cannot read 'W' at 5: expected '+' or ')'\n";
+                          << "vardelume: cannot read 'Xq' at 5: expected a rhythm such as Fl, Oc, Q" + tryHelp;
+    QTest::newRow("json") << QStringList{"--explain", "Fl(2W", "--json"}
+                          << "vardelume: cannot read 'W' at 5: expected '+' or ')'" + tryHelp;
     QTest::newRow("no entry") << QStringList{"--explain"}
-                              << "--explain needs a chart entry, such as --explain \"Fl(2)W.10s\"\n";
+                              << "vardelume: --explain needs a chart entry, such as --explain \"Fl(2)W.10s\"" + tryHelp;
+    QTest::newRow("control characters escaped") << QStringList{"--explain", QStringLiteral("Fl.W.5s \u001b[31m")}
+                                                << "vardelume: cannot read '\\u001b' at 9: expected a period such as 10s, an "
+                                                   "elevation such as 15m or a range such as 7M" + tryHelp;
+    QTest::newRow("longer than 200 characters") << QStringList{"--json", "--explain", QStringLiteral("Al.Fl(20+20)") + QStringLiteral("WR").repeated(300)}
+                                                << "vardelume: an entry is at most 200 characters; this one has 612" + tryHelp;
 }
 
 void ExplainCommandTest::refusedEntryExitsWithTwo()

@@ -130,7 +130,11 @@ void LightListTest::everyEntryReadsAsALightOrARacon()
             sum += p.ms;
             (p.lit() ? lit : dark) += 1;
         }
-        QCOMPARE(sum, playedPeriodMs(e));
+        // A steady light has no period; its one lit phase is held.
+        if (e.steady())
+            QVERIFY(!playedPeriodMs(e));
+        else
+            QCOMPARE(sum, *playedPeriodMs(e));
         if (e.periodMs)
             QCOMPARE(sum, *e.periodMs);
 

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -87,6 +89,8 @@ private slots:
     void stepClockArmsDeadlines();
     void repetitionsKeepSchedule_data();
     void repetitionsKeepSchedule();
+    void afterAStopTheLightGoesOnAtThePhaseDueNow_data();
+    void afterAStopTheLightGoesOnAtThePhaseDueNow();
 };
 
 void EngineTest::leadingNumber_data()
@@ -625,10 +629,27 @@ void EngineTest::stepClockArmsDeadlines_data()
     QTest::newRow("late ticks shift no later deadline") << qint64(7) << qint64(0) << QList<qint64>{500, 250, 62}
                                                         << QList<qint64>{1507, 1757, 1819}
                                                         << QList<qint64>{1507, 1757, 1819};
-    // The steps that fell due while the window was busy tick at once, then the schedule goes on.
-    QTest::newRow("deadlines already past tick at once") << qint64(0) << qint64(350) << QList<qint64>{100, 100, 100, 500}
-                                                         << QList<qint64>{1100, 1200, 1300, 1800}
+    // The steps that ended while the trainer was stopped are passed in the one late tick, never armed, so
+    // no frame shows them; the step due now keeps its deadline.
+    QTest::newRow("steps over while stopped are passed") << qint64(0) << qint64(350) << QList<qint64>{100, 100, 100, 500}
+                                                         << QList<qint64>{1100, 1800}
                                                          << QList<qint64>{1350, 1350, 1350, 1800};
+    // Due now, but with 5 ms left of it: passed too, and the next step keeps its deadline.
+    QTest::newRow("less than a frame left is passed") << qint64(0) << qint64(795) << QList<qint64>{100, 100, 100, 500, 200}
+                                                      << QList<qint64>{1100, 2000}
+                                                      << QList<qint64>{1795, 1795, 1795, 1795, 2000};
+    QTest::newRow("a frame left is shown") << qint64(0) << qint64(783) << QList<qint64>{100, 100, 100, 500, 200}
+                                           << QList<qint64>{1100, 1800, 2000}
+                                           << QList<qint64>{1783, 1783, 1783, 1800, 2000};
+    // A tick a little late passes no step, however short.
+    QTest::newRow("short steps, late ticks") << qint64(3) << qint64(0) << QList<qint64>{10, 10, 5, 10}
+                                             << QList<qint64>{1013, 1023, 1028, 1038}
+                                             << QList<qint64>{1013, 1023, 1028, 1038};
+    // After a stop of more steps than are passed, the schedule starts afresh from the step due then.
+    QList<qint64> manySteps(StepClock::MostStepsPassed + 2, 1);
+    QTest::newRow("a very long stop starts afresh") << qint64(0) << qint64(50000) << manySteps
+                                                    << QList<qint64>{1001, 51001}
+                                                    << QList<qint64>(manySteps.size() - 1, 51000) + QList<qint64>{51001};
 }
 
 void EngineTest::stepClockArmsDeadlines()
@@ -656,7 +677,7 @@ void EngineTest::stepClockArmsDeadlines()
     clock.runUntilIdle();
     QCOMPARE(clock.armedDeadlines(), deadlines);
     QCOMPARE(ticked, ticks);
-    QCOMPARE(steps.stepStart(), 1000 + sum(intervals));
+    QCOMPARE(steps.stepStart(), QTest::currentDataTag() == QByteArray("a very long stop starts afresh") ? 51001 : 1000 + sum(intervals));
 }
 
 void EngineTest::repetitionsKeepSchedule_data()
@@ -696,6 +717,61 @@ void EngineTest::repetitionsKeepSchedule()
         }
     QCOMPARE(rig.onsets(), expected);
     QCOMPARE(rig.onsets().at((plays - 1) * onsets.size()), (plays - 1) * playLength + (plays > 1 ? lateTicks : 0));
+}
+
+void EngineTest::afterAStopTheLightGoesOnAtThePhaseDueNow_data()
+{
+    QTest::addColumn<QString>("characteristic");
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<qint64>("stopAt");
+    QTest::addColumn<qint64>("stopMs"); // the trainer stopped (SIGSTOP, a suspended machine) this long
+    QTest::addColumn<QList<int>>("chartPhases"); // played as the chart lamp plays an entry, lit and dark by turns
+    QTest::newRow("VQ, a minute") << "VQ" << 40 << qint64(1130) << qint64(60000) << QList<int>();
+    QTest::newRow("Q, 2.37 s") << "Q" << 5 << qint64(4010) << qint64(2370) << QList<int>();
+    QTest::newRow("Fl, stopped within a flash") << "Fl" << 4 << qint64(5100) << qint64(700) << QList<int>();
+    QTest::newRow("chart phases, a minute") << "" << 40 << qint64(700) << qint64(60000) << QList<int>{250, 250, 250, 1250};
+}
+
+void EngineTest::afterAStopTheLightGoesOnAtThePhaseDueNow()
+{
+    QFETCH(QString, characteristic);
+    QFETCH(int, plays);
+    QFETCH(qint64, stopAt);
+    QFETCH(qint64, stopMs);
+    QFETCH(QList<int>, chartPhases);
+    LightRig steady, stopped;
+    for (LightRig *rig : {&steady, &stopped}) {
+        rig->text1.setText(characteristic);
+        rig->trainer.startLight(plays, [rig, chartPhases] {
+            if (chartPhases.isEmpty())
+                rig->trainer.DoPar();
+            else
+                rig->trainer.playPhases(chartPhases, [rig](int phase) { rig->flash.setVisible(phase % 2 == 0); });
+        }, {});
+    }
+    const qint64 length = steady.playToEnd();
+    stopped.clock.advance(stopAt);
+    const qsizetype armedBefore = stopped.clock.armedIntervals().size();
+    stopped.clock.stall(stopMs);
+    QCOMPARE(stopped.playToEnd() + stopAt + stopMs, length);
+
+    // Not one step armed to a deadline already past: no burst of the missed phases.
+    const QList<qint64> armedAfter = stopped.clock.armedIntervals().mid(armedBefore);
+    QVERIFY(!armedAfter.isEmpty());
+    QVERIFY2(std::all_of(armedAfter.begin(), armedAfter.end(), [](qint64 ms) { return ms > 0; }),
+             qPrintable(QString::number(*std::min_element(armedAfter.begin(), armedAfter.end()))));
+    // From the moment it wakes, the lamp shows what the steady light shows.
+    const auto shownAt = [](const LightRig &rig, qint64 t) {
+        std::optional<RecordingLamp::Shown> last;
+        for (const RecordingLamp::Shown &shown : rig.flash.history())
+            if (shown.at <= t)
+                last = shown;
+        return last ? std::pair(last->visible, last->picture) : std::pair(false, QString());
+    };
+    for (const LightRig *rig : {&steady, &stopped})
+        for (const RecordingLamp::Shown &shown : rig->flash.history())
+            if (shown.at >= stopAt + stopMs)
+                QCOMPARE(shownAt(stopped, shown.at), shownAt(steady, shown.at));
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

@@ -157,6 +157,17 @@ void HelpTextTest::topicSaysWhatLightsAtSeaDo_data()
         {"night-chart-data", "The curvature of the earth is ignored"},
         {"night-chart-data", "bearings of the light from seaward, that is from the vessel towards the light, true"},
         {"night-chart-data", "a light for which the list gives no range is counted as seen within 2 nautical miles"},
+        {"quiz", "the number and arrangement of the lamps must agree, and the period within a tenth"},
+        {"quiz", "a light typed without it is not scored"},
+        {"quiz", "England and Wales, with the Channel Islands and the Isle of Man"},
+        {"quiz", "the others are timed by the rules of chart rates"},
+        {"quiz", "seen from one of its sectors, which the question names"},
+        {"q", "In Vardelume: Q flashes 120 times a minute, one class too fast"},
+        {"vq", "In Vardelume: VQ flashes 240 times a minute, one class too fast"},
+        {"vq-group", "In Vardelume: the flashes of VQ(n) come 240 a minute, one class too fast"},
+        {"uq", "In Vardelume: UQ flashes 480 times a minute, one class too fast"},
+        {"cardinals", "In Vardelume: the lights below flash 120 times a minute, one class too fast"},
+        {"cardinal-panel", "(35 flashes, 8.75 s), an ultra quick rate"},
     };
     for (const auto &[topic, sentence] : rows)
         QTest::newRow(sentence) << QString::fromLatin1(topic) << QString::fromLatin1(sentence);

@@ -3,6 +3,7 @@
 #include "quiz/judging.h"
 #include "quiz/night_passage_deck.h"
 #include "quiz/night_view.h"
+#include "quiz/plays_same.h"
 #include "quiz/quiz_session.h"
 
 #include <QBuffer>
@@ -66,10 +67,10 @@ QList<int> inViewOf(const QList<ChartedLight> &lights, const chart::GeoPosition 
     return seen;
 }
 
-// Two lights the learner could not tell apart from the vessel: the same phases, or the same light.
+// Two lights the learner could not tell apart from the vessel: they play the same, or are the same light.
 bool indistinct(const ChartEntry &a, const ChartEntry &b)
 {
-    return phases(a) == phases(b) || sameMeaning(a, b, AnswerDepth::WholeLight);
+    return playsTheSame(a, b) || sameMeaning(a, b, AnswerDepth::WholeLight);
 }
 
 // A name as the learner reads it: no list dashes before it, no stop after it.
@@ -95,6 +96,8 @@ private slots:
     void everyQuestionIsAnswerableFromTheVessel_data();
     void everyQuestionIsAnswerableFromTheVessel();
     void answersGoIntoTheProgressFile();
+    void theStoredCoastTellsSeaFromLand_data();
+    void theStoredCoastTellsSeaFromLand();
 
 private:
     QTemporaryDir dir_;
@@ -114,6 +117,7 @@ void NightPassageTest::lightsLookAlikeByWhatTheyShow_data()
     QTest::newRow("isophase and occulting") << "Iso.W.4s" << "Oc.W.4s" << false;
     QTest::newRow("occulting and flashing") << "Oc.W.10s" << "Fl.W.10s" << false;
     QTest::newRow("alternating against one colour") << "Al.WR.4s" << "Iso.W.4s" << false;
+    QTest::newRow("two lamps against one") << "2 F.G(vert)" << "F.G" << false;
 }
 
 void NightPassageTest::lightsLookAlikeByWhatTheyShow()
@@ -124,28 +128,31 @@ void NightPassageTest::lightsLookAlikeByWhatTheyShow()
     Sighting a, b;
     a.entry = *chart::readChartEntry(first).entry;
     b.entry = *chart::readChartEntry(second).entry;
-    QCOMPARE(lookAlike(a, b), alike);
-    QCOMPARE(lookAlike(b, a), alike);
+    QCOMPARE(lookAlikeFromVessel(a, b), alike);
+    QCOMPARE(lookAlikeFromVessel(b, a), alike);
 }
 
 void NightPassageTest::everyQuestionIsAnswerableFromTheVessel_data()
 {
     QTest::addColumn<QList<ChartedLight>>("lights");
     QTest::addColumn<int>("seeds");
-    QTest::addColumn<double>("landNorthOf"); // a chart's coast: land north of this latitude; none when NaN
-    QTest::newRow("a coast never seen") << lightsOf(madeUpCoast) << 20 << qQNaN();
-    QTest::newRow("a coast never seen, its land charted") << lightsOf(madeUpCoast) << 20 << 60.01;
-    QTest::newRow("the bundled list") << bundledChartedLights() << 1 << qQNaN();
+    QTest::addColumn<QString>("coast"); // none; land north of 60.01°N; the stored coast of the list
+    QTest::newRow("a coast never seen") << lightsOf(madeUpCoast) << 20 << "";
+    QTest::newRow("a coast never seen, its land north") << lightsOf(madeUpCoast) << 20 << "north";
+    QTest::newRow("the bundled list") << bundledChartedLights() << 1 << "";
+    QTest::newRow("the bundled list on its coast") << bundledChartedLights() << 1 << "stored";
 }
 
 void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
 {
     QFETCH(QList<ChartedLight>, lights);
     QFETCH(int, seeds);
-    QFETCH(double, landNorthOf);
-    const bool landCharted = !qIsNaN(landNorthOf);
-    const NightPassageDeck deck(lights, landCharted ? SeaTest([&](const chart::GeoPosition &p) { return p.latitude < landNorthOf; })
-                                                     : SeaTest());
+    QFETCH(QString, coast);
+    const SeaTest atSea = coast == u"north" ? SeaTest([](const chart::GeoPosition &p) { return p.latitude < 60.01; })
+                        : coast == u"stored" ? seaOf(chart::Coast::englandAndWales())
+                                             : SeaTest();
+    const NightPassageDeck deck(lights, atSea);
+    int onLand = 0, questions = 0;
     QVERIFY(!deck.cards().isEmpty());
     int fullViews = 0, whichAsked = 0, askedByName = 0;
     for (const QString &card : deck.cards()) {
@@ -154,13 +161,17 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
             const Question q = deck.question(card, random);
             const QString where = card + u' ' + QString::number(seed);
             QVERIFY2(q.card == card && q.vessel && q.askedLight >= 0, qPrintable(where));
-            QVERIFY2(!landCharted || q.vessel->latitude < landNorthOf, qPrintable(where));
+            // Every light of the made-up coast shows from its sea; a light of the list up a river may show
+            // only from what the coast simplified keeps as land.
+            ++questions;
+            onLand += atSea && !atSea(*q.vessel);
+            QVERIFY2(coast != u"north" || atSea(*q.vessel), qPrintable(where));
 
             // The light asked about is in range and shows from the vessel, and plays as it shows there.
             const ChartedLight &asked = lights.at(q.askedLight);
             const Sighting seen = chart::whatIsSeen(asked, *q.vessel);
             QVERIFY2(seen.seen() && !seen.sectorUnknown && seen.distanceMiles <= seen.rangeMiles, qPrintable(where));
-            QVERIFY2(phases(q.light) == phases(seen.entry, seen.colourIndex), qPrintable(where));
+            QVERIFY2(phases(q.light, q.sector) == phases(seen.entry, seen.colourIndex), qPrintable(where));
             QVERIFY2(!q.prompt.isEmpty() && !q.details.isEmpty(), qPrintable(where));
             QVERIFY2(q.answer >= 0 && q.answer < q.choices.size(), qPrintable(where));
             const Choice &answer = q.choices.at(q.answer);
@@ -190,7 +201,7 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
                         continue;
                     const Sighting there = chart::whatIsSeen(lights.at(other), *q.vessel);
                     QVERIFY2(choice != q.answer, qPrintable(where));
-                    QVERIFY2(there.sectorUnknown || !indistinct(seenEntry(there), q.light), qPrintable(where + u' ' + lights.at(other).name));
+                    QVERIFY2(there.sectorUnknown || !indistinct(seenInSector(there.entry, there.colourIndex), seenInSector(q.light, q.sector)), qPrintable(where + u' ' + lights.at(other).name));
                     QVERIFY2(!sameMeaning(withoutDetails(lights.at(other).entry), withoutDetails(asked.entry), AnswerDepth::WholeLight),
                              qPrintable(where));
                 }
@@ -219,8 +230,10 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
             }
         }
     }
-    qInfo("%d of %d questions by name offer four lights in view; %d cards of finding or colour asked by name",
-          fullViews, whichAsked, askedByName);
+    qInfo("%d of %d questions by name offer four lights in view; %d cards of finding or colour asked by name; "
+          "%d of %d vessels on land",
+          fullViews, whichAsked, askedByName, onLand, questions);
+    QVERIFY2(onLand * 20 < questions, "more than one vessel in twenty on land");
 }
 
 void NightPassageTest::answersGoIntoTheProgressFile()
@@ -242,6 +255,28 @@ void NightPassageTest::answersGoIntoTheProgressFile()
     again.load();
     QCOMPARE(again.deck(QStringLiteral("night-passage")).card(card).box, 2);
     QCOMPARE(again.deck(QStringLiteral("night-passage")).answers(), 1);
+}
+
+void NightPassageTest::theStoredCoastTellsSeaFromLand_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<bool>("sea");
+    QTest::newRow("the Channel off Portland") << 50.40 << -2.40 << true;
+    QTest::newRow("off the Lizard") << 49.90 << -5.20 << true;
+    QTest::newRow("the North Sea off the Wash") << 53.20 << 0.80 << true;
+    QTest::newRow("London") << 51.50 << -0.12 << false;
+    QTest::newRow("the Midlands") << 52.50 << -1.90 << false;
+    QTest::newRow("Snowdonia") << 53.07 << -4.08 << false;
+    QTest::newRow("beyond the coast's region") << 45.00 << -10.00 << true;
+}
+
+void NightPassageTest::theStoredCoastTellsSeaFromLand()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(bool, sea);
+    QCOMPARE(seaOf(chart::Coast::englandAndWales())({latitude, longitude}), sea);
 }
 
 QTEST_GUILESS_MAIN(NightPassageTest)

@@ -36,12 +36,17 @@ void checkDeck(const Deck &deck, int seeds)
             QVERIFY2(q.card == card, qPrintable(where));
             QVERIFY2(q.choices.size() == 4, qPrintable(where));
             QVERIFY2(q.answer >= 0 && q.answer < 4, qPrintable(where));
+            // No two choices look the same from where the light is seen: the right one from its sector only.
+            const auto seen = [&](int i) {
+                const Choice &c = q.choices.at(i);
+                return i == q.answer && c.light ? std::optional(seenInSector(*c.light, q.sector)) : c.light;
+            };
             for (int i = 0; i < 4; ++i) {
                 for (int j = i + 1; j < 4; ++j) {
                     const Choice &a = q.choices.at(i);
                     const Choice &b = q.choices.at(j);
                     QVERIFY2(a.text != b.text, qPrintable(where + QStringLiteral(": ") + a.text));
-                    QVERIFY2(!(a.light && b.light && sameMeaning(*a.light, *b.light, q.depth)),
+                    QVERIFY2(!(a.light && b.light && lookAlike(*seen(i), *seen(j), q.depth)),
                              qPrintable(where + QStringLiteral(": ") + a.text + QStringLiteral(" / ") + b.text));
                 }
             }
@@ -49,9 +54,17 @@ void checkDeck(const Deck &deck, int seeds)
                 const ChartEntry typed = read(q.choices.at(q.answer).text);
                 QVERIFY2(sameMeaning(q.light, typed, q.depth), qPrintable(where + QStringLiteral(": ") + q.choices.at(q.answer).text));
             }
-            const QList<chart::Phase> phases = chart::phasesOfOnePeriod(q.light);
+            const QList<chart::Phase> phases = chart::phasesOfOnePeriod(q.light, q.sector);
             const int total = std::accumulate(phases.begin(), phases.end(), 0, [](int sum, const chart::Phase &p) { return sum + p.ms; });
-            QVERIFY2(!phases.isEmpty() && total == chart::playedPeriodMs(q.light), qPrintable(where));
+            // A steady light has no period; every other light's phases fill its period.
+            QVERIFY2(!phases.isEmpty() && (q.light.steady() || total == chart::playedPeriodMs(q.light)), qPrintable(where));
+            // A sector light plays the colour of the sector the question names.
+            if (q.light.sectorLight()) {
+                const chart::Colour colour = q.light.colours.at(q.sector);
+                QVERIFY2(q.prompt.contains(chart::colourName(colour) + QStringLiteral(" sector")), qPrintable(where + u' ' + q.prompt));
+                for (const chart::Phase &p : phases)
+                    QVERIFY2(!p.colour || *p.colour == colour, qPrintable(where));
+            }
             QVERIFY2(!q.details.isEmpty() && !q.prompt.isEmpty(), qPrintable(where));
         }
     }
@@ -69,7 +82,16 @@ private slots:
     void classAndGroupOfALight_data();
     void classAndGroupOfALight();
 
+    void aSectorLightIsNamedByItsViewOrWhole_data();
+    void aSectorLightIsNamedByItsViewOrWhole();
+    void theLearnersLightIsSeenFromTheSamePlace_data();
+    void theLearnersLightIsSeenFromTheSamePlace();
+    void lightsLookAlikeFromSomeSector_data();
+    void lightsLookAlikeFromSomeSector();
+
     void everyRhythmQuestionIsAnswerable() { checkDeck(*makeRhythmsDeck(), 6); }
+    void cardinalRhythmsPlayOnlyInWhite();
+    void sectorLightsAreAskedFromEachSector();
     void everyMarkQuestionIsAnswerable() { checkDeck(*makeMarksDeck(), 6); }
     void everyRealLightQuestionIsAnswerable();
 
@@ -83,6 +105,8 @@ private slots:
     void marksMayShowTheLightsOfTheirRules();
     void lightOfAPictureIsTheOnlyOneItMayShow();
     void nightQuestionNamesAPictureOfItsMark();
+    void marksAreKnownByTheirNamesInUse_data();
+    void marksAreKnownByTheirNamesInUse();
 };
 
 void QuizDecksTest::sameMeaningNotSpelling_data()
@@ -110,6 +134,105 @@ void QuizDecksTest::sameMeaningNotSpelling_data()
     QTest::newRow("alternating is its own class") << "Al.WR.4s" << "F.WR" << false << false;
     QTest::newRow("alternating colours are its class") << "Al.WR.4s" << "Al.WG" << false << false;
     QTest::newRow("alternating colours in any order") << "Al.WR.4s" << "Al.RW" << false << true;
+    QTest::newRow("number of lamps") << "2 F.R (vert)" << "F.R" << true << false;
+    QTest::newRow("arrangement of lamps") << "2 F.R (vert)" << "2 F.R (hor)" << true << false;
+    QTest::newRow("lamps as charted") << "2 F.R (vert)" << "2F.R(vert)" << true << true;
+}
+
+void QuizDecksTest::aSectorLightIsNamedByItsViewOrWhole_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("sector");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("what the red sector shows") << "Fl.WRG.5s" << 1 << "Fl.R.5s" << true;
+    QTest::newRow("the whole entry") << "Fl.WRG.5s" << 1 << "Fl.GWR.5s" << true;
+    QTest::newRow("another sector's colour") << "Fl.WRG.5s" << 1 << "Fl.W.5s" << false;
+    QTest::newRow("some of the colours") << "Fl.WRG.5s" << 1 << "Fl.WR.5s" << false;
+    QTest::newRow("the view with another period") << "Fl.WRG.5s" << 1 << "Fl.R.10s" << false;
+    QTest::newRow("a light of one colour") << "Fl.R.5s" << 0 << "Fl.R.5s" << true;
+}
+
+void QuizDecksTest::aSectorLightIsNamedByItsViewOrWhole()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, sector);
+    QFETCH(QString, given);
+    QFETCH(bool, right);
+    QCOMPARE(namesLightSeen(read(answer), sector, read(given), AnswerDepth::WholeLight), right);
+}
+
+void QuizDecksTest::theLearnersLightIsSeenFromTheSamePlace_data()
+{
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("seen");
+    QTest::addColumn<int>("sector");
+    QTest::addColumn<int>("mineSector");
+    QTest::newRow("the same colour") << "F.RG" << "F.WRG" << 2 << 1;
+    QTest::newRow("a colour mine lacks") << "F.RG" << "F.WRG" << 0 << 0;
+    QTest::newRow("a light of one colour") << "Fl.G.5s" << "F.WRG" << 1 << 0;
+}
+
+void QuizDecksTest::theLearnersLightIsSeenFromTheSamePlace()
+{
+    QFETCH(QString, mine);
+    QFETCH(QString, seen);
+    QFETCH(int, sector);
+    QFETCH(int, mineSector);
+    QCOMPARE(sectorFacing(read(mine), read(seen), sector), mineSector);
+}
+
+void QuizDecksTest::lightsLookAlikeFromSomeSector_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("alike");
+    QTest::newRow("one more sector") << "F.WR" << "F.WRG" << true;
+    QTest::newRow("the white sector of a sector light") << "Q.WRG" << "Q.W" << true;
+    QTest::newRow("no colour in common") << "Q.RG" << "Q.W" << false;
+    QTest::newRow("a colour in common, another rhythm") << "Q.WR" << "VQ.W" << false;
+}
+
+void QuizDecksTest::lightsLookAlikeFromSomeSector()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, alike);
+    QCOMPARE(lookAlike(read(a), read(b), AnswerDepth::WholeLight), alike);
+    QCOMPARE(lookAlike(read(b), read(a), AnswerDepth::WholeLight), alike);
+}
+
+void QuizDecksTest::cardinalRhythmsPlayOnlyInWhite()
+{
+    const auto deck = makeRhythmsDeck();
+    const QStringList cardinal{"Q(3)", "Q(6)+LFl", "Q(9)", "VQ(3)", "VQ(6)+LFl", "VQ(9)"};
+    for (const QString &card : deck->cards()) {
+        for (int seed = 0; seed < 12; ++seed) {
+            QRandomGenerator random{quint32(seed)};
+            const Question q = deck->question(card, random);
+            QList<ChartEntry> lights{q.light};
+            for (const Choice &c : q.choices)
+                lights << *c.light;
+            for (const ChartEntry &light : lights)
+                if (cardinal.contains(classAndGroup(light)))
+                    QVERIFY2(light.colours == QList{chart::Colour::White}, qPrintable(card + u' ' + chart::int1Form(light)));
+        }
+    }
+}
+
+void QuizDecksTest::sectorLightsAreAskedFromEachSector()
+{
+    const auto deck = makeRealLightsDeck(bundledLightList());
+    QSet<QString> seen;
+    for (const QString &card : deck->cards()) {
+        for (int seed = 0; seed < 6; ++seed) {
+            QRandomGenerator random{quint32(seed)};
+            const Question q = deck->question(card, random);
+            if (q.light.sectorLight())
+                seen << chart::abbreviation(q.light.colours.at(q.sector));
+        }
+    }
+    QVERIFY2(seen.contains("W") && seen.contains("R") && seen.contains("G"), qPrintable(QStringList(seen.values()).join(u' ')));
 }
 
 void QuizDecksTest::sameMeaningNotSpelling()
@@ -328,6 +451,38 @@ void QuizDecksTest::nightQuestionNamesAPictureOfItsMark()
         const MarkPicture *shown = findMarkPicture(q.picture);
         QVERIFY2(shown && markOf(*shown) == &mark && !q.byDay, qPrintable(mark.id));
     }
+}
+
+void QuizDecksTest::marksAreKnownByTheirNamesInUse_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("port hand mark") << "port-lateral-a" << "port hand mark" << true;
+    QTest::newRow("starboard hand") << "starboard-lateral-b" << "Starboard hand" << true;
+    QTest::newRow("starboard-hand buoy") << "starboard-lateral-a" << "the starboard-hand buoy" << true;
+    QTest::newRow("preferred channel starboard") << "preferred-starboard-a" << "preferred channel starboard" << true;
+    QTest::newRow("preferred channel to starboard") << "preferred-starboard-b" << "Preferred channel to starboard" << true;
+    QTest::newRow("wreck buoy") << "emergency-wreck" << "wreck buoy" << true;
+    QTest::newRow("emergency wreck marking buoy") << "emergency-wreck" << "emergency wreck marking buoy" << true;
+    QTest::newRow("special purpose mark") << "special" << "special purpose mark" << true;
+    QTest::newRow("isolated danger") << "isolated-danger" << "isolated danger" << true;
+    QTest::newRow("safe water") << "safe-water" << "Safe water" << true;
+    QTest::newRow("the table's own name") << "north-cardinal" << "north cardinal mark" << true;
+    QTest::newRow("the other side") << "port-lateral-a" << "starboard hand" << false;
+    QTest::newRow("the other preferred channel") << "preferred-port-a" << "preferred channel starboard" << false;
+    QTest::newRow("nothing but fillers") << "special" << "the mark" << false;
+}
+
+void QuizDecksTest::marksAreKnownByTheirNamesInUse()
+{
+    QFETCH(QString, mark);
+    QFETCH(QString, typed);
+    QFETCH(bool, named);
+    const QList<Mark> &marks = ialaMarks();
+    const auto found = std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == mark; });
+    QVERIFY(found != marks.end());
+    QCOMPARE(namesMark(*found, typed), named);
 }
 
 QTEST_GUILESS_MAIN(QuizDecksTest)

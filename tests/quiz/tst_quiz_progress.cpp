@@ -4,10 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace vardelume;
 
@@ -31,6 +36,17 @@ QStringList filesBeside(const QString &path)
     return QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files, QDir::Name);
 }
 
+QByteArray progressFile(const QByteArray &decks, const QByteArray &more = QByteArray())
+{
+    return R"({"format": "vardelume-quiz-progress", "version": 1, )" + more + R"("decks": )" + decks + '}';
+}
+
+const QByteArray MarksDeck = R"({"marks": {"answers": 2, "history": "11", "cards": {
+    "north cardinal": {"box": 3, "last": 2, "wrong": false}}}})";
+
+// What lies in the way of the store: at the lock file, or as the folder of the file.
+enum class Obstacle { LockIsFifo, LockIsFolder, LockHeld, FolderIsFile };
+
 } // namespace
 
 class QuizProgressTest : public QObject
@@ -52,6 +68,12 @@ private slots:
     void unreadableFileIsKeptAsideAndToldOnce();
     void twoTrainersKeepEachOthersAnswers();
     void resetOfADeckReachesTheFile();
+    void whatIsInTheWayIsToldNotWaitedOn_data();
+    void whatIsInTheWayIsToldNotWaitedOn();
+    void aFileDamagedAfterLoadKeepsTheRecordInMemory_data();
+    void aFileDamagedAfterLoadKeepsTheRecordInMemory();
+    void savedFileIsCompactAndKeepsFieldsOfNewerTrainers();
+    void unknownCardsAreKeptUpToABoundTheLatestFirst();
 
 private:
     QTemporaryDir dir_;
@@ -197,6 +219,16 @@ void QuizProgressTest::unreadableFileIsKeptAsideAndToldOnce_data()
         << int(ProgressStore::Notice::Damaged) << "damaged";
     QTest::newRow("newer version") << QByteArray(R"({"format": "vardelume-quiz-progress", "version": 2, "decks": {}})")
                                    << int(ProgressStore::Notice::Newer) << "newer";
+    QTest::newRow("decks a list") << progressFile("[]") << int(ProgressStore::Notice::Damaged) << "damaged";
+    QTest::newRow("decks a number") << progressFile("7") << int(ProgressStore::Notice::Damaged) << "damaged";
+    QTest::newRow("no decks") << QByteArray(R"({"format": "vardelume-quiz-progress", "version": 1})")
+                              << int(ProgressStore::Notice::Damaged) << "damaged";
+    QTest::newRow("a list at the top") << QByteArray("[1, 2]") << int(ProgressStore::Notice::Damaged) << "damaged";
+    // Numbers far beyond any whole number a count can hold.
+    QTest::newRow("version 1e300") << QByteArray(R"({"format": "vardelume-quiz-progress", "version": 1e300, "decks": {}})")
+                                   << int(ProgressStore::Notice::Damaged) << "damaged";
+    QTest::newRow("answers -1e300") << progressFile(R"({"marks": {"answers": -1e300, "history": "", "cards": {}}})")
+                                    << int(ProgressStore::Notice::Damaged) << "damaged";
 }
 
 void QuizProgressTest::unreadableFileIsKeptAsideAndToldOnce()
@@ -262,6 +294,141 @@ void QuizProgressTest::resetOfADeckReachesTheFile()
     again.load();
     QCOMPARE(again.deck("marks").cards().size(), 0);
     QCOMPARE(again.deck("lights").card("Fl.R.5s").box, 2);
+}
+
+void QuizProgressTest::whatIsInTheWayIsToldNotWaitedOn_data()
+{
+    QTest::addColumn<int>("obstacle");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a FIFO at the lock") << int(Obstacle::LockIsFifo) << "not a file";
+    QTest::newRow("a folder at the lock") << int(Obstacle::LockIsFolder) << "not a file";
+    QTest::newRow("a lock held") << int(Obstacle::LockHeld) << "held by another trainer";
+    QTest::newRow("the folder is a file") << int(Obstacle::FolderIsFile) << "cannot be";
+}
+
+void QuizProgressTest::whatIsInTheWayIsToldNotWaitedOn()
+{
+    QFETCH(int, obstacle);
+    QFETCH(QString, problem);
+    const QString folder = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/progress.json");
+    const QString lockPath = file + QStringLiteral(".lock");
+    const QString blockedFile = folder + QStringLiteral("/plain/progress.json");
+    QLockFile other(lockPath);
+    switch (Obstacle(obstacle)) {
+    case Obstacle::LockIsFifo:
+        QCOMPARE(mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        break;
+    case Obstacle::LockIsFolder:
+        QVERIFY(QDir().mkdir(lockPath));
+        break;
+    case Obstacle::LockHeld:
+        QVERIFY(other.tryLock(0));
+        break;
+    case Obstacle::FolderIsFile:
+        writeFile(folder + QStringLiteral("/plain"), "not a folder");
+        break;
+    }
+    const QString path = Obstacle(obstacle) == Obstacle::FolderIsFile ? blockedFile : file;
+
+    ProgressStore store(path);
+    store.load();
+    store.answer("marks", "safe water", true);
+    QVERIFY(!store.save());
+    QVERIFY2(store.saveProblem().contains(problem), qPrintable(store.saveProblem()));
+    QVERIFY(store.hasUnsavedAnswers());
+
+    // Once the way is clear, the next save writes what waited.
+    other.unlock();
+    QFile::remove(lockPath);
+    QDir().rmdir(lockPath);
+    QFile::remove(folder + QStringLiteral("/plain"));
+    store.answer("marks", "safe water", true);
+    QVERIFY2(store.save(), qPrintable(store.saveProblem()));
+    QVERIFY(store.saveProblem().isEmpty());
+    ProgressStore again(path);
+    again.load();
+    QCOMPARE(again.deck("marks").card("safe water").box, 3);
+}
+
+void QuizProgressTest::aFileDamagedAfterLoadKeepsTheRecordInMemory_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<int>("lightsAnswers"); // of a deck that only the damaged file holds
+    QTest::newRow("cut short") << QByteArray(R"({"format": "vardelume-quiz-progress", "vers)") << 0;
+    QTest::newRow("decks a list") << progressFile("[]") << 0;
+    QTest::newRow("one deck damaged, another readable")
+        << progressFile(R"({"marks": {"answers": "two"}, "lights": {"answers": 4, "history": "1111", "cards": {}}})") << 4;
+}
+
+void QuizProgressTest::aFileDamagedAfterLoadKeepsTheRecordInMemory()
+{
+    QFETCH(QByteArray, damaged);
+    QFETCH(int, lightsAnswers);
+    const QString file = path() + QTest::currentDataTag();
+    writeFile(file, progressFile(MarksDeck));
+    ProgressStore store(file);
+    store.load();
+    store.answer("marks", "west cardinal", false);
+    writeFile(file, damaged);
+
+    QVERIFY(store.save());
+    const auto notice = store.takeNotice();
+    QVERIFY(notice && notice->kind == ProgressStore::Notice::Damaged);
+    QCOMPARE(readFile(notice->keptAs), damaged);
+    ProgressStore again(file);
+    again.load();
+    QCOMPARE(again.deck("marks").answers(), 3);
+    QCOMPARE(again.deck("marks").card("north cardinal").box, 3);
+    QVERIFY(again.deck("marks").card("west cardinal").lastWrong);
+    QCOMPARE(again.deck("lights").answers(), lightsAnswers);
+}
+
+void QuizProgressTest::savedFileIsCompactAndKeepsFieldsOfNewerTrainers()
+{
+    const QByteArray newer = R"("settings": {"sound": true, "decks": ["marks"]}, "streaks": [3, 5], )";
+    writeFile(path(), progressFile(MarksDeck, newer));
+    ProgressStore store(path());
+    store.load();
+    QVERIFY(!store.takeNotice());
+    store.answer("marks", "north cardinal", true);
+    QVERIFY(store.save());
+
+    const QByteArray written = readFile(path());
+    QVERIFY(!written.contains('\n') && !written.contains("  "));
+    const QJsonObject root = QJsonDocument::fromJson(written).object();
+    const QJsonObject before = QJsonDocument::fromJson(progressFile(MarksDeck, newer)).object();
+    QCOMPARE(root.value("settings"), before.value("settings"));
+    QCOMPARE(root.value("streaks"), before.value("streaks"));
+    QCOMPARE(root.value("version"), 1);
+    ProgressStore again(path());
+    again.load();
+    QCOMPARE(again.deck("marks").card("north cardinal").box, 4);
+}
+
+void QuizProgressTest::unknownCardsAreKeptUpToABoundTheLatestFirst()
+{
+    // Cards the deck no longer asks, answered at counts 1 to 1500, and one card it asks, answered first.
+    constexpr int unknown = 1500;
+    QByteArray cards = R"("west cardinal": {"box": 2, "last": 1, "wrong": false})";
+    for (int i = 1; i <= unknown; ++i)
+        cards += ",\"gone " + QByteArray::number(i) + R"(": {"box": 1, "last": )" + QByteArray::number(i) + R"(, "wrong": true})";
+    writeFile(path(), progressFile(R"({"marks": {"answers": 1500, "history": "", "cards": {)" + cards + "}}}"));
+    ProgressStore store(path());
+    store.knowDeck("marks", {"west cardinal", "north cardinal"});
+    store.load();
+    QCOMPARE(store.deck("marks").cards().size(), unknown + 1);
+    store.answer("marks", "north cardinal", true);
+    QVERIFY(store.save());
+
+    ProgressStore again(path());
+    again.load();
+    const LeitnerDeck &marks = again.deck("marks");
+    QCOMPARE(marks.cards().size(), 1000 + 2);
+    QCOMPARE(marks.card("west cardinal").box, 2);
+    QVERIFY(marks.cards().contains("gone 1500") && marks.cards().contains("gone 501"));
+    QVERIFY(!marks.cards().contains("gone 500"));
 }
 
 QTEST_GUILESS_MAIN(QuizProgressTest)

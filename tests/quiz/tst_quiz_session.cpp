@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_session.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,10 +16,14 @@ private slots:
     void answersScoreAndStreak();
     void typedAnswersAreJudgedByMeaning_data();
     void typedAnswersAreJudgedByMeaning();
+    void aWholeLightWithoutItsPeriodIsNotScored();
     void missedLightsComeBackFirstAfterARestart();
     void resetForgetsTheDeck();
     void typedLightOfAMarkIsJudgedByTheBuoyageRules_data();
     void typedLightOfAMarkIsJudgedByTheBuoyageRules();
+    void aSaveThatFailsIsToldAtOnceAndTriedAgain();
+    void quitTriesOnceMoreAndSaysSoWhenItFails_data();
+    void quitTriesOnceMoreAndSaysSoWhenItFails();
 
 private:
     QTemporaryDir dir_;
@@ -87,6 +93,24 @@ void QuizSessionTest::typedAnswersAreJudgedByMeaning()
     QCOMPARE(quiz.answered(), judged);
     if (!judged)
         QVERIFY(outcome.message.contains(u"cannot read"));
+}
+
+void QuizSessionTest::aWholeLightWithoutItsPeriodIsNotScored()
+{
+    ProgressStore store(path());
+    std::vector<std::unique_ptr<Deck>> lights;
+    lights.push_back(makeRealLightsDeck(bundledLightList()));
+    QuizSession quiz(store, std::move(lights), 7);
+    while (!quiz.question().choices.at(quiz.question().answer).light->periodMs)
+        quiz.next();
+    const QString answer = quiz.question().choices.at(quiz.question().answer).text;
+    QString withoutPeriod = answer;
+    withoutPeriod.remove(QRegularExpression(QStringLiteral("\\.?[0-9.]+s.*$")));
+    const QuizSession::Outcome outcome = quiz.answerTyped(withoutPeriod);
+    QVERIFY2(!outcome.judged && outcome.message.contains(u"period"), qPrintable(withoutPeriod + u' ' + outcome.message));
+    QVERIFY(!quiz.answered());
+    QCOMPARE(quiz.score().wrong, 0);
+    QVERIFY(quiz.answerTyped(answer).right);
 }
 
 void QuizSessionTest::missedLightsComeBackFirstAfterARestart()
@@ -174,6 +198,63 @@ void QuizSessionTest::typedLightOfAMarkIsJudgedByTheBuoyageRules()
     const QuizSession::Outcome outcome = quiz.answerTyped(typed);
     QVERIFY(outcome.judged);
     QCOMPARE(outcome.right, right);
+}
+
+void QuizSessionTest::aSaveThatFailsIsToldAtOnceAndTriedAgain()
+{
+    const QString lock = path() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkdir(lock)); // a lock that can never be taken
+    ProgressStore store(path());
+    QuizSession quiz(store, decks(), 3);
+    QVERIFY(quiz.saveProblem().isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("progress cannot be saved to .*lock is not a file")));
+    quiz.answerChoice(quiz.question().answer);
+    QVERIFY2(quiz.saveProblem().contains(u"not a file"), qPrintable(quiz.saveProblem()));
+    // Told once on stderr, not at every answer; the panel keeps showing it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be saved")));
+    quiz.next();
+    quiz.answerChoice(quiz.question().answer);
+    QVERIFY(!quiz.saveProblem().isEmpty());
+
+    QVERIFY(QDir().rmdir(lock));
+    quiz.next();
+    quiz.answerChoice(quiz.question().answer);
+    QVERIFY(quiz.saveProblem().isEmpty());
+    ProgressStore again(path());
+    again.load();
+    QCOMPARE(again.deck("rhythms").answers(), 3);
+}
+
+void QuizSessionTest::quitTriesOnceMoreAndSaysSoWhenItFails_data()
+{
+    QTest::addColumn<bool>("clearedBeforeQuit");
+    QTest::addColumn<int>("saved");
+    QTest::newRow("still in the way") << false << 0;
+    QTest::newRow("cleared before quit") << true << 1;
+}
+
+void QuizSessionTest::quitTriesOnceMoreAndSaysSoWhenItFails()
+{
+    QFETCH(bool, clearedBeforeQuit);
+    QFETCH(int, saved);
+    const QString file = path() + QTest::currentDataTag();
+    const QString lock = file + QStringLiteral(".lock");
+    QVERIFY(QDir().mkdir(lock));
+    {
+        ProgressStore store(file);
+        QuizSession quiz(store, decks(), 3);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be saved")));
+        quiz.answerChoice(quiz.question().answer);
+        if (clearedBeforeQuit)
+            QVERIFY(QDir().rmdir(lock));
+        else
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("answers are lost.*not a file")));
+    }
+    QDir().rmdir(lock);
+    ProgressStore again(file);
+    again.load();
+    QCOMPARE(again.deck("rhythms").answers(), saved);
 }
 
 QTEST_GUILESS_MAIN(QuizSessionTest)

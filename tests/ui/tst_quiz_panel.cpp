@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 using namespace vardelume;
@@ -52,6 +53,7 @@ private slots:
     void phasesInWordsFoldARepeatedGroup_data();
     void phasesInWordsFoldARepeatedGroup();
     void chartEntryPlaysPeriodAfterPeriodUntilStopped();
+    void aSteadyLightShowsNoPeriod();
     void stripCursorMovesWithTheLamp();
     void refusedEntrySaysWhatAndWhere();
     void oneLightAtATimeAcrossTheWindow();
@@ -59,6 +61,7 @@ private slots:
     void quizQuestionPlaysAnAnswerScoresAndTheNextComes();
     void aMissedAnswerShowsTheLearnersLight();
     void damagedProgressIsToldOnce();
+    void aSaveThatFailsIsShownAtOnce();
     void severalLampsStandAsCharted_data();
     void severalLampsStandAsCharted();
 };
@@ -78,6 +81,15 @@ void QuizPanelTest::phasesInWordsFoldARepeatedGroup()
     QFETCH(QString, entry);
     QFETCH(QString, words);
     QCOMPARE(phasesInWords(chart::phasesOfOnePeriod(*chart::readChartEntry(entry).entry)), words);
+}
+
+void QuizPanelTest::aSteadyLightShowsNoPeriod()
+{
+    MainFormRig rig;
+    playEntry(rig, "F.R");
+    QCOMPARE(rig.get<QLabel>("ChartPhases")->text(), "A steady light: it has no period.");
+    playEntry(rig, "FFl.R.5s");
+    QCOMPARE(rig.get<QLabel>("ChartPhases")->text(), "One period, 5 s: R 0.5 s, brighter, R 4.5 s");
 }
 
 void QuizPanelTest::chartEntryPlaysPeriodAfterPeriodUntilStopped()
@@ -216,6 +228,20 @@ void QuizPanelTest::damagedProgressIsToldOnce()
     QVERIFY(!prompt->text().contains("Saved progress"));
     for (const QString &name : QDir(QFileInfo(path).absolutePath()).entryList({"quiz-progress.json.damaged-*"}))
         QFile::remove(QFileInfo(path).absolutePath() + u'/' + name);
+}
+
+void QuizPanelTest::aSaveThatFailsIsShownAtOnce()
+{
+    const QString lock = ProgressStore::defaultPath() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    MainFormRig rig;
+    openPanel(rig, "Quiz");
+    rig.click("QuizRhythms");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be saved")));
+    rig.click(rig.get<QWidget>(QStringLiteral("QuizChoice%1").arg(rig.form.quizPanel().session().question().answer + 1).toLatin1().constData()));
+    auto *prompt = rig.get<QLabel>("QuizPrompt");
+    QVERIFY2(prompt->text().startsWith("Progress not saved: its lock is not a file;"), qPrintable(prompt->text()));
+    QVERIFY(QDir().rmdir(lock));
 }
 
 void QuizPanelTest::severalLampsStandAsCharted_data()

@@ -52,29 +52,6 @@ template<typename T> T *placed(QWidget *frame, const char *name, QRect place)
 
 } // namespace
 
-QString phasesInWords(const QList<chart::Phase> &phases)
-{
-    const auto word = [](const chart::Phase &phase) {
-        return (phase.colour ? chart::abbreviation(*phase.colour) : QuizPanel::tr("dark")) + u' ' + seconds(phase.ms);
-    };
-    // A group's flashes and eclipses repeat: "3 × (W 0.5 s, dark 1 s)" reads better than six phases.
-    QStringList words;
-    for (qsizetype i = 0; i < phases.size();) {
-        int repeats = 1;
-        while (i + 2 * repeats + 1 < phases.size() && phases.at(i + 2 * repeats) == phases.at(i)
-               && phases.at(i + 2 * repeats + 1) == phases.at(i + 1))
-            ++repeats;
-        if (repeats > 1) {
-            words << QStringLiteral("%1 \u00d7 (%2, %3)").arg(repeats).arg(word(phases.at(i)), word(phases.at(i + 1)));
-            i += 2 * repeats;
-        } else {
-            words << word(phases.at(i));
-            ++i;
-        }
-    }
-    return words.join(QStringLiteral(", "));
-}
-
 QuizPanel::QuizPanel(QWidget &window, Trainer &trainer, Clock &clock, QString progressFile)
     : trainer_(trainer), clock_(clock), progressFile_(std::move(progressFile)), frameTimer_(clock.createTimer())
 {
@@ -260,7 +237,9 @@ void QuizPanel::playEntry()
     }
     const QList<chart::Phase> phases = chart::phasesOfOnePeriod(entry);
     lamp_->setLamps(entry.lampCount, entry.arrangement);
-    QString words = tr("One period, %1: %2").arg(seconds(chart::playedPeriodMs(entry)), phasesInWords(phases));
+    const std::optional<int> period = chart::playedPeriodMs(entry);
+    QString words = period ? tr("One period, %1: %2").arg(seconds(*period), chart::phasesInWords(phases))
+                           : tr("A steady light: it has no period.");
     if (entry.sectorLight())
         words += u'\n' + tr("A sector light: each colour is seen from its own bearings; the lamp shows the first.");
     phasesText_->setText(words);
@@ -309,6 +288,9 @@ void QuizPanel::showScore()
 
 void QuizPanel::showNotice()
 {
+    // A save that failed is told at once in place of the prompt, until one succeeds.
+    if (const QString problem = session().saveProblem(); !problem.isEmpty())
+        prompt_->setText(problem);
     const auto notice = session().takeNotice();
     if (!notice)
         return;
@@ -365,19 +347,20 @@ void QuizPanel::showOutcome(bool right, const QString &learnerText, std::optiona
     text += u'\n' + chart::readingInWords(q.light) + u'\n' + q.details;
     result_->setText(text);
     result_->show();
-    rightStrip_->setPhases(chart::phasesOfOnePeriod(q.light));
+    rightStrip_->setPhases(chart::phasesOfOnePeriod(q.light, q.sector));
     rightStrip_->show();
     mine_ = right ? std::nullopt : learnerLight;
     mineStrip_->setVisible(mine_.has_value());
     mineLabel_->setVisible(mine_.has_value());
     mineCommand_->setVisible(mine_.has_value());
     if (mine_) {
-        mineStrip_->setPhases(chart::phasesOfOnePeriod(*mine_));
+        mineStrip_->setPhases(chart::phasesOfOnePeriod(*mine_, sectorFacing(*mine_, q.light, q.sector)));
         mineLabel_->setText(tr("Above: the right light. Below: yours, %1 (Mine plays it once).").arg(chart::int1Form(withoutDetails(*mine_))));
     }
     next_->setEnabled(true);
     next_->setFocus();
     showScore();
+    showNotice();
 }
 
 void QuizPanel::replay()
@@ -386,7 +369,7 @@ void QuizPanel::replay()
         return;
     const Question &q = session().question();
     lamp_->setLamps(q.light.lampCount, q.light.arrangement);
-    playOnLamp(chart::phasesOfOnePeriod(q.light), session().answered() ? rightStrip_ : nullptr,
+    playOnLamp(chart::phasesOfOnePeriod(q.light, q.sector), session().answered() ? rightStrip_ : nullptr,
                session().answered() ? 1 : EndlessPlays);
 }
 
@@ -394,7 +377,7 @@ void QuizPanel::playMine()
 {
     if (mine_) {
         lamp_->setLamps(mine_->lampCount, mine_->arrangement);
-        playOnLamp(chart::phasesOfOnePeriod(*mine_), mineStrip_, 1);
+        playOnLamp(chart::phasesOfOnePeriod(*mine_, sectorFacing(*mine_, session().question().light, session().question().sector)), mineStrip_, 1);
     }
 }
 

@@ -118,7 +118,4 @@ private:
     CommandLabel *reset_ = nullptr;
 };
 
-// The phases of one period in words: "W 0.5 s, dark 1 s, ...".
-QString phasesInWords(const QList<chart::Phase> &phases);
-
 } // namespace vardelume

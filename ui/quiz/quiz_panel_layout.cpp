@@ -4,6 +4,8 @@
 #include "ui/controls/colours.h"
 #include "ui/side_panel_slot.h"
 
+#include <QCoreApplication>
+
 namespace vardelume {
 
 using colours::Blue;
@@ -17,10 +19,11 @@ const QColor Teal(0, 96, 96);
 const FontSpec Small{"Arial", 7.8, true};
 const FontSpec Entry{"Arial", 9.6, true};
 
+// The captions are the learner's words, looked up where the panel's own tr() finds them.
 ControlSpec command(const char *name, int left, int top, int width, const char *text, unsigned flags = 0)
 {
     return {.name = name, .kind = ControlKind::CommandLabel, .left = left, .top = top, .width = width, .height = 252,
-            .text = QString::fromUtf8(text), .back = Sky, .fore = Teal, .font = Small,
+            .text = QCoreApplication::translate("vardelume::QuizPanel", text), .back = Sky, .fore = Teal, .font = Small,
             .flags = Border | Hand | Centred | flags, .container = "QuizFrame"};
 }
 
@@ -43,20 +46,20 @@ const std::vector<ControlSpec> &quizPanelLayout()
     static const std::vector<ControlSpec> table = {
         {.name = "QuizFrame", .kind = ControlKind::Frame, .left = SidePanelLeft, .top = SidePanelTop, .width = SidePanelSize,
          .height = SidePanelSize,
-         .text = QStringLiteral("Chart Lights and Quiz"), .back = Blue, .fore = White, .font = Small,
+         .text = QCoreApplication::translate("vardelume::QuizPanel", "Chart Lights and Quiz"), .back = Blue, .fore = White, .font = Small,
          .flags = Hidden},
         // What the panel does: play a charted light, or ask from one of the three decks.
-        command("QuizChart", 120, 300, 900, "Chart"),
-        command("QuizRhythms", 1080, 300, 900, "Rhythms"),
-        command("QuizMarks", 2040, 300, 900, "Marks"),
-        command("QuizLights", 3000, 300, 972, "Lights"),
+        command("QuizChart", 120, 300, 900, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Chart")),
+        command("QuizRhythms", 1080, 300, 900, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Rhythms")),
+        command("QuizMarks", 2040, 300, 900, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Marks")),
+        command("QuizLights", 3000, 300, 972, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Lights")),
         {.name = "QuizBox", .kind = ControlKind::PictureBox, .left = 120, .top = 720, .width = 1080, .height = 1080,
          .back = Navy, .container = "QuizFrame"},
 
         // Chart entries
         field("ChartEntry", 1320, 720, 2652, 360),
-        command("ChartPlay", 1320, 1200, 1260, "Play"),
-        command("ChartStop", 2712, 1200, 1260, "Stop"),
+        command("ChartPlay", 1320, 1200, 1260, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Play")),
+        command("ChartStop", 2712, 1200, 1260, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Stop")),
         text("ChartForm", 1320, 1560, 2652, 252, 0, Entry),
         text("ChartReading", 120, 1920, 3852, 780),
         text("ChartPhases", 120, 3120, 3852, 852),
@@ -69,13 +72,13 @@ const std::vector<ControlSpec> &quizPanelLayout()
         command("QuizChoice3", 120, 2448, 3852, "", Hidden),
         command("QuizChoice4", 120, 2712, 3852, "", Hidden),
         field("QuizTyped", 120, 3048, 2652, 336, Hidden),
-        command("QuizAnswer", 2880, 3090, 1092, "Answer", Hidden),
+        command("QuizAnswer", 2880, 3090, 1092, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Answer"), Hidden),
         text("QuizResult", 120, 1920, 3852, 996, Hidden),
         text("QuizMineLabel", 120, 3456, 3852, 252, Hidden),
-        command("QuizReplay", 120, 3720, 900, "Replay", Hidden),
-        command("QuizMine", 1080, 3720, 900, "Mine", Hidden),
-        command("QuizNext", 2040, 3720, 900, "Next", Hidden),
-        command("QuizReset", 3000, 3720, 972, "Reset", Hidden),
+        command("QuizReplay", 120, 3720, 900, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Replay"), Hidden),
+        command("QuizMine", 1080, 3720, 900, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Mine"), Hidden),
+        command("QuizNext", 2040, 3720, 900, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Next"), Hidden),
+        command("QuizReset", 3000, 3720, 972, QT_TRANSLATE_NOOP("vardelume::QuizPanel", "Reset"), Hidden),
     };
     return table;
 }

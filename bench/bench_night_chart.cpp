@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The night chart with 100, 951 and 10,000 lights in view (the list repeated over a wider area), on the
+// real clock in a real window: the processor time of a core, wake-ups a second, how late each change comes
+// after its deadline (when the scene changes it, and when it is painted), the resident memory, the time to
+// the first drawn chart, and what a frame costs while the chart is dragged with the view 1920 x 1080.
+//
+//   bench_night_chart [SECONDS [COUNT...]]   each count (100, 951, 10000 unless given) flashes SECONDS (10)
+//
+// Run it on xcb under an X server (QT_QPA_PLATFORM=xcb); another window holds the focus, as when the
+// learner reads the chart and types elsewhere.
+
+#include "bench/bench_figures.h"
+#include "chart/mercator.h"
+#include "engine/real_clock.h"
+#include "ui/night_chart/night_chart.h"
+#include "ui/night_chart/night_chart_view.h"
+#include "ui/night_chart/night_chart_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSplitter>
+#include <QTextStream>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <functional>
+
+using namespace vardelume;
+using namespace vardelume::bench;
+using namespace vardelume::chart;
+
+namespace {
+
+QTextStream out(stdout);
+
+// The list, and copies of it side by side, each copy's numbers its own, until there are `count`.
+QList<ChartedLight> lightsFor(const QList<ChartedLight> &list, int count)
+{
+    QList<ChartedLight> lights;
+    for (int copy = 0; lights.size() < count; ++copy) {
+        for (const ChartedLight &light : list) {
+            if (lights.size() == count)
+                break;
+            ChartedLight moved = light;
+            moved.position.longitude += 9.0 * (copy % 4);
+            moved.position.latitude += 7.0 * (copy / 4);
+            if (copy > 0)
+                moved.listed.featureNumber += QStringLiteral(" copy %1").arg(copy);
+            lights.append(moved);
+        }
+    }
+    return lights;
+}
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+long contextSwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// Paints the view where the filter stands and notes when each paint ends.
+struct PaintClock : QObject
+{
+    RealClock &clock;
+    int paintCount = 0;
+    std::function<void()> painted;
+    qint64 firstPaintEndNs = -1;
+    qint64 lastPaintEndNs = -1;
+    bool inPaint = false;
+    explicit PaintClock(RealClock &c) : clock(c) {}
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || inPaint)
+            return false;
+        inPaint = true;
+        QCoreApplication::sendEvent(object, event);
+        inPaint = false;
+        lastPaintEndNs = clock.nanoseconds();
+        ++paintCount;
+        if (painted)
+            painted();
+        if (firstPaintEndNs < 0)
+            firstPaintEndNs = lastPaintEndNs;
+        return true;
+    }
+};
+
+// The bench's own loop: the application's quit would close every window.
+void waitFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString spread(const std::vector<double> &values)
+{
+    if (values.empty())
+        return QStringLiteral("none");
+    return QStringLiteral("median %1, p99 %2, max %3 ms")
+        .arg(ms(percentile(values, 0.5)), ms(percentile(values, 0.99)),
+             ms(*std::max_element(values.begin(), values.end())));
+}
+
+void run(RealClock &clock, const QList<ChartedLight> &list, int count, int seconds, QWidget &focus)
+{
+    const qint64 startNs = clock.nanoseconds();
+    NightChartWindow window(clock, lightsFor(list, count));
+    NightChartView &view = window.view();
+    PaintClock paints(clock);
+    view.installEventFilter(&paints);
+    window.show();
+    // The chart itself 1920 x 1080, the pane and list beside it.
+    window.findChild<QSplitter *>(QStringLiteral("chartSplitter"))->setSizes({1920, 400});
+    window.resize(1920 + 400 + 8, window.height() + 1080 - view.height());
+    window.findChild<QSplitter *>(QStringLiteral("chartSplitter"))->setSizes({1920, 400});
+    while (paints.firstPaintEndNs < 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double firstChartMs = double(paints.firstPaintEndNs - startNs) / 1e6;
+    view.showAllLights();
+    focus.activateWindow();
+    focus.raise();
+    waitFor(1000); // the first paints and the focus settle
+
+    // Lateness of each change: when the scene changed it, and when the paint that shows it ended.
+    std::vector<double> atChange, atPaint;
+    QList<qint64> pendingDues;
+    QObject::connect(&window.chart(), &NightChart::lightsChanged, &window, [&] {
+        const qint64 now = clock.nanoseconds();
+        for (const SceneChange &change : window.chart().lastChanges()) {
+            atChange.push_back(double(now - change.dueMs * 1000000) / 1e6);
+            pendingDues.append(change.dueMs);
+        }
+    });
+    paints.painted = [&] {
+        for (qint64 due : std::as_const(pendingDues))
+            atPaint.push_back(double(paints.lastPaintEndNs - due * 1000000) / 1e6);
+        pendingDues.clear();
+    };
+    const qint64 wakeUpsBefore = window.chart().scene().wakeUps();
+    const long switchesBefore = contextSwitches();
+    const double cpuBefore = processorSeconds();
+    const qint64 wallBefore = clock.nanoseconds();
+    waitFor(seconds * 1000);
+    const double wall = double(clock.nanoseconds() - wallBefore) / 1e9;
+    const double cpu = processorSeconds() - cpuBefore;
+    const qint64 wakeUps = window.chart().scene().wakeUps() - wakeUpsBefore;
+    const long switches = contextSwitches() - switchesBefore;
+    QObject::disconnect(&window.chart(), &NightChart::lightsChanged, &window, nullptr);
+    paints.painted = nullptr;
+    const int paintsBefore = paints.paintCount;
+
+    // Dragging the chart: a frame is the move and the paint of the whole view.
+    std::vector<double> frames;
+    const QPointF middle(view.width() / 2.0, view.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, middle, view.mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &press);
+    for (int frame = 1; frame <= 120; ++frame) {
+        const QPointF at = middle + QPointF(8.0 * (frame % 60 < 30 ? frame % 30 : 30 - frame % 30), 3.0 * (frame % 20));
+        const qint64 before = clock.nanoseconds();
+        QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &move);
+        view.repaint();
+        frames.push_back(double(clock.nanoseconds() - before) / 1e6);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, view.mapToGlobal(middle), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &release);
+    const int panPaints = paints.paintCount - paintsBefore;
+
+    out << QStringLiteral("%1 lights in view (%2 timed), view %3 x %4\n")
+               .arg(count)
+               .arg(window.chart().inView().size())
+               .arg(view.width())
+               .arg(view.height());
+    out << QStringLiteral("  first drawn chart   %1 ms from the window's making (list given, coast read)\n")
+               .arg(ms(firstChartMs));
+    out << QStringLiteral("  processor           %1 % of a core over %2 s\n").arg(100.0 * cpu / wall, 0, 'f', 2).arg(wall, 0, 'f', 1);
+    out << QStringLiteral("  wake-ups            %1 a second of the scene's timer; %2 context switches a second\n")
+               .arg(double(wakeUps) / wall, 0, 'f', 1)
+               .arg(double(switches) / wall, 0, 'f', 1);
+    out << QStringLiteral("  changes             %1 (%2 a second)\n").arg(atChange.size()).arg(double(atChange.size()) / wall, 0, 'f', 1);
+    out << QStringLiteral("  late at the change  %1\n").arg(spread(atChange));
+    out << QStringLiteral("  late when painted   %1\n").arg(spread(atPaint));
+    out << QStringLiteral("  resident memory     %1 MB\n").arg(residentMegabytes(), 0, 'f', 1);
+    out << QStringLiteral("  panning frame       %1 (%2 frames painted of %3)\n").arg(spread(frames)).arg(panPaints).arg(frames.size());
+    out.flush();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("vardelume-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_night_chart"));
+    QSettings().clear();
+    const int seconds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+    RealClock clock;
+    const qint64 readStart = clock.nanoseconds();
+    const QList<ChartedLight> list = storedLights();
+    out << QStringLiteral("the list: %1 lights read in %2 ms; platform %3\n")
+               .arg(list.size())
+               .arg(ms(double(clock.nanoseconds() - readStart) / 1e6), QGuiApplication::platformName());
+    QLabel focus(QStringLiteral("Another window holds the focus."));
+    focus.move(0, 0);
+    focus.show();
+    QList<int> counts{100, 951, 10000};
+    if (argc > 2) {
+        counts.clear();
+        for (int i = 2; i < argc; ++i)
+            counts.append(QString::fromLocal8Bit(argv[i]).toInt());
+    }
+    for (int count : counts) {
+        run(clock, list, count, seconds, focus);
+        QSettings().clear();
+    }
+    return 0;
+}

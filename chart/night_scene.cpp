@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/night_scene.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace vardelume::chart {
+
+// A light's period as runs of one look (a colour, brighter or not, or dark): the scene wakes only where
+// the look changes, not between two phases that look alike.
+struct NightScene::Schedule
+{
+    qint64 periodMs = 0;
+    qint64 offsetMs = 0;
+    QList<qint64> runEnds;     // the end of each run, from the start of the period
+    int run = 0;               // the run shown now
+    qint64 periodStartMs = 0;  // when the period that holds it began
+    quint32 generation = 0;    // a queued change of another generation is stale
+    bool timed = false;
+};
+
+namespace {
+
+bool looksAlike(const Phase &a, const Phase &b)
+{
+    return a.colour == b.colour && a.brighter == b.brighter;
+}
+
+QList<qint64> runEndsOf(const QList<Phase> &phases)
+{
+    QList<qint64> ends;
+    qint64 at = 0;
+    for (qsizetype i = 0; i < phases.size(); ++i) {
+        at += phases[i].ms;
+        if (i + 1 == phases.size() || !looksAlike(phases[i], phases[i + 1]))
+            ends.append(at);
+    }
+    // The last run goes on into the first of the next period when they look alike: one change, not two.
+    if (ends.size() > 1 && looksAlike(phases.first(), phases.last()))
+        ends.removeLast();
+    return ends;
+}
+
+} // namespace
+
+NightScene::NightScene(Clock &clock, Listener listener)
+    : clock_(clock), listener_(std::move(listener)), timer_(clock.createTimer())
+{
+}
+
+NightScene::~NightScene() = default;
+
+qint64 NightScene::phaseOffsetMs(const QString &number, qint64 periodMs)
+{
+    if (periodMs <= 0)
+        return 0;
+    // FNV-1a over the number's characters: fixed, unlike Qt's seeded hashes, so every start agrees.
+    quint64 hash = 14695981039346656037ull;
+    for (QChar c : number) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ull;
+    }
+    return qint64(hash % quint64(periodMs));
+}
+
+void NightScene::setLights(QList<SceneLight> lights)
+{
+    epochMs_ = clock_.now();
+    lights_ = std::move(lights);
+    schedules_.assign(size_t(lights_.size()), Schedule{});
+    QList<int> all;
+    for (int i = 0; i < lights_.size(); ++i)
+        all.append(i);
+    for (int i = 0; i < lights_.size(); ++i)
+        setPhases(i, lights_[i].phases);
+    setTimed(all);
+}
+
+void NightScene::setPhases(int light, QList<Phase> phases)
+{
+    Schedule &s = schedules_[size_t(light)];
+    lights_[light].phases = std::move(phases);
+    const QList<Phase> &p = lights_[light].phases;
+    s.periodMs = 0;
+    for (const Phase &phase : p)
+        s.periodMs += phase.ms;
+    s.offsetMs = phaseOffsetMs(lights_[light].number, s.periodMs);
+    s.runEnds = runEndsOf(p);
+    ++s.generation;
+    if (s.timed)
+        schedule(light);
+    arm();
+}
+
+void NightScene::setTimed(const QList<int> &lights)
+{
+    for (Schedule &s : schedules_)
+        s.timed = false;
+    for (int light : lights)
+        schedules_[size_t(light)].timed = true;
+    queue_.clear();
+    for (int light : lights) {
+        ++schedules_[size_t(light)].generation;
+        schedule(light);
+    }
+    armedFor_ = -1;
+    arm();
+}
+
+const SceneLight &NightScene::light(int index) const
+{
+    return lights_[index];
+}
+
+// Puts the light in the run it shows now and queues the end of that run.
+void NightScene::schedule(int light)
+{
+    Schedule &s = schedules_[size_t(light)];
+    if (s.periodMs <= 0 || s.runEnds.size() < 2)
+        return; // dark, fixed or of one look: it never changes
+    const qint64 into = msIntoPeriod(light);
+    s.periodStartMs = clock_.now() - into;
+    s.run = int(std::upper_bound(s.runEnds.begin(), s.runEnds.end(), into) - s.runEnds.begin());
+    if (s.run == s.runEnds.size()) { // the last run that goes on into the next period
+        s.run = 0;
+        s.periodStartMs += s.periodMs;
+    }
+    queue_.push_back({s.periodStartMs + s.runEnds[s.run], light, s.generation});
+    std::push_heap(queue_.begin(), queue_.end(), std::greater<>{});
+}
+
+qint64 NightScene::msIntoPeriod(int light) const
+{
+    const Schedule &s = schedules_[size_t(light)];
+    if (s.periodMs <= 0)
+        return 0;
+    const qint64 t = clock_.now() - epochMs_ + s.offsetMs;
+    return ((t % s.periodMs) + s.periodMs) % s.periodMs;
+}
+
+const Phase *NightScene::phaseNow(int light) const
+{
+    const QList<Phase> &phases = lights_[light].phases;
+    if (schedules_[size_t(light)].periodMs <= 0) // a light given no time shows its one look
+        return !phases.isEmpty() && phases.first().lit() ? &phases.first() : nullptr;
+    qint64 into = msIntoPeriod(light);
+    for (const Phase &phase : phases) {
+        if (into < phase.ms)
+            return phase.lit() ? &phase : nullptr;
+        into -= phase.ms;
+    }
+    return nullptr;
+}
+
+qint64 NightScene::nextChangeMs(int light) const
+{
+    const Schedule &s = schedules_[size_t(light)];
+    if (!s.timed || s.runEnds.size() < 2)
+        return -1;
+    return s.periodStartMs + s.runEnds[s.run];
+}
+
+void NightScene::onTick()
+{
+    ++wakeUps_;
+    armedFor_ = -1;
+    const qint64 now = clock_.now();
+    QList<SceneChange> changes;
+    while (!queue_.empty() && queue_.front().dueMs <= now) {
+        std::pop_heap(queue_.begin(), queue_.end(), std::greater<>{});
+        const Due due = queue_.back();
+        queue_.pop_back();
+        Schedule &s = schedules_[size_t(due.light)];
+        if (due.generation != s.generation)
+            continue;
+        // The next run, on the light's own schedule: a late tick never shifts it.
+        qint64 next = due.dueMs;
+        while (next <= now) {
+            if (++s.run == s.runEnds.size()) {
+                s.run = 0;
+                s.periodStartMs += s.periodMs;
+            }
+            next = s.periodStartMs + s.runEnds[s.run];
+        }
+        queue_.push_back({next, due.light, s.generation});
+        std::push_heap(queue_.begin(), queue_.end(), std::greater<>{});
+        changes.append({due.light, due.dueMs});
+    }
+    arm();
+    if (!changes.isEmpty() && listener_)
+        listener_(changes);
+}
+
+void NightScene::arm()
+{
+    while (!queue_.empty() && queue_.front().generation != schedules_[size_t(queue_.front().light)].generation) {
+        std::pop_heap(queue_.begin(), queue_.end(), std::greater<>{});
+        queue_.pop_back();
+    }
+    if (queue_.empty()) {
+        timer_->stop();
+        armedFor_ = -1;
+        return;
+    }
+    const qint64 due = queue_.front().dueMs;
+    if (due == armedFor_)
+        return;
+    armedFor_ = due;
+    timer_->start(due, [this] { onTick(); });
+}
+
+} // namespace vardelume::chart

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chart/chart_entry.h"
+#include "engine/clock.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vardelume::chart {
+
+// One light of the night chart: the phases of one period as seen (chart rates), and the number that sets
+// its place in its period.
+struct SceneLight
+{
+    QString number;
+    QList<Phase> phases; // empty: not shown (out of range, or in an obscured arc)
+};
+
+// A change the scene made: the light and the moment it was due.
+struct SceneChange
+{
+    int light = 0;
+    qint64 dueMs = 0;
+};
+
+// Many lights flashing at once, each on its own schedule, with no frame loop: a queue of every shown
+// light's next change and one deadline timer to the earliest. At each tick the lights that fell due
+// change, and the listener hears which, so that only they are drawn again.
+class NightScene
+{
+public:
+    using Listener = std::function<void(const QList<SceneChange> &changes)>;
+
+    NightScene(Clock &clock, Listener listener);
+    ~NightScene();
+
+    // Every light of the chart, all shown; their schedules start now.
+    void setLights(QList<SceneLight> lights);
+    // Another period for one light (the vessel crossed into another sector), on the light's own schedule.
+    void setPhases(int light, QList<Phase> phases);
+    // Only these lights are timed (the ones in view); the others keep their schedules, unwoken.
+    void setTimed(const QList<int> &lights);
+
+    int count() const { return int(lights_.size()); }
+    const SceneLight &light(int index) const;
+    // The phase the light shows now; nullptr when it shows none.
+    const Phase *phaseNow(int light) const;
+    // How far into its period the light is now.
+    qint64 msIntoPeriod(int light) const;
+    // The light's next change, or -1 when it never changes or is not timed.
+    qint64 nextChangeMs(int light) const;
+    // Wake-ups of the scene's timer so far.
+    qint64 wakeUps() const { return wakeUps_; }
+
+    // Where in its period a light stands at the scene's start: drawn from its number, the same at every
+    // start and spread over the period so that lights never flash in step.
+    static qint64 phaseOffsetMs(const QString &number, qint64 periodMs);
+
+private:
+    struct Schedule;
+    struct Due
+    {
+        qint64 dueMs;
+        int light;
+        quint32 generation;
+        bool operator>(const Due &other) const { return dueMs > other.dueMs; }
+    };
+
+    void schedule(int light);
+    void onTick();
+    void arm();
+
+    Clock &clock_;
+    Listener listener_;
+    std::unique_ptr<Timer> timer_;
+    qint64 epochMs_ = 0;
+    QList<SceneLight> lights_;
+    std::vector<Schedule> schedules_;
+    std::vector<Due> queue_; // a min-heap on dueMs
+    qint64 armedFor_ = -1;
+    qint64 wakeUps_ = 0;
+};
+
+} // namespace vardelume::chart

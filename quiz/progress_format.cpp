@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/progress_format.h"
+
+#include <QJsonDocument>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <optional>
+
+namespace vardelume::progress_format {
+
+namespace {
+
+const QString FormatName = QStringLiteral("vardelume-quiz-progress");
+const QString FormatKey = QStringLiteral("format");
+const QString VersionKey = QStringLiteral("version");
+const QString DecksKey = QStringLiteral("decks");
+
+QJsonObject deckToJson(const LeitnerDeck &deck)
+{
+    QJsonObject cards;
+    for (auto it = deck.cards().cbegin(); it != deck.cards().cend(); ++it)
+        cards.insert(it.key(), QJsonObject{{QStringLiteral("box"), it->box},
+                                           {QStringLiteral("last"), it->lastAnswered},
+                                           {QStringLiteral("wrong"), it->lastWrong}});
+    QString history;
+    for (bool right : deck.history())
+        history.append(right ? u'1' : u'0');
+    return {{QStringLiteral("answers"), deck.answers()}, {QStringLiteral("history"), history}, {QStringLiteral("cards"), cards}};
+}
+
+// A whole number in [low, high]; the range is checked before the conversion, which a number such as
+// 1e300 would overflow.
+bool isWhole(const QJsonValue &value, qint64 low, qint64 high)
+{
+    if (!value.isDouble())
+        return false;
+    const double v = value.toDouble();
+    return v >= double(low) && v <= double(high) && v == double(qint64(v));
+}
+
+std::optional<LeitnerDeck> deckFromJson(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    const QJsonValue answers = object.value(QLatin1String("answers"));
+    const QJsonValue history = object.value(QLatin1String("history"));
+    const QJsonValue cards = object.value(QLatin1String("cards"));
+    if (!value.isObject() || !isWhole(answers, 0, qint64(1) << 50) || !history.isString() || !cards.isObject())
+        return std::nullopt;
+
+    QList<bool> answered;
+    for (QChar c : history.toString()) {
+        if (c != u'0' && c != u'1')
+            return std::nullopt;
+        answered.append(c == u'1');
+    }
+    QHash<QString, CardRecord> records;
+    const QJsonObject cardObject = cards.toObject();
+    for (auto it = cardObject.begin(); it != cardObject.end(); ++it) {
+        const QJsonObject card = it.value().toObject();
+        const QJsonValue box = card.value(QLatin1String("box"));
+        const QJsonValue last = card.value(QLatin1String("last"));
+        const QJsonValue wrong = card.value(QLatin1String("wrong"));
+        if (!isWhole(box, 1, LeitnerDeck::Boxes) || !isWhole(last, 0, answers.toInteger()) || !wrong.isBool())
+            return std::nullopt;
+        records.insert(it.key(), {box.toInt(), last.toInteger(), wrong.toBool()});
+    }
+    LeitnerDeck deck;
+    deck.restore(std::move(records), std::move(answered), answers.toInteger());
+    return deck;
+}
+
+} // namespace
+
+ProgressRead read(const QByteArray &bytes)
+{
+    ProgressRead result;
+    if (bytes.size() > LargestFile)
+        return result;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonObject root = document.object();
+    if (error.error != QJsonParseError::NoError || root.value(FormatKey).toString() != FormatName
+        || !isWhole(root.value(VersionKey), 1, 1 << 30))
+        return result;
+    if (root.value(VersionKey).toInt() > Version) {
+        result.kind = ProgressRead::Newer;
+        return result;
+    }
+    // Any other shape than an object of decks is not the record's own: "decks": [] is no empty record.
+    if (!root.value(DecksKey).isObject())
+        return result;
+
+    bool whole = true;
+    const QJsonObject decks = root.value(DecksKey).toObject();
+    for (auto it = decks.begin(); it != decks.end(); ++it) {
+        if (std::optional<LeitnerDeck> deck = deckFromJson(it.value()))
+            result.record.decks.insert(it.key(), std::move(*deck));
+        else
+            whole = false;
+    }
+    result.record.others = root;
+    for (const QString &key : {FormatKey, VersionKey, DecksKey})
+        result.record.others.remove(key);
+    result.kind = whole ? ProgressRead::Read : ProgressRead::Damaged;
+    return result;
+}
+
+QByteArray write(const ProgressRecord &record)
+{
+    QJsonObject decks;
+    for (auto it = record.decks.cbegin(); it != record.decks.cend(); ++it)
+        decks.insert(it.key(), deckToJson(*it));
+    QJsonObject root = record.others;
+    root.insert(FormatKey, FormatName);
+    root.insert(VersionKey, Version);
+    root.insert(DecksKey, decks);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+void dropStaleCards(LeitnerDeck &deck, const QSet<QString> &known)
+{
+    QList<std::pair<qint64, QString>> unknown;
+    for (auto it = deck.cards().cbegin(); it != deck.cards().cend(); ++it)
+        if (!known.contains(it.key()))
+            unknown.append({it->lastAnswered, it.key()});
+    if (unknown.size() <= UnknownCardsKept)
+        return;
+    // The most recently answered stay; among cards answered at the same count, the name decides, so the
+    // same file always keeps the same cards.
+    std::sort(unknown.begin(), unknown.end(), std::greater<>());
+    QHash<QString, CardRecord> cards = deck.cards();
+    for (qsizetype i = UnknownCardsKept; i < unknown.size(); ++i)
+        cards.remove(unknown.at(i).second);
+    deck.restore(std::move(cards), deck.history(), deck.answers());
+}
+
+} // namespace vardelume::progress_format

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFile>
+#include <QTest>
+
+// The texts installed beside the program (the manual page, the package description, the metainfo) say
+// what the trainer holds: the chart panel, the quiz and the file where the quiz keeps a learner's progress.
+class TestInstalledTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void describeWhatTheTrainerHolds_data();
+    void describeWhatTheTrainerHolds();
+};
+
+void TestInstalledTexts::describeWhatTheTrainerHolds_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("phrase");
+    const QList<std::pair<const char *, const char *>> rows = {
+        {"desktop/vardelume.1", "chart panel"},
+        {"desktop/vardelume.1", "the quiz, with three decks"},
+        {"desktop/vardelume.1", "quiz\\-progress.json"},
+        {"cmake/package.cmake", "A chart panel plays a light"},
+        {"cmake/package.cmake", "A quiz"},
+        {"cmake/package.cmake", "quiz-progress.json"},
+        {"desktop/org.example.tarrowby.Vardelume.metainfo.xml.in", "A chart panel"},
+        {"desktop/org.example.tarrowby.Vardelume.metainfo.xml.in", "A quiz on the rhythms of lights"},
+        {"desktop/org.example.tarrowby.Vardelume.metainfo.xml.in", "quiz progress, kept between runs"},
+    };
+    for (const auto &[file, phrase] : rows)
+        QTest::addRow("%s: %s", file, phrase) << QString::fromLatin1(file) << QString::fromLatin1(phrase);
+}
+
+void TestInstalledTexts::describeWhatTheTrainerHolds()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, phrase);
+    QFile text(QStringLiteral(VARDELUME_SOURCE_DIR "/") + file);
+    QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(file));
+    // Words are broken across lines as each format likes; compare them as running text.
+    QString running = QString::fromUtf8(text.readAll());
+    running.replace(QStringLiteral("\\n\"\n  \""), QStringLiteral(" ")); // CMake's continued strings
+    QVERIFY2(running.simplified().contains(phrase), qPrintable(file + QStringLiteral(": ") + phrase));
+}
+
+QTEST_APPLESS_MAIN(TestInstalledTexts)
+#include "tst_installed_texts.moc"

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/decks.h"
+#include "quiz/marks.h"
+#include "quiz/quiz_session.h" // standardDecks
+#include "ui/quiz/quiz_panel_layout.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+using namespace vardelume;
+
+namespace {
+
+using Word = std::pair<QString, QString>; // context, source text
+
+// Notes every word the program looks up, and under which context.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        // Qt's own words are Qt's translations, not the trainer's.
+        if (source && *source && QByteArray(context).startsWith("vardelume"))
+            asked.insert({QString::fromUtf8(context), QString::fromUtf8(source)});
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<Word> asked;
+};
+
+// The words lupdate hands the translator from these source folders.
+QSet<Word> wordsForTheTranslator(const QStringList &folders)
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("words.ts"));
+    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+    for (const QString &folder : folders)
+        arguments << QStringLiteral(VARDELUME_SOURCE_DIR "/") + folder;
+    arguments << QStringLiteral("-ts") << ts;
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(VARDELUME_LUPDATE), arguments);
+    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
+        qWarning("lupdate failed: %s", lupdate.readAllStandardError().constData());
+    QFile file(ts);
+    QSet<Word> words;
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            words.insert({context, xml.readElementText()});
+    }
+    return words;
+}
+
+} // namespace
+
+class QuizWordsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWordOfTheQuizReachesTheTranslator();
+};
+
+void QuizWordsTest::everyWordOfTheQuizReachesTheTranslator()
+{
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    QStringList captions;
+    for (const ControlSpec &spec : quizPanelLayout())
+        if (!spec.text.isEmpty())
+            captions << spec.text;
+    for (const auto &deck : standardDecks()) {
+        deck->title();
+        const QStringList cards = deck->cards();
+        for (int i = 0; i < cards.size(); i += std::max(1, int(cards.size() / 40))) {
+            QRandomGenerator random{quint32(i)};
+            deck->question(cards.at(i), random);
+        }
+    }
+    for (const Mark &mark : ialaMarks())
+        for (const QString &text : {mark.name, mark.topmark, mark.colours})
+            markText(text);
+    QCoreApplication::removeTranslator(&recorder);
+
+    QVERIFY(captions.contains(u"Reset"));
+    QVERIFY(recorder.asked.contains({QStringLiteral("vardelume::QuizPanel"), QStringLiteral("Reset")}));
+    const QSet<Word> given = wordsForTheTranslator({QStringLiteral("quiz"), QStringLiteral("chart"), QStringLiteral("ui")});
+    QVERIFY(!given.isEmpty());
+    QStringList lost;
+    for (const Word &word : std::as_const(recorder.asked))
+        if (!given.contains(word))
+            lost << word.first + QStringLiteral(": ") + word.second;
+    lost.sort();
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+}
+
+QTEST_MAIN(QuizWordsTest)
+#include "tst_quiz_words.moc"

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/night_chart/light_pane.h"
+
+#include "ui/night_chart/night_chart.h"
+#include "ui/quiz/phase_strip.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vardelume {
+
+using namespace chart;
+
+namespace {
+
+struct Field
+{
+    const char *objectName;
+    const char *label;
+};
+
+constexpr Field Fields[] = {
+    {"number", QT_TRANSLATE_NOOP("LightPane", "Number")},
+    {"position", QT_TRANSLATE_NOOP("LightPane", "Position")},
+    {"listed", QT_TRANSLATE_NOOP("LightPane", "As listed")},
+    {"int1", QT_TRANSLATE_NOOP("LightPane", "INT 1")},
+    {"reading", QT_TRANSLATE_NOOP("LightPane", "Reading")},
+    {"elevation", QT_TRANSLATE_NOOP("LightPane", "Elevation")},
+    {"ranges", QT_TRANSLATE_NOOP("LightPane", "Ranges")},
+    {"structure", QT_TRANSLATE_NOOP("LightPane", "Structure")},
+    {"remarks", QT_TRANSLATE_NOOP("LightPane", "Remarks")},
+    {"fromVessel", QT_TRANSLATE_NOOP("LightPane", "From the vessel")},
+};
+
+QString rangesText(const ChartedLight &light)
+{
+    if (light.ranges.isEmpty())
+        return LightPane::tr("none listed; taken as %1 M").arg(AssumedRangeMiles);
+    QStringList parts;
+    for (const ListedRange &range : light.ranges)
+        parts.append(range.colour ? QStringLiteral("%1 %2 M").arg(abbreviation(*range.colour)).arg(range.miles)
+                                  : QStringLiteral("%1 M").arg(range.miles));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString fromVesselText(const Sighting *seen)
+{
+    if (!seen)
+        return LightPane::tr("no vessel placed");
+    return LightPane::tr("bearing %1°, %2 M, %3")
+        .arg(seen->bearing, 5, 'f', 1, QChar(u'0'))
+        .arg(seen->distanceMiles, 0, 'f', 2)
+        .arg(seen->colourText());
+}
+
+} // namespace
+
+LightPane::LightPane(NightChart &chart, QWidget *parent) : QWidget(parent), chart_(chart)
+{
+    setObjectName(QStringLiteral("LightPane"));
+    setAccessibleName(tr("Selected light"));
+    auto *layout = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("name"));
+    QFont bold = title_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title_->setFont(bold);
+    title_->setWordWrap(true);
+    layout->addWidget(title_);
+    strip_ = new PhaseStrip(this);
+    strip_->setObjectName(QStringLiteral("strip"));
+    strip_->setAccessibleName(tr("One period of the light"));
+    strip_->setMinimumHeight(22);
+    layout->addWidget(strip_);
+    auto *form = new QFormLayout;
+    for (const Field &field : Fields) {
+        auto *value = new QLabel(this);
+        value->setObjectName(QString::fromLatin1(field.objectName));
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto *label = new QLabel(tr(field.label), this);
+        label->setBuddy(value);
+        value->setAccessibleName(tr(field.label));
+        form->addRow(label, value);
+        fields_.append(value);
+    }
+    layout->addLayout(form);
+    layout->addStretch();
+    connect(&chart_, &NightChart::selectionChanged, this, &LightPane::show);
+    connect(&chart_, &NightChart::sightChanged, this, [this] { show(chart_.selected()); });
+    connect(&chart_, &NightChart::lightsChanged, this, &LightPane::follow);
+    show(-1);
+}
+
+QString LightPane::fieldText(const QString &objectName) const
+{
+    if (objectName == title_->objectName())
+        return title_->text();
+    for (const QLabel *field : fields_)
+        if (field->objectName() == objectName)
+            return field->text();
+    return {};
+}
+
+void LightPane::show(int light)
+{
+    if (light < 0) {
+        title_->setText(tr("No light selected: click one, Tab through them or find one by name or number."));
+        for (QLabel *field : std::as_const(fields_))
+            field->clear();
+        strip_->setPhases({});
+        return;
+    }
+    const ChartedLight &charted = chart_.light(light);
+    title_->setText(charted.listed.name.simplified());
+    const QStringList values{
+        charted.number(),
+        positionText(charted.position),
+        charted.listed.characteristic.simplified(),
+        int1Form(charted.entry),
+        readingInWords(charted.entry),
+        charted.entry.elevationMetres ? tr("%1 m").arg(*charted.entry.elevationMetres) : tr("not listed"),
+        rangesText(charted),
+        charted.listed.structure.simplified(),
+        charted.listed.remarks.simplified(),
+        fromVesselText(chart_.sighting(light)),
+    };
+    for (qsizetype i = 0; i < fields_.size(); ++i)
+        fields_[i]->setText(values[i]);
+    strip_->setPhases(chart_.scene().light(light).phases);
+    moveCursor();
+}
+
+void LightPane::follow(const QList<int> &changed)
+{
+    if (chart_.selected() >= 0 && changed.contains(chart_.selected()))
+        moveCursor();
+}
+
+// The cursor stands where the light is in its period, moved at each of its changes.
+void LightPane::moveCursor()
+{
+    const int light = chart_.selected();
+    if (light < 0 || chart_.scene().light(light).phases.isEmpty())
+        strip_->setPlayhead(std::nullopt);
+    else
+        strip_->setPlayhead(chart_.scene().msIntoPeriod(light));
+}
+
+} // namespace vardelume

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/night_chart/lights_in_view_model.h"
+
+#include "ui/night_chart/night_chart.h"
+
+namespace vardelume {
+
+using namespace chart;
+
+namespace {
+
+QString colourWords(const Sighting &seen)
+{
+    if (seen.sight == Sight::Obscured)
+        return LightsInViewModel::tr("obscured");
+    if (seen.sight == Sight::OutOfRange)
+        return LightsInViewModel::tr("out of range");
+    QStringList names;
+    for (Colour colour : seen.colours)
+        names.append(colourName(colour));
+    return names.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+LightsInViewModel::LightsInViewModel(NightChart &chart, QObject *parent) : QAbstractTableModel(parent), chart_(chart)
+{
+    connect(&chart_, &NightChart::sightChanged, this, [this] {
+        if (!lights_.isEmpty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    });
+}
+
+void LightsInViewModel::setLights(QList<int> lights)
+{
+    if (lights == lights_)
+        return;
+    beginResetModel();
+    lights_ = std::move(lights);
+    endResetModel();
+}
+
+int LightsInViewModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(lights_.size());
+}
+
+int LightsInViewModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant LightsInViewModel::display(int light, int column) const
+{
+    const ChartedLight &charted = chart_.light(light);
+    const Sighting *seen = chart_.sighting(light);
+    switch (column) {
+    case Name: return charted.listed.name.simplified();
+    case Characteristic: return int1Form(charted.entry);
+    case Bearing: return seen ? QStringLiteral("%1°").arg(seen->bearing, 5, 'f', 1, QChar(u'0')) : QString();
+    case Distance: return seen ? tr("%1 M").arg(seen->distanceMiles, 0, 'f', 2) : QString();
+    case ColourSeen: return seen ? seen->colourText() : QString();
+    }
+    return {};
+}
+
+QVariant LightsInViewModel::sortKey(int light, int column) const
+{
+    const Sighting *seen = chart_.sighting(light);
+    if (column == Bearing)
+        return seen ? seen->bearing : -1.0;
+    if (column == Distance)
+        return seen ? seen->distanceMiles : -1.0;
+    return display(light, column);
+}
+
+QString LightsInViewModel::spokenText(int light) const
+{
+    const ChartedLight &charted = chart_.light(light);
+    QString text = tr("%1: %2").arg(charted.listed.name.simplified(), readingInWords(charted.entry));
+    if (const Sighting *seen = chart_.sighting(light))
+        text += tr("; bearing %1 degrees, %2 nautical miles from the vessel; %3 seen")
+                    .arg(seen->bearing, 0, 'f', 1)
+                    .arg(seen->distanceMiles, 0, 'f', 2)
+                    .arg(colourWords(*seen));
+    return text + u'.';
+}
+
+QVariant LightsInViewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= lights_.size())
+        return {};
+    const int light = lights_[index.row()];
+    switch (role) {
+    case Qt::DisplayRole: return display(light, index.column());
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return index.column() == Name ? spokenText(light) : display(light, index.column());
+    case SortRole: return sortKey(light, index.column());
+    case LightRole: return light;
+    case Qt::TextAlignmentRole:
+        return index.column() == Bearing || index.column() == Distance
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant();
+    }
+    return {};
+}
+
+QVariant LightsInViewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case Name: return tr("Name");
+    case Characteristic: return tr("Characteristic");
+    case Bearing: return tr("Bearing");
+    case Distance: return tr("Distance");
+    case ColourSeen: return tr("Colour seen");
+    }
+    return {};
+}
+
+} // namespace vardelume

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/night_chart/night_chart.h"
+
+#include "chart/mercator.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace vardelume {
+
+using namespace chart;
+
+NightChart::NightChart(Clock &clock, QObject *parent)
+    : QObject(parent), clock_(clock), scene_(clock, [this](const QList<SceneChange> &changes) {
+          lastChanges_ = changes;
+          QList<int> changed;
+          changed.reserve(changes.size());
+          for (const SceneChange &change : changes)
+              changed.append(change.light);
+          emit lightsChanged(changed);
+      })
+{
+}
+
+NightChart::~NightChart() = default;
+
+void NightChart::setLights(QList<ChartedLight> lights)
+{
+    lights_ = std::move(lights);
+    places_.clear();
+    for (const ChartedLight &light : lights_)
+        places_.append(mercator(light.position.longitude, light.position.latitude));
+    selected_ = -1;
+    sightings_.clear();
+    if (vessel_)
+        for (const ChartedLight &light : lights_)
+            sightings_.append(whatIsSeen(light, *vessel_));
+    QList<SceneLight> scene;
+    for (int i = 0; i < count(); ++i)
+        scene.append({lights_[i].number(), phasesShown(i)});
+    scene_.setLights(scene);
+    inView_.clear();
+    for (int i = 0; i < count(); ++i)
+        inView_.append(i);
+    emit sightChanged();
+    emit selectionChanged(-1);
+}
+
+void NightChart::setVessel(std::optional<GeoPosition> vessel)
+{
+    vessel_ = vessel;
+    sightings_.clear();
+    if (vessel_)
+        for (const ChartedLight &light : lights_)
+            sightings_.append(whatIsSeen(light, *vessel_));
+    showSight();
+}
+
+void NightChart::setFromVessel(bool on)
+{
+    if (fromVessel_ == on)
+        return;
+    fromVessel_ = on;
+    showSight();
+}
+
+// The vessel moved or the view changed: every light plays what it shows now.
+void NightChart::showSight()
+{
+    for (int i = 0; i < count(); ++i) {
+        QList<Phase> phases = phasesShown(i);
+        if (phases != scene_.light(i).phases)
+            scene_.setPhases(i, std::move(phases));
+    }
+    emit sightChanged();
+}
+
+const Sighting *NightChart::sighting(int light) const
+{
+    return light >= 0 && light < sightings_.size() ? &sightings_[light] : nullptr;
+}
+
+bool NightChart::drawn(int light) const
+{
+    if (!fromVessel_ || !vessel_)
+        return true;
+    return sightings_[light].sight != Sight::OutOfRange;
+}
+
+// On the chart alone a light plays its entry in its first colour; from the vessel it plays what the
+// vessel sees, and nothing where it is hidden or out of reach.
+QList<Phase> NightChart::phasesShown(int light) const
+{
+    if (fromVessel_ && vessel_) {
+        const Sighting &seen = sightings_[light];
+        if (!seen.seen())
+            return {};
+        return phasesOfOnePeriod(seen.entry, seen.colourIndex);
+    }
+    return phasesOfOnePeriod(lights_[light].entry, 0);
+}
+
+void NightChart::select(int light)
+{
+    if (light < -1 || light >= count())
+        light = -1;
+    if (light == selected_)
+        return;
+    selected_ = light;
+    emit selectionChanged(light);
+}
+
+QList<int> NightChart::lightsIn(const QRectF &chartRect) const
+{
+    QList<int> found;
+    for (int i = 0; i < count(); ++i)
+        if (chartRect.contains(places_[i]))
+            found.append(i);
+    return found;
+}
+
+void NightChart::setInView(QList<int> lights)
+{
+    if (lights == inView_)
+        return;
+    inView_ = std::move(lights);
+    scene_.setTimed(inView_);
+}
+
+QList<int> NightChart::nearestFirst(const QList<int> &lights, const GeoPosition &from) const
+{
+    QList<std::pair<double, int>> byDistance;
+    for (int light : lights)
+        if (drawn(light))
+            byDistance.append({distanceMiles(from, lights_[light].position), light});
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<int> ordered;
+    for (const auto &[distance, light] : byDistance)
+        ordered.append(light);
+    return ordered;
+}
+
+QList<int> NightChart::find(const QString &text) const
+{
+    const QString wanted = text.simplified();
+    QList<int> found;
+    if (wanted.isEmpty())
+        return found;
+    for (int i = 0; i < count(); ++i)
+        if (lights_[i].listed.name.simplified().contains(wanted, Qt::CaseInsensitive)
+            || lights_[i].number().contains(wanted, Qt::CaseInsensitive))
+            found.append(i);
+    return found;
+}
+
+QList<ChartedLight> storedLights()
+{
+    QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readChartedLights(file).lights;
+}
+
+} // namespace vardelume

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chart/charted_light.h"
+#include "chart/night_scene.h"
+#include "engine/clock.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+namespace vardelume {
+
+// What the night chart shows, whatever draws it: the lights at their places on the Mercator plane,
+// flashing on one scene, the vessel and what it sees, and the light selected. The chart view, the list
+// and the side pane all follow it.
+class NightChart : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit NightChart(Clock &clock, QObject *parent = nullptr);
+    ~NightChart() override;
+
+    void setLights(QList<chart::ChartedLight> lights);
+    const QList<chart::ChartedLight> &lights() const { return lights_; }
+    int count() const { return int(lights_.size()); }
+    const chart::ChartedLight &light(int index) const { return lights_[index]; }
+    QPointF place(int index) const { return places_[index]; } // on the Mercator plane
+    const chart::NightScene &scene() const { return scene_; }
+    // The changes of the last flash of lightsChanged, each with the moment it was due.
+    const QList<chart::SceneChange> &lastChanges() const { return lastChanges_; }
+
+    std::optional<chart::GeoPosition> vessel() const { return vessel_; }
+    void setVessel(std::optional<chart::GeoPosition> vessel);
+    bool fromVessel() const { return fromVessel_; }
+    void setFromVessel(bool on);
+    // What the vessel sees of a light; empty while no vessel is placed.
+    const chart::Sighting *sighting(int light) const;
+    // Whether the chart draws the light: always, but from the vessel only the lights whose range reaches it.
+    bool drawn(int light) const;
+
+    int selected() const { return selected_; }
+    void select(int light); // -1: none
+
+    // The lights on the chart within `chartRect`, in the order of the list.
+    QList<int> lightsIn(const QRectF &chartRect) const;
+    // The lights in view: only they are timed.
+    void setInView(QList<int> lights);
+    const QList<int> &inView() const { return inView_; }
+    // The lights given, drawn ones only, nearest first to `from` (the vessel, else the view's centre).
+    QList<int> nearestFirst(const QList<int> &lights, const chart::GeoPosition &from) const;
+
+    // The lights whose name or number holds `text` (case and runs of spaces aside), in the order of the list.
+    QList<int> find(const QString &text) const;
+
+signals:
+    void lightsChanged(const QList<int> &lights); // flashes: these lights show another phase now
+    void sightChanged();                           // the vessel or the view: what every light shows may differ
+    void selectionChanged(int light);
+
+private:
+    QList<chart::Phase> phasesShown(int light) const;
+    void showSight();
+
+    Clock &clock_;
+    QList<chart::ChartedLight> lights_;
+    QList<QPointF> places_;
+    QList<chart::Sighting> sightings_;
+    std::optional<chart::GeoPosition> vessel_;
+    bool fromVessel_ = false;
+    int selected_ = -1;
+    QList<int> inView_;
+    QList<chart::SceneChange> lastChanges_;
+    chart::NightScene scene_;
+};
+
+// The list of lights stored with the program.
+QList<chart::ChartedLight> storedLights();
+
+} // namespace vardelume

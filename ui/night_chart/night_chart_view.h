@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/night_chart/chart_viewport.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <vector>
+
+namespace vardelume {
+
+class NightChart;
+
+// The night chart drawn: the coast as a picture kept until the view moves, and over it every light
+// flashing as its scene says, drawn again alone when it changes.
+class NightChartView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NightChartView(NightChart &chart, QWidget *parent = nullptr);
+
+    const ChartViewport &viewport() const { return viewport_; }
+    void setViewport(const ChartViewport &viewport);
+    // Centres the view on a light, keeping the scale.
+    void centreOn(int light);
+    // Shows the whole list of lights.
+    void showAllLights();
+    void setRangesShown(bool on);
+    bool rangesShown() const { return ranges_; }
+    // The light under a point of the view, nearest first; -1 when none is within reach.
+    int lightAt(QPointF point) const;
+    // The area a light takes in the view.
+    QRect lightRect(int light) const;
+    // Selects the next light in view, nearest first (to the vessel, else the view's centre).
+    void selectNext(bool backwards = false);
+
+signals:
+    void viewportChanged();
+    void pointerAt(QPointF chartPoint);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void lightsChanged(const QList<int> &lights);
+    void viewMoved();
+    void placeLights();
+    QList<int> lightsTouching(const QRegion &region) const;
+    void ensureBackground();
+    void drawBackground(const QRegion &area);
+    void paintLight(QPainter &painter, int light) const;
+    void panBy(QPointF delta);
+    void zoomBy(QPointF around, double factor);
+
+    NightChart &chart_;
+    ChartViewport viewport_;
+    QPixmap background_; // sea, land, grid lines, arcs and rings of the view it was drawn for
+    ChartViewport drawnFor_;
+    // The lights in view by square cells of the screen, so a small repaint looks at the few lights near it.
+    static constexpr int CellSize = 64;
+    int cellColumns_ = 0, cellRows_ = 0;
+    std::vector<QList<int>> cells_;
+    bool backgroundStale_ = true; // it shows what has changed since: scrolling it will not do
+    bool ranges_ = false;
+    enum class Drag { None, Chart, Vessel } drag_ = Drag::None;
+    QPointF dragFrom_;
+    bool dragged_ = false;
+    bool fitPending_ = true; // the whole list is shown once the view has its size, unless a view is set
+};
+
+} // namespace vardelume

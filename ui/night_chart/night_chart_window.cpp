@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/night_chart/night_chart_window.h"
+
+#include "chart/mercator.h"
+#include "ui/night_chart/light_pane.h"
+#include "ui/night_chart/lights_in_view_model.h"
+#include "ui/night_chart/night_chart.h"
+#include "ui/night_chart/night_chart_view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+
+namespace vardelume {
+
+using namespace chart;
+
+namespace {
+
+const QString Group = QStringLiteral("NightChart");
+
+} // namespace
+
+NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWidget *parent)
+    : QMainWindow(parent), chart_(std::make_unique<NightChart>(clock))
+{
+    setObjectName(QStringLiteral("NightChartWindow"));
+    setWindowTitle(tr("Vardelume Night Chart"));
+    setAccessibleName(tr("Night chart"));
+    chart_->setLights(std::move(lights));
+    buildPanes();
+    buildTools();
+    resize(1280, 800);
+    restoreSettings();
+    refreshList();
+}
+
+NightChartWindow::~NightChartWindow() = default;
+
+void NightChartWindow::buildPanes()
+{
+    view_ = new NightChartView(*chart_, this);
+    pane_ = new LightPane(*chart_, this);
+    model_ = new LightsInViewModel(*chart_, this);
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(LightsInViewModel::SortRole);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("LightsInView"));
+    table_->setAccessibleName(tr("Lights in view"));
+    table_->setAccessibleDescription(tr("Each light in view: its name, characteristic, and from the vessel its "
+                                        "bearing, distance and the colour seen"));
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(LightsInViewModel::Distance, Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+    table_->setColumnWidth(LightsInViewModel::Name, 170);
+    table_->setColumnWidth(LightsInViewModel::Characteristic, 130);
+    table_->setColumnWidth(LightsInViewModel::Bearing, 64);
+    table_->setColumnWidth(LightsInViewModel::Distance, 70);
+
+    auto *side = new QSplitter(Qt::Vertical, this);
+    side->setObjectName(QStringLiteral("sideSplitter"));
+    side->addWidget(pane_);
+    side->addWidget(table_);
+    auto *split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("chartSplitter"));
+    split->addWidget(view_);
+    split->addWidget(side);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+
+    connect(view_, &NightChartView::viewportChanged, this, &NightChartWindow::refreshList);
+    connect(chart_.get(), &NightChart::sightChanged, this, &NightChartWindow::refreshList);
+    connect(chart_.get(), &NightChart::selectionChanged, this, &NightChartWindow::showSelectionInTable);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &NightChartWindow::tableSelectionChanged);
+    auto *pointer = new QLabel(this);
+    pointer->setObjectName(QStringLiteral("pointer"));
+    statusBar()->addPermanentWidget(pointer);
+    connect(view_, &NightChartView::pointerAt, pointer,
+            [pointer](QPointF at) {
+                const QPointF g = geographic(at);
+                pointer->setText(positionText({g.y(), g.x()}));
+            });
+}
+
+void NightChartWindow::buildTools()
+{
+    auto *tools = addToolBar(tr("Chart"));
+    tools->setObjectName(QStringLiteral("chartTools"));
+    tools->setMovable(false);
+    find_ = new QLineEdit(this);
+    find_->setObjectName(QStringLiteral("find"));
+    find_->setPlaceholderText(tr("Find a light by name or number"));
+    find_->setAccessibleName(tr("Find a light"));
+    find_->setClearButtonEnabled(true);
+    find_->setMaximumWidth(280);
+    connect(find_, &QLineEdit::textEdited, this, &NightChartWindow::findLight);
+    connect(find_, &QLineEdit::returnPressed, this, [this] { findLight(find_->text()); });
+    tools->addWidget(find_);
+    vessel_ = new QLineEdit(this);
+    vessel_->setObjectName(QStringLiteral("vesselPosition"));
+    vessel_->setPlaceholderText(tr("Vessel at, e.g. 50°08.3'N 4°59.8'W"));
+    vessel_->setAccessibleName(tr("Vessel position"));
+    vessel_->setToolTip(tr("Type a position and press Enter, or Shift+click the chart, or drag the vessel"));
+    vessel_->setMaximumWidth(280);
+    connect(vessel_, &QLineEdit::returnPressed, this, [this] { placeVessel(vessel_->text()); });
+    tools->addWidget(vessel_);
+    fromVessel_ = tools->addAction(tr("From the vessel"));
+    fromVessel_->setObjectName(QStringLiteral("fromVessel"));
+    fromVessel_->setCheckable(true);
+    fromVessel_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    fromVessel_->setToolTip(tr("Show only what the vessel sees (Ctrl+Shift+V)"));
+    connect(fromVessel_, &QAction::toggled, chart_.get(), &NightChart::setFromVessel);
+    ranges_ = tools->addAction(tr("Ranges"));
+    ranges_->setObjectName(QStringLiteral("ranges"));
+    ranges_->setCheckable(true);
+    ranges_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ranges_->setToolTip(tr("Draw each light's nominal ranges as rings (Ctrl+R)"));
+    connect(ranges_, &QAction::toggled, view_, &NightChartView::setRangesShown);
+    QAction *whole = tools->addAction(tr("Whole coast"));
+    whole->setObjectName(QStringLiteral("wholeCoast"));
+    whole->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(whole, &QAction::triggered, view_, &NightChartView::showAllLights);
+    QAction *close = new QAction(tr("Close"), this);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+    QAction *findKey = new QAction(this);
+    findKey->setShortcut(QKeySequence::Find);
+    connect(findKey, &QAction::triggered, find_, [this] { find_->setFocus(); find_->selectAll(); });
+    addAction(findKey);
+}
+
+bool NightChartWindow::placeVessel(const QString &position)
+{
+    if (position.trimmed().isEmpty()) { // an empty field takes the vessel off the chart
+        chart_->setVessel(std::nullopt);
+        return true;
+    }
+    const std::optional<GeoPosition> at = readPosition(position);
+    if (!at) {
+        statusBar()->showMessage(tr("Not a position: %1 (write it as 50°08.3'N 4°59.8'W or 50.138 -4.997)")
+                                     .arg(position));
+        return false;
+    }
+    chart_->setVessel(*at);
+    statusBar()->showMessage(tr("Vessel at %1").arg(positionText(*at)), 5000);
+    return true;
+}
+
+void NightChartWindow::findLight(const QString &text)
+{
+    const QList<int> found = chart_->find(text);
+    if (found.isEmpty()) {
+        if (!text.trimmed().isEmpty())
+            statusBar()->showMessage(tr("No light named or numbered \"%1\"").arg(text.trimmed()), 4000);
+        return;
+    }
+    const qsizetype at = found.indexOf(chart_->selected());
+    const int light = found[at >= 0 && sender() == find_ && !find_->isModified() ? (at + 1) % found.size() : 0];
+    find_->setModified(false);
+    chart_->select(light);
+    view_->centreOn(light);
+    statusBar()->showMessage(tr("%1 of %2 lights found").arg(found.indexOf(light) + 1).arg(found.size()), 4000);
+}
+
+void NightChartWindow::refreshList()
+{
+    const QRectF visible = view_->viewport().visibleChart();
+    QList<int> lights;
+    for (int light : chart_->inView())
+        if (chart_->drawn(light) && visible.contains(chart_->place(light)))
+            lights.append(light);
+    syncing_ = true;
+    model_->setLights(lights);
+    syncing_ = false;
+    showSelectionInTable(chart_->selected());
+}
+
+void NightChartWindow::showSelectionInTable(int light)
+{
+    // A screen reader on the chart hears the light selected.
+    view_->setAccessibleDescription(light >= 0 ? model_->spokenText(light) : tr("No light selected"));
+    if (syncing_)
+        return;
+    syncing_ = true;
+    const int row = model_->rowOf(light);
+    if (row < 0) {
+        table_->clearSelection();
+    } else {
+        const QModelIndex index = sorted_->mapFromSource(model_->index(row, 0));
+        table_->selectRow(index.row());
+        table_->scrollTo(index);
+    }
+    syncing_ = false;
+}
+
+void NightChartWindow::tableSelectionChanged()
+{
+    if (syncing_)
+        return;
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    syncing_ = true;
+    chart_->select(sorted_->data(rows.first(), LightsInViewModel::LightRole).toInt());
+    syncing_ = false;
+}
+
+void NightChartWindow::restoreSettings()
+{
+    QSettings settings;
+    settings.beginGroup(Group);
+    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    if (settings.contains(QStringLiteral("scale"))) {
+        ChartViewport viewport = view_->viewport();
+        viewport.setCentre(settings.value(QStringLiteral("centre")).toPointF());
+        viewport.setPixelsPerDegree(settings.value(QStringLiteral("scale")).toDouble());
+        view_->setViewport(viewport);
+    }
+    const QString vessel = settings.value(QStringLiteral("vessel")).toString();
+    if (const auto at = readPosition(vessel)) {
+        chart_->setVessel(*at);
+        vessel_->setText(positionText(*at));
+    }
+    fromVessel_->setChecked(settings.value(QStringLiteral("fromVessel"), false).toBool());
+    ranges_->setChecked(settings.value(QStringLiteral("ranges"), false).toBool());
+}
+
+void NightChartWindow::saveSettings() const
+{
+    QSettings settings;
+    settings.beginGroup(Group);
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("centre"), view_->viewport().centre());
+    settings.setValue(QStringLiteral("scale"), view_->viewport().pixelsPerDegree());
+    if (const auto vessel = chart_->vessel())
+        settings.setValue(QStringLiteral("vessel"),
+                          QStringLiteral("%1 %2").arg(vessel->latitude, 0, 'f', 6).arg(vessel->longitude, 0, 'f', 6));
+    else
+        settings.remove(QStringLiteral("vessel"));
+    settings.setValue(QStringLiteral("fromVessel"), fromVessel_->isChecked());
+    settings.setValue(QStringLiteral("ranges"), ranges_->isChecked());
+}
+
+void NightChartWindow::closeEvent(QCloseEvent *event)
+{
+    saveSettings();
+    event->accept();
+}
+
+} // namespace vardelume

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chart/charted_light.h"
+#include "engine/clock.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace vardelume {
+
+class LightPane;
+class LightsInViewModel;
+class NightChart;
+class NightChartView;
+
+// "Vardelume Night Chart": the coast of the list with every light flashing at its place, the vessel and
+// what it sees, the light selected in a pane, and the lights in view as a list. It keeps its size, place,
+// view and vessel between runs. Its lights run on their own scene, beside the trainer's one light.
+class NightChartWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit NightChartWindow(Clock &clock, QList<chart::ChartedLight> lights, QWidget *parent = nullptr);
+    ~NightChartWindow() override;
+
+    NightChart &chart() { return *chart_; }
+    NightChartView &view() { return *view_; }
+    LightsInViewModel &list() { return *model_; }
+    QTableView &table() { return *table_; }
+
+    // Places the vessel at a typed position; false (and a word in the status bar) when it does not read.
+    bool placeVessel(const QString &position);
+    // Selects the first light whose name or number holds `text`, the next one at each repeat.
+    void findLight(const QString &text);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildTools();
+    void buildPanes();
+    void refreshList();
+    void showSelectionInTable(int light);
+    void tableSelectionChanged();
+    void restoreSettings();
+    void saveSettings() const;
+
+    std::unique_ptr<NightChart> chart_;
+    NightChartView *view_ = nullptr;
+    LightPane *pane_ = nullptr;
+    LightsInViewModel *model_ = nullptr;
+    QSortFilterProxyModel *sorted_ = nullptr;
+    QTableView *table_ = nullptr;
+    QLineEdit *find_ = nullptr;
+    QLineEdit *vessel_ = nullptr;
+    QAction *fromVessel_ = nullptr;
+    QAction *ranges_ = nullptr;
+    bool syncing_ = false;
+};
+
+} // namespace vardelume
