@@ -127,6 +127,21 @@ Sighting outOfSight(const ChartedLight &light)
     return sighting;
 }
 
+// The nearest lights of the list out of sight from the vessel, offered in turn while choices are missing.
+template<typename Offer> void offerOutOfSight(const NightView &view, const QList<ChartedLight> &lights, const Offer &offer)
+{
+    QList<int> byDistance(lights.size());
+    std::iota(byDistance.begin(), byDistance.end(), 0);
+    std::stable_sort(byDistance.begin(), byDistance.end(), [&](int a, int b) {
+        return chart::distanceMiles(view.vessel, lights.at(a).position) < chart::distanceMiles(view.vessel, lights.at(b).position);
+    });
+    for (const int j : std::as_const(byDistance)) {
+        const bool inView = std::any_of(view.seen.begin(), view.seen.end(), [&](const SeenFromVessel &s) { return s.index == j; });
+        if (!inView)
+            offer(j, outOfSight(lights.at(j)), withoutDetails(lights.at(j).entry));
+    }
+}
+
 // "Which light is this?": the asked light and three of the view that look like neither it nor each
 // other, those of its class first (the nearer misses).
 void offerLights(Question &q, const NightView &view, const QList<ChartedLight> &lights, QRandomGenerator &random)
@@ -153,16 +168,8 @@ void offerLights(Question &q, const NightView &view, const QList<ChartedLight> &
         offer(view.seen.at(i).index, view.seen.at(i).sighting, shownFrom(view.seen.at(i).sighting));
     // Where the view holds too few lights, the nearest lights out of sight fill the choices: the chart
     // does not show them, so they are plainly not the light that flashes.
-    QList<int> byDistance(lights.size());
-    std::iota(byDistance.begin(), byDistance.end(), 0);
-    std::stable_sort(byDistance.begin(), byDistance.end(), [&](int a, int b) {
-        return chart::distanceMiles(view.vessel, lights.at(a).position) < chart::distanceMiles(view.vessel, lights.at(b).position);
-    });
-    for (const int j : std::as_const(byDistance)) {
-        const bool inView = std::any_of(view.seen.begin(), view.seen.end(), [&](const SeenFromVessel &s) { return s.index == j; });
-        if (!inView)
-            offer(j, outOfSight(lights.at(j)), withoutDetails(lights.at(j).entry));
-    }
+    if (q.choices.size() < 3)
+        offerOutOfSight(view, lights, offer);
     q.answer = placeAnswer(q.choices, choiceOf(lights.at(asked.index), asked), random);
 }
 
