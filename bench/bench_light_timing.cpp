@@ -9,15 +9,17 @@
 //   --focus                       gives the focus to the trainer: the cursor in Text1 blinks and wakes the loop
 //   --rearming-timer              times the steps with the re-arming timer of platforms without a kernel one
 //   --onsets                      prints every onset: play, column, state, scheduled ms, error ms
+//   --chart                       the charted lights only
 //
-// Then charted lights at chart rates, played as the chart panel plays them: their phases on the window's
-// step clock, each shown on a chart lamp.
+// Then charted lights at chart rates, played as the chart panel plays them: by a chart light player on the
+// window's step clock, on the panel's lamp, its strip's play head following.
 //
 // It plays on the platform that QT_QPA_PLATFORM names (xcb on an X server shows what the screen shows),
 // offscreen otherwise. Without --focus another window holds the focus, as a chart that the learner reads:
 // nothing in the trainer wakes the loop between steps, and the loop sleeps through every dark.
 
 #include "bench/bench_figures.h"
+#include "characteristics/trainer.h"
 #include "chart/chart_entry.h"
 #include "engine/real_clock.h"
 #include "engine/step_clock.h"
@@ -26,6 +28,9 @@
 #include "ui/controls/text_box.h"
 #include "ui/main_form.h"
 #include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/chart_light_player.h"
+#include "ui/quiz/phase_strip.h"
+#include "ui/side_panels.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -103,10 +108,10 @@ Figures measure(MainForm &form, const RealClock &clock, const Light &light)
     double nextIntervalMs = 0;
     int play = -1;
     Trainer &trainer = form.trainer();
-    trainer.setStepObserver([&](float state, float seconds) {
+    trainer.setStepObserver([&](float state, float seconds, qint64 onsetMs) {
         const double now = double(clock.nanoseconds()) / 1e6;
         if (startMs < 0)
-            startMs = double(trainer.stepClock().stepStart());
+            startMs = double(onsetMs);
         scheduledMs += nextIntervalMs;
         const int column = int(trainer.Cursor);
         if (column == 0)
@@ -128,33 +133,31 @@ Figures measure(MainForm &form, const RealClock &clock, const Light &light)
     return figures;
 }
 
-// Plays `periods` periods of a charted light on a chart lamp and measures every phase's onset against the
-// schedule: the light's start plus the phases before it, counted here from the chart's own phases.
-Figures measureChart(Trainer &trainer, const RealClock &clock, ChartLampView &lamp, const QString &entry, int periods)
+// Plays `periods` periods of a charted light by `player`, its strip following, and measures every phase's
+// onset against the schedule: the light's start plus the phases before it, counted here from the chart's
+// own phases.
+Figures measureChart(Trainer &trainer, const RealClock &clock, ChartLightPlayer &player, PhaseStrip &strip,
+                     const QString &entry, int periods)
 {
     Figures figures;
     const QList<chart::Phase> phases = chart::phasesOfOnePeriod(*chart::readChartEntry(entry).entry);
-    QList<int> lengths;
-    for (const chart::Phase &phase : phases)
-        lengths << phase.ms;
     double startMs = -1;
     double scheduledMs = 0;
     double nextMs = 0;
     int play = -1;
-    const auto onset = [&](int index) {
+    player.setPhaseObserver([&](int index, qint64 onsetMs) {
         const double now = double(clock.nanoseconds()) / 1e6;
         if (startMs < 0)
-            startMs = double(trainer.stepClock().stepStart());
+            startMs = double(onsetMs);
         scheduledMs += nextMs;
         if (index == 0)
             ++play;
-        lamp.showPhase(phases.at(index));
         figures.onsets.push_back({play, index, phases.at(index).lit(), scheduledMs, now - startMs - scheduledMs});
-        nextMs = lengths.at(index);
-    };
-    const qint64 wallEnd = runLight(figures, clock, trainer, [&] {
-        trainer.startLight(periods, [&] { trainer.playPhases(lengths, onset); }, [&] { lamp.showDark(); });
+        nextMs = phases.at(index).ms;
     });
+    strip.setPhases(phases);
+    const qint64 wallEnd = runLight(figures, clock, trainer, [&] { player.play(phases, &strip, periods); });
+    player.setPhaseObserver({});
     scheduledMs += nextMs;
     figures.driftMs = double(wallEnd) / 1e6 - startMs - scheduledMs;
     return figures;
@@ -236,6 +239,7 @@ int main(int argc, char *argv[])
     const bool keepFocus = arguments.contains(QStringLiteral("--focus"));
     const bool eachOnset = arguments.contains(QStringLiteral("--onsets"));
     const bool reArming = arguments.contains(QStringLiteral("--rearming-timer"));
+    const bool chartOnly = arguments.contains(QStringLiteral("--chart"));
     RealClock clock(reArming ? RealClock::TimerKind::ReArming : RealClock::TimerKind::Best);
     SilentHelp help;
     MainForm form(clock, help, QStringLiteral(VARDELUME_PROGRAM_DIR));
@@ -265,23 +269,27 @@ int main(int argc, char *argv[])
                         << "\n";
     QTextStream(stdout) << "step clock alone, 100 steps of 62 ms, tick error (ms): " << summary(bareTicks(clock, 100, 62))
                         << "\n";
-    for (const Light &light : lights) {
+    for (const Light &light : chartOnly ? QList<Light>() : lights) {
         const QString period = light.period.isEmpty() ? QStringLiteral("default period") : QStringLiteral("period ") + light.period;
         report(light.characteristic + QStringLiteral(", ") + period + QStringLiteral(", ")
                    + QString::fromLatin1(light.repeat).mid(6) + QStringLiteral(" plays"),
                measure(form, clock, light), eachOnset);
     }
 
-    // The chart lamp, at chart rates, as the chart panel plays it.
-    ChartLampView chartLamp;
-    chartLamp.resize(72, 72);
-    chartLamp.show();
+    // The chart lamp, at chart rates, on the chart panel of the window, its strip following the lamp.
+    form.sidePanels().quizClick();
+    form.sidePanels().finishAnimation();
+    focused.activateWindow();
+    ChartLightPlayer player(form.trainer(), clock, *form.findChild<ChartLampView *>(QStringLiteral("QuizLamp")));
+    auto &strip = *form.findChild<PhaseStrip *>(QStringLiteral("ChartStrip"));
     const QList<std::pair<QString, int>> charted = shortRun
-        ? QList<std::pair<QString, int>>{{QStringLiteral("UQ.W"), 40}, {QStringLiteral("VQ(6)+LFl.W.10s"), 2}}
+        ? QList<std::pair<QString, int>>{{QStringLiteral("UQ.W"), 40}, {QStringLiteral("VQ(6)+LFl.W.10s"), 2},
+                                         {QStringLiteral("Fl(3)W.10s"), 3}}
         : QList<std::pair<QString, int>>{{QStringLiteral("UQ.W"), 120}, {QStringLiteral("VQ(6)+LFl.W.10s"), 5},
-                                         {QStringLiteral("Fl(2+1)G.10s"), 5}, {QStringLiteral("Mo(U)W.15s"), 3}};
+                                         {QStringLiteral("Fl(2+1)G.10s"), 5}, {QStringLiteral("Mo(U)W.15s"), 3},
+                                         {QStringLiteral("Fl(3)W.10s"), 3}};
     for (const auto &[entry, periods] : charted)
         report(QStringLiteral("chart lamp %1, %2 periods").arg(entry).arg(periods),
-               measureChart(form.trainer(), clock, chartLamp, entry, periods), eachOnset);
+               measureChart(form.trainer(), clock, player, strip, entry, periods), eachOnset);
     return 0;
 }

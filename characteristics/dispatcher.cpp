@@ -3,6 +3,7 @@
 
 #include "engine/characters.h"
 #include "engine/lamp_pictures.h"
+#include "engine/numbers.h"
 
 #include <QStringView>
 
@@ -191,11 +192,14 @@ void Trainer::alternating()
     DoAltSeq([this] { restoreWhiteLamp(); });
 }
 
-void Trainer::restoreWhiteLamp()
+std::optional<WhatPlays> Trainer::whatPlays() const
 {
-    OnPicture = picturePath(WhiteLamp);
-    flash().setPicture(OnPicture);
-    OffPicture.clear();
+    if (!playing())
+        return std::nullopt;
+    QStringList colours{colourWordOfPicture(OnPicture)};
+    if (Prefix == u"al.")
+        colours.append(colourWordOfPicture(OffPicture));
+    return WhatPlays{CharText, colours, plainDecimal(ShownPeriod)};
 }
 
 } // namespace vardelume

@@ -2,32 +2,17 @@
 #include "characteristics/trainer.h"
 
 #include "engine/characters.h"
+#include "engine/morse_code.h"
 #include "engine/numbers.h"
-
-#include <array>
 
 namespace vardelume {
 
 namespace {
 
-// International Morse code, A to Z.
-constexpr std::array<const char *, 26> MorseCodes = {
-    ".-",   "-...", "-.-.", "-..",  ".",    "..-.", "--.",  "....", "..",
-    ".---", "-.-",  ".-..", "--",   "-.",   "---",  ".--.", "--.-", ".-.",
-    "...",  "-",    "..-",  "...-", ".--",  "-..-", "-.--", "--..",
-};
-
 bool isLetterAToZ(const QString &typed)
 {
     return typed.size() == 1 && ((typed.front() >= u'A' && typed.front() <= u'Z')
                                  || (typed.front() >= u'a' && typed.front() <= u'z'));
-}
-
-const char *morseCode(const QString &letter)
-{
-    if (letter.size() != 1 || letter.front() < u'A' || letter.front() > u'Z')
-        return nullptr;
-    return MorseCodes[std::size_t(letter.front().unicode() - u'A')];
 }
 
 } // namespace
@@ -45,14 +30,15 @@ void Trainer::DoMor()
     Period = toPeriod(LeadingNumber(fields().Text2.text()));
     ShownPeriod = Period;
 
-    const char *code = morseCode(MorseLetter);
-    if (!code)
+    // Only the letters A to Z are sent, not the figures of the code.
+    if (!isLetterAToZ(MorseLetter))
         return;
+    const QString code = morseOf(MorseLetter.front());
     DoAlt();
     Cursor = 0;
     float sent = 0;
-    for (const char *element = code; *element; ++element) {
-        const float lit = *element == '.' ? DotTime : DashTime;
+    for (const QChar element : code) {
+        const float lit = element == u'.' ? DotTime : DashTime;
         Pattern.setStep(Cursor, lit, Lit);
         Pattern.setStep(Cursor + 1, DotTime, Dark);
         sent += lit;

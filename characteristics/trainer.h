@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/light_description.h"
 #include "engine/light_engine.h"
 
 #include <QString>
@@ -39,6 +40,9 @@ public:
     QString MorseLetter;
     float DotTime = 0.0f;
     float DashTime = 0.0f;
+
+    // What the main lamp plays while it plays: the characteristic as typed, its colours, its period.
+    std::optional<WhatPlays> whatPlays() const;
 
     // Recognises the characteristic by its prefix, builds one period and plays it.
     void DoPar();
@@ -83,7 +87,6 @@ private:
     void interruptedLight(float defaultPeriod, float unit, float lastStart, ClosingEclipse eclipse);
     void fixedAndFlashing();
     void alternating();
-    void restoreWhiteLamp();
 
     // The group and added-group counts of a grouped characteristic; false when they cannot be counted
     // in 16 bits, which refuses the light like a count over the limit.

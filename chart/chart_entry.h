@@ -55,6 +55,15 @@ struct Phase
     bool operator==(const Phase &) const = default;
 };
 
+// The length of phases end to end, in milliseconds.
+inline qint64 lengthMs(const QList<Phase> &phases)
+{
+    qint64 sum = 0;
+    for (const Phase &phase : phases)
+        sum += phase.ms;
+    return sum;
+}
+
 // A chart entry as read: every field in the chart's own terms. A value type; code may build one too.
 struct ChartEntry
 {

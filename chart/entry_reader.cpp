@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
-#include "chart/morse_code.h"
+#include "engine/morse_code.h"
 #include "chart/timing_rules.h"
 
 #include <array>

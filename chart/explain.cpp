@@ -3,29 +3,13 @@
 
 #include "chart/timing_rules.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace vardelume::chart {
 
 namespace {
-
-QString jsonString(const QString &text)
-{
-    QString out = QStringLiteral("\"");
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'"': out += QStringLiteral("\\\""); break;
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        case u'\t': out += QStringLiteral("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    return out + u'"';
-}
 
 QString phaseLine(const Phase &phase)
 {
@@ -40,25 +24,27 @@ QString phaseLine(const Phase &phase)
 
 QString explainJson(const ChartEntry &entry)
 {
-    QStringList colours;
+    QJsonArray colours;
     for (Colour c : entry.colours)
-        colours << jsonString(abbreviation(c));
-    QStringList phases;
+        colours.append(abbreviation(c));
+    QJsonArray phases;
     for (const Phase &p : phasesOfOnePeriod(entry)) {
-        QString phase = QStringLiteral("{\"colour\": %1, \"ms\": %2")
-                            .arg(p.colour ? jsonString(abbreviation(*p.colour)) : QStringLiteral("null"))
-                            .arg(p.ms);
+        QJsonObject phase{{QStringLiteral("colour"), p.colour ? QJsonValue(abbreviation(*p.colour)) : QJsonValue()},
+                          {QStringLiteral("ms"), p.ms}};
         if (p.brighter)
-            phase += QStringLiteral(", \"brighter\": true");
-        phases << phase + u'}';
+            phase.insert(QStringLiteral("brighter"), true);
+        phases.append(phase);
     }
     const std::optional<int> period = playedPeriodMs(entry);
-    return QStringLiteral("{\"entry\": %1, \"reading\": %2, \"racon\": %3, \"period_ms\": %4, "
-                          "\"colours\": [%5], \"phases\": [%6]}")
-        .arg(jsonString(int1Form(entry)), jsonString(readingInWords(entry)),
-             entry.racon ? QStringLiteral("true") : QStringLiteral("false"),
-             period ? QString::number(*period) : QStringLiteral("null"), colours.join(QStringLiteral(", ")),
-             phases.join(QStringLiteral(", ")));
+    const QJsonObject object{
+        {QStringLiteral("entry"), int1Form(entry)},
+        {QStringLiteral("reading"), readingInWords(entry)},
+        {QStringLiteral("racon"), entry.racon},
+        {QStringLiteral("period_ms"), period ? QJsonValue(*period) : QJsonValue()},
+        {QStringLiteral("colours"), colours},
+        {QStringLiteral("phases"), phases},
+    };
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 std::optional<QString> explainEntry(const QString &entry, bool json, QTextStream &out)

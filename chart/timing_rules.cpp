@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/timing_rules.h"
 
-#include "chart/morse_code.h"
+#include "engine/morse_code.h"
 
 #include <algorithm>
 #include <cmath>
@@ -684,6 +684,13 @@ std::optional<QString> timingRefusal(const ChartEntry &entry)
         return QStringLiteral("%1 would need a period of %2 s; a period is at most an hour")
             .arg(classForm(entry), secondsText(*period));
     if (!entry.listedPhases.isEmpty()) {
+        // A list that gives fewer flashes than the group names has its last flash and eclipse repeated;
+        // they must still fit the period.
+        const qint64 listed = listedSum(completedListing(entry));
+        if (period && listed > *period)
+            return QStringLiteral("%1 with its last listed flash and eclipse repeated takes %2 s, more than the "
+                                  "period of %3 s")
+                .arg(classForm(entry), secondsText(listed), secondsText(*period));
         for (const Phase &p : listedPhases(entry, 0, period.value_or(0)))
             if (p.ms < MinPhaseMs)
                 return QStringLiteral("the listed phases leave %1 s of the period, too short a phase").arg(secondsText(p.ms));

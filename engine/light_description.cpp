@@ -8,7 +8,7 @@
 
 namespace vardelume {
 
-QString lampColour(const QString &picturePath)
+QString colourWordOfPicture(const QString &picturePath)
 {
     struct Colour
     {

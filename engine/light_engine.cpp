@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
+#include <memory>
 
 namespace vardelume {
 
@@ -42,6 +43,13 @@ void LightEngine::DoAlt()
         OffPicture = picturePath(BlackLamp);
     }
     flash_.setPicture(OnPicture);
+}
+
+void LightEngine::restoreWhiteLamp()
+{
+    OnPicture = picturePath(WhiteLamp);
+    flash_.setPicture(OnPicture);
+    OffPicture.clear();
 }
 
 void LightEngine::showPeriod()
@@ -84,94 +92,92 @@ std::optional<qint64> LightEngine::stepInterval(float seconds)
 
 void LightEngine::Pause()
 {
-    const auto interval = stepInterval(WaitSeconds);
-    stepArmed_ = interval.has_value();
-    if (!stepArmed_)
-        return;
-    stepClock_.wait(*interval, [this] {
-        stepArmed_ = false;
-        Cursor += 1;
-        step();
-    });
+    armStep(stepInterval(WaitSeconds));
 }
 
 void LightEngine::play(ShowStep show, Action afterLoop, Action then)
 {
-    if (playing_) {
-        // A play started by hand over another one: the old one ends here, its light does not go on.
-        QScopedValueRollback<bool> quiet(inPlayOnce_, true);
-        stopPlay();
-    }
-    player_ = Player{std::move(show), std::move(afterLoop), std::move(then)};
-    playing_ = true;
-    Cursor = 0;
-    stepClock_.beginPlay();
-    step();
+    startPlay(Player{
+        .rewind = [this] { Cursor = 0; },
+        .stepRemains = [this] { return LightPattern::exists(Cursor) && Pattern.duration(Cursor) != EndMark; },
+        .showStep = [this, show = std::move(show)] {
+            show(Pattern.state(Cursor));
+            WaitSeconds = Pattern.duration(Cursor);
+            if (stepObserver_)
+                stepObserver_(Pattern.state(Cursor), WaitSeconds, stepClock_.stepStart());
+            Pause();
+        },
+        .advance = [this] { Cursor += 1; },
+        .afterLoop = std::move(afterLoop),
+        .then = std::move(then),
+    });
 }
 
 void LightEngine::playPhases(QList<int> phaseMs, ShowPhase show, Action then)
 {
+    auto phase = std::make_shared<int>(0);
+    startPlay(Player{
+        .rewind = [phase] { *phase = 0; },
+        .stepRemains = [phase, count = phaseMs.size()] { return *phase < count; },
+        .showStep = [this, phase, phaseMs = std::move(phaseMs), show = std::move(show)] {
+            show(*phase, stepClock_.stepStart());
+            const qint64 ms = phaseMs.at(*phase);
+            armStep(ms >= StepClock::ShortestWait ? std::optional<qint64>(ms) : std::nullopt);
+        },
+        .advance = [phase] { ++*phase; },
+        .afterLoop = {},
+        .then = std::move(then),
+    });
+}
+
+void LightEngine::startPlay(Player player)
+{
     if (playing_) {
-        QScopedValueRollback<bool> quiet(inPlayOnce_, true);
+        // A play started by hand over another one: the old one ends here, its light does not go on.
+        QScopedValueRollback<bool> held(lightHeld_, true);
         stopPlay();
     }
-    player_ = Player{{}, {}, std::move(then)};
-    phaseMs_ = std::move(phaseMs);
-    showPhase_ = std::move(show);
-    phase_ = 0;
+    player_ = std::move(player);
     playing_ = true;
+    player_.rewind();
     stepClock_.beginPlay();
-    phaseStep();
+    step();
 }
 
-void LightEngine::phaseStep()
-{
-    while (phase_ < phaseMs_.size()) {
-        const int index = phase_;
-        showPhase_(index);
-        if (phaseMs_.at(index) >= StepClock::ShortestWait) {
-            stepArmed_ = true;
-            stepClock_.wait(phaseMs_.at(index), [this] {
-                stepArmed_ = false;
-                ++phase_;
-                phaseStep();
-            });
-            return;
-        }
-        ++phase_;
-    }
-    finishPlay();
-}
-
+// Shows step after step until one has a wait to arm, or the play has no step left.
 void LightEngine::step()
 {
-    while (LightPattern::exists(Cursor)) {
-        if (Pattern.duration(Cursor) == EndMark)
-            break;
-        player_.show(Pattern.state(Cursor));
-        WaitSeconds = Pattern.duration(Cursor);
-        if (stepObserver_)
-            stepObserver_(Pattern.state(Cursor), WaitSeconds);
-        Pause();
+    while (player_.stepRemains()) {
+        player_.showStep();
         if (stepArmed_)
             return;
-        Cursor += 1;
+        player_.advance();
     }
     finishPlay();
+}
+
+void LightEngine::armStep(std::optional<qint64> intervalMs)
+{
+    stepArmed_ = intervalMs.has_value();
+    if (!stepArmed_)
+        return;
+    stepClock_.wait(*intervalMs, [this] {
+        stepArmed_ = false;
+        player_.advance();
+        step();
+    });
 }
 
 void LightEngine::finishPlay()
 {
     playing_ = false;
-    phaseMs_.clear();
-    showPhase_ = {};
     const Player ended = std::move(player_);
     player_ = {};
     if (ended.afterLoop)
         ended.afterLoop();
     if (ended.then)
         ended.then();
-    if (!inPlayOnce_ && light_.active)
+    if (!lightHeld_ && light_.active)
         continueLight();
 }
 
@@ -207,7 +213,7 @@ void LightEngine::continueLight()
     while (light_.active && light_.remaining > 0) {
         --light_.remaining;
         {
-            QScopedValueRollback<bool> building(inPlayOnce_, true);
+            QScopedValueRollback<bool> held(lightHeld_, true);
             light_.playOnce();
         }
         if (playing_)

@@ -44,6 +44,8 @@ public:
     void DoLen();
     // Chooses the lit and dark-step pictures from the colour letters and puts the lit one on the lamp.
     void DoAlt();
+    // Puts the white lamp back: the lit picture white, no dark-step picture.
+    void restoreWhiteLamp();
     // Plays Pattern by showing and hiding the lamp; then runs `then` when the play has ended.
     void DoSeq(Action then = {});
     // Plays Pattern by swapping the lamp's picture between the lit and dark-step pictures.
@@ -53,9 +55,9 @@ public:
     void Pause();
 
     // Plays timed phases of whole milliseconds (a charted light) on the same step clock and as a play of
-    // the one light that plays: `show` is told the index of each phase at its onset. A phase shorter than
-    // a millisecond is shown and passed over.
-    using ShowPhase = std::function<void(int phase)>;
+    // the one light that plays: `show` is told the index of each phase and its onset on the step clock's
+    // schedule. A phase shorter than a millisecond is shown and passed over.
+    using ShowPhase = std::function<void(int phase, qint64 onsetMs)>;
     void playPhases(QList<int> phaseMs, ShowPhase show, Action then = {});
 
     // The timer interval of a step of this many seconds, or none when the step is skipped.
@@ -68,13 +70,13 @@ public:
     bool lightRunning() const { return light_.active; }
     bool playing() const { return playing_; }
 
-    // Told at the onset of every step that plays, before its wait is armed (for measuring).
-    using StepObserver = std::function<void(float state, float seconds)>;
+    // Told at the onset of every step that plays, with the onset on the schedule, before its wait is armed
+    // (for measuring).
+    using StepObserver = std::function<void(float state, float seconds, qint64 onsetMs)>;
     void setStepObserver(StepObserver observer) { stepObserver_ = std::move(observer); }
 
     Lamp &flash() { return flash_; }
     InputFields &fields() { return fields_; }
-    StepClock &stepClock() { return stepClock_; }
 
 protected:
     // Plays Pattern from column 0 until the end mark or the last column, each step shown by `show`;
@@ -84,9 +86,14 @@ protected:
     void showPeriod();
 
 private:
+    // What a play walks through: it goes back to its first step, tells whether a step remains, shows the
+    // step (which arms its wait unless the step is passed over) and moves on to the next.
     struct Player
     {
-        ShowStep show;
+        Action rewind;
+        std::function<bool()> stepRemains;
+        Action showStep;
+        Action advance;
         Action afterLoop;
         Action then;
     };
@@ -98,8 +105,9 @@ private:
         Action closing;
     };
 
+    void startPlay(Player player);
     void step();
-    void phaseStep();
+    void armStep(std::optional<qint64> intervalMs);
     void finishPlay();
     void stopPlay();
     void continueLight();
@@ -110,14 +118,13 @@ private:
     StepClock stepClock_;
     QString programFolder_;
     Player player_;
-    QList<int> phaseMs_;      // the phases of a charted light that plays; empty while Pattern plays
-    ShowPhase showPhase_;
-    int phase_ = 0;
     Light light_;
     StepObserver stepObserver_;
     bool playing_ = false;
     bool stepArmed_ = false;
-    bool inPlayOnce_ = false;
+    // While set, the end of a play leaves the light to whoever set it: the loop that builds the light's
+    // plays one by one, or a play started by hand over the one that plays, which ends that one for good.
+    bool lightHeld_ = false;
 };
 
 } // namespace vardelume

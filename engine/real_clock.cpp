@@ -9,6 +9,8 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #endif
 
@@ -90,6 +92,7 @@ public:
 
     void start(qint64 deadlineMs, std::function<void()> onTick) override
     {
+        fallback_.stop();
         onTick_ = std::move(onTick);
         active_ = true;
         // The clock and the kernel's monotonic clock run at the same rate: the offset read now holds.
@@ -101,18 +104,26 @@ public:
         itimerspec armed{};
         armed.it_value.tv_sec = time_t(atNs / 1000000000);
         armed.it_value.tv_nsec = long(atNs % 1000000000);
-        timerfd_settime(fd_, TFD_TIMER_ABSTIME, &armed, nullptr);
+        if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &armed, nullptr) == 0)
+            return;
+        // The kernel refused the deadline: the tick still comes, from the re-arming timer.
+        qWarning("vardelume: the kernel timer could not be armed (%s); a Qt timer ticks instead", strerror(errno));
+        active_ = false;
+        fallback_.start(deadlineMs, std::move(onTick_));
     }
     void stop() override
     {
         active_ = false;
+        fallback_.stop();
         const itimerspec disarmed{};
-        timerfd_settime(fd_, 0, &disarmed, nullptr);
+        // Disarming fails only for a descriptor that is not a timer; the tick is dropped all the same.
+        if (timerfd_settime(fd_, 0, &disarmed, nullptr) != 0)
+            qWarning("vardelume: the kernel timer could not be disarmed (%s)", strerror(errno));
     }
 
 private:
     KernelTimer(const RealClock &clock, int fd)
-        : clock_(clock), fd_(fd), notifier_(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read))
+        : clock_(clock), fd_(fd), fallback_(clock), notifier_(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read))
     {
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { expired(); });
     }
@@ -130,6 +141,7 @@ private:
 
     const RealClock &clock_;
     int fd_;
+    ReArmingTimer fallback_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onTick_;
     bool active_ = false;

@@ -20,7 +20,6 @@ class Lamp
 public:
     virtual ~Lamp() = default;
     virtual void setVisible(bool visible) = 0;
-    virtual bool isVisible() const = 0;
     virtual void setEnabled(bool enabled) = 0;
     // Reads the picture file anew; an empty path, a missing or an unreadable file gives an empty picture.
     virtual void setPicture(const QString &path) = 0;

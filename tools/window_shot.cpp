@@ -12,6 +12,7 @@
 #include "ui/legals_form.h"
 #include "ui/main_form.h"
 #include "ui/port_traffic/port_traffic_panel.h"
+#include "ui/quiz/chart_entry_view.h"
 #include "ui/quiz/quiz_panel.h"
 #include "ui/side_panels.h"
 
@@ -64,7 +65,7 @@ QWidget *showView(vardelume::MainForm &form, const QString &view)
             panel.setMode(vardelume::QuizPanel::Mode::Marks);
         } else {
             form.findChild<vardelume::TextBox *>(QStringLiteral("ChartEntry"))->setText(QStringLiteral("Fl(2+1)G.10s15m7M"));
-            panel.playEntry();
+            panel.chartView().playEntry();
         }
         return &form;
     }
@@ -85,7 +86,9 @@ QWidget *showView(vardelume::MainForm &form, const QString &view)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
+    // Scale 2 unless the caller asks for another, to compare the window's pixels at scale 1 too.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
     // The quiz keeps no progress of a screenshot's.
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_form.h"
 
+#include "characteristics/trainer.h"
 #include "engine/characters.h"
-#include "engine/lamp_pictures.h"
 #include "engine/light_description.h"
-#include "engine/numbers.h"
 #include "help/help_owner.h"
 #include "quiz/progress_store.h"
 #include "ui/cardinal/cardinal_panel.h"
@@ -64,7 +63,12 @@ MainForm::MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, 
     const Controls controls = buildControls(this, mainFormLayout());
     takeControls(controls);
     trainer_ = std::make_unique<Trainer>(InputFields{*text1_, *colour_, *text2_}, *flash_, clock_, programFolder_);
-    portTrafficPanel_ = std::make_unique<PortTrafficPanel>(*this, *trainer_, clock_);
+    const Trainer &lights = *trainer_;
+    portTrafficPanel_ = std::make_unique<PortTrafficPanel>(
+        *this,
+        PortTrafficPanel::Lights{[&lights](const QString &file) { return lights.picturePath(file); },
+                                 [&lights] { return lights.QuickTime; }},
+        clock_);
     cardinalPanel_ = std::make_unique<CardinalPanel>(*this, *trainer_);
     quizPanel_ = std::make_unique<QuizPanel>(*this, *trainer_, clock_, ProgressStore::defaultPath());
     sidePanels_ = std::make_unique<SidePanels>(*this, ViewLabels{*lights_, *portTraffic_, *cardinals_, *quiz_},
@@ -78,6 +82,11 @@ MainForm::MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, 
 }
 
 MainForm::~MainForm() = default;
+
+Trainer &MainForm::trainer()
+{
+    return *trainer_;
+}
 
 void MainForm::takeControls(const Controls &controls)
 {
@@ -214,12 +223,10 @@ void MainForm::Load()
     WideWidth = WideWindowWidth;
     setWidthTwips(NarrowWidth);
     text1_->setFocus();
-    lights_->setBorder(false);
+    sidePanels_->showLights();
     help_.InitHelp(helpOwnerHandle(this));
     trainer_->set();
-    trainer_->OnPicture = trainer_->picturePath(WhiteLamp);
-    flash_->setPicture(trainer_->OnPicture);
-    trainer_->OffPicture.clear();
+    trainer_->restoreWhiteLamp();
 }
 
 void MainForm::goClick()
@@ -248,13 +255,8 @@ void MainForm::goClick()
 
 void MainForm::describePlay(int play, int plays)
 {
-    if (!trainer_->playing())
-        return;
-    QStringList colours{lampColour(trainer_->OnPicture)};
-    if (trainer_->Prefix == u"al.")
-        colours.append(lampColour(trainer_->OffPicture));
-    box_->setAccessibleDescription(
-        playDescription(trainer_->CharText, colours, plainDecimal(trainer_->ShownPeriod), play, plays));
+    if (const auto light = trainer_->whatPlays())
+        box_->setAccessibleDescription(playDescription(light->characteristic, light->colours, light->period, play, plays));
 }
 
 void MainForm::closeMainLight()

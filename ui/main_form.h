@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "characteristics/trainer.h"
 #include "help/help_module.h"
 #include "ui/side_panels.h"
 
@@ -27,6 +26,7 @@ class PictureControl;
 class PortTrafficPanel;
 class QuizPanel;
 class TextBox;
+class Trainer;
 
 // The trainer's one working window: the lamp box, the three input fields, the repeat choice and the
 // commands. The light core lives in the Trainer it owns; the window only forwards clicks and shows.
@@ -47,7 +47,7 @@ public:
     // Empties the three fields and puts the focus in the characteristic.
     void clearFields() override;
 
-    Trainer &trainer() { return *trainer_; }
+    Trainer &trainer();
     HelpModule &helpModule() { return help_; }
     // The about and notice windows, once the about window has been asked for.
     InformationWindows *information() const { return information_.get(); }

@@ -5,7 +5,7 @@
 
 namespace vardelume {
 
-// The controls of the main window outside its two side panels.
+// The controls of the main window outside its side panels.
 const std::vector<ControlSpec> &mainFormLayout();
 
 } // namespace vardelume

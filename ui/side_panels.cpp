@@ -3,6 +3,8 @@
 
 #include "ui/controls/command_label.h"
 
+#include <QButtonGroup>
+
 namespace vardelume {
 
 SidePanels::SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame,
@@ -11,14 +13,19 @@ SidePanels::SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFr
       cardinals_(&labels.Cardinals), quiz_(&labels.Quiz), cardFrame_(&cardFrame), portFrame_(&portFrame),
       quizFrame_(&quizFrame)
 {
+    // The view that shows is the one chosen of the four; each draws its border from that.
+    auto *views = new QButtonGroup(this);
+    for (CommandLabel *label : {lights_, portTraffic_, cardinals_, quiz_}) {
+        label->setCheckable(true);
+        views->addButton(label);
+    }
 }
 
 SidePanels::~SidePanels() = default;
 
 void SidePanels::showCurrent(CommandLabel *current)
 {
-    for (CommandLabel *label : {cardinals_, portTraffic_, lights_, quiz_})
-        label->setBorder(label != current);
+    current->setChecked(true);
 }
 
 void SidePanels::showFrame(QWidget *shown)
@@ -67,9 +74,6 @@ void SidePanels::lightsClick()
 
 void SidePanels::finishLights()
 {
-    portTraffic_->setBorder(true);
-    cardinals_->setBorder(true);
-    quiz_->setBorder(true);
     form_.clearFields();
 }
 

@@ -32,7 +32,7 @@ protected:
     ~SidePanelWindow() = default;
 };
 
-// The three labels that switch the views.
+// The labels that switch the views.
 struct ViewLabels
 {
     CommandLabel &Lights;
@@ -41,8 +41,8 @@ struct ViewLabels
     CommandLabel &Quiz;
 };
 
-// The three views of the window (plain, port traffic, cardinal buoys) and the width animation between
-// them. Opening a panel snaps the window back to narrow and widens it in steps of 10 twips; the plain view
+// The views of the window (plain, port traffic, cardinal buoys, chart lights and quiz) and the width
+// animation between them. Opening a panel snaps the window back to narrow and widens it in steps of 10 twips; the plain view
 // narrows it in steps of 15. The steps follow each other on a step clock of their own, so a light goes on
 // playing while the width changes, and the event loop is never nested.
 class SidePanels : public QObject
@@ -54,6 +54,8 @@ public:
     ~SidePanels() override;
 
     void lightsClick();
+    // Shows the lights view as chosen, as the window starts.
+    void showLights() { showCurrent(lights_); }
     void portTrafficClick();
     void cardinalsClick();
     void quizClick();
@@ -82,7 +84,7 @@ private:
     };
 
     void showCurrent(CommandLabel *current);
-    // After the widening: only `shown` of the three frames is visible.
+    // After the widening: only `shown` of the side panels' frames is visible.
     void showFrame(QWidget *shown);
     void widen(std::function<void()> then);
     void animate(int from, int to, int step, std::function<void()> then);

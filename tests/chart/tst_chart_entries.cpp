@@ -252,6 +252,10 @@ void ChartEntriesTest::refusesWithWhatAndWhere_data()
     QTest::newRow("two flashes running") << "Fl.W. fl. 0.5s fl. 0.5s" << "cannot read '0.5' at 20: expected ec. after fl.";
     QTest::newRow("listed longer than period") << "Fl.W. period 2s fl. 1.5s, ec. 1.0s"
                                                << "cannot read '1.5' at 21: the listed phases take 2.5 s, more than the period of 2 s";
+    // Two of four listed, the last repeated: 1+1+7+1+7+1+7+1 s does not fit 10 s.
+    QTest::newRow("listed short, repeated longer than period")
+        << "Oc.(4)Y. period 10s fl. 1.0s, ec. 1.0s fl. 7.0s, ec. 1.0s"
+        << "cannot read '10' at 17: Oc(4) with its last listed flash and eclipse repeated takes 26 s, more than the period of 10 s";
     QTest::newRow("Morse listed short") << "Mo(A)W. period 6s fl. 0.5s, ec. 0.5s"
                                         << "cannot read '0.5' at 23: the phases of a Morse light list every dot and dash";
     QTest::newRow("too short a period") << "Fl(20)W.0.5s" << "cannot read '0.5' at 9: Fl(20) needs at least 24.9 s: 20 flashes shorter than their eclipses, fewer than 50 a minute";

@@ -62,11 +62,20 @@ void ExplainCommandTest::explainsInJson()
 {
     const Run run = runTrainer({"--json", "--explain", "Fl.(2)W.\nperiod 10s\nfl. 0.5s, ec. 1.0s"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out,
-             QStringLiteral("{\"entry\": \"Fl(2)W.10s\", \"reading\": \"Group flashing (2), white, every 10 seconds; "
-                            "timed as the list of lights gives it\", \"racon\": false, \"period_ms\": 10000, "
-                            "\"colours\": [\"W\"], \"phases\": [{\"colour\": \"W\", \"ms\": 500}, {\"colour\": null, "
-                            "\"ms\": 1000}, {\"colour\": \"W\", \"ms\": 500}, {\"colour\": null, \"ms\": 8000}]}\n"));
+    QVERIFY(run.out.endsWith(u'\n') && run.out.count(u'\n') == 1); // one object, one line
+    const auto phase = [](QJsonValue colour, int ms) { return QJsonObject{{"colour", colour}, {"ms", ms}}; };
+    const QJsonObject expected{
+        {"entry", "Fl(2)W.10s"},
+        {"reading", "Group flashing (2), white, every 10 seconds; timed as the list of lights gives it"},
+        {"racon", false},
+        {"period_ms", 10000},
+        {"colours", QJsonArray{"W"}},
+        {"phases", QJsonArray{phase("W", 500), phase(QJsonValue::Null, 1000), phase("W", 500),
+                              phase(QJsonValue::Null, 8000)}},
+    };
+    QJsonParseError parsed;
+    QCOMPARE(QJsonDocument::fromJson(run.out.toUtf8(), &parsed).object(), expected);
+    QCOMPARE(parsed.error, QJsonParseError::NoError);
 
     // A sector light: the phases of its first colour, every colour listed.
     const Run sector = runTrainer({"--explain", "Oc.WRG.4s", "--json"});
@@ -87,8 +96,12 @@ void ExplainCommandTest::aSteadyLightHasNoPeriodInJson()
 {
     const Run run = runTrainer({"--explain", "F.R", "--json"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QStringLiteral("{\"entry\": \"F.R\", \"reading\": \"Fixed, red\", \"racon\": false, \"period_ms\": null, "
-                                     "\"colours\": [\"R\"], \"phases\": [{\"colour\": \"R\", \"ms\": 1000}]}\n"));
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(o.contains(u"period_ms"));
+    QVERIFY(o.value(u"period_ms").isNull());
+    QCOMPARE(o.value(u"reading").toString(), QStringLiteral("Fixed, red"));
 }
 
 void ExplainCommandTest::explainsARaconInJson()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
 #include "chart/light_list.h"
-#include "chart/morse_code.h"
+#include "engine/morse_code.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -153,7 +153,7 @@ void LightListTest::everyEntryReadsAsALightOrARacon()
             QCOMPARE(dark, e.flashesInGroups() * perColour);
             break;
         case Rhythm::Morse:
-            QCOMPARE(lit, morseElementCount(e.morseLetters));
+            QCOMPARE(lit, vardelume::morseElementCount(e.morseLetters));
             break;
         default:
             break;

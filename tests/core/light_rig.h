@@ -24,8 +24,7 @@ struct LightRig
     explicit LightRig(qint64 lateTicksMs = 0) : timerClock(clock, lateTicksMs)
     {
         trainer.set();
-        trainer.OnPicture = trainer.picturePath(QStringLiteral("\\litew.ico"));
-        flash.setPicture(trainer.OnPicture);
+        trainer.restoreWhiteLamp();
         flash.clearHistory();
     }
 

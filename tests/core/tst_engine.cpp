@@ -91,6 +91,8 @@ private slots:
     void repetitionsKeepSchedule();
     void afterAStopTheLightGoesOnAtThePhaseDueNow_data();
     void afterAStopTheLightGoesOnAtThePhaseDueNow();
+    void chartPhasesAreToldTheirOnsets_data();
+    void chartPhasesAreToldTheirOnsets();
 };
 
 void EngineTest::leadingNumber_data()
@@ -746,7 +748,7 @@ void EngineTest::afterAStopTheLightGoesOnAtThePhaseDueNow()
             if (chartPhases.isEmpty())
                 rig->trainer.DoPar();
             else
-                rig->trainer.playPhases(chartPhases, [rig](int phase) { rig->flash.setVisible(phase % 2 == 0); });
+                rig->trainer.playPhases(chartPhases, [rig](int phase, qint64) { rig->flash.setVisible(phase % 2 == 0); });
         }, {});
     }
     const qint64 length = steady.playToEnd();
@@ -772,6 +774,42 @@ void EngineTest::afterAStopTheLightGoesOnAtThePhaseDueNow()
         for (const RecordingLamp::Shown &shown : rig->flash.history())
             if (shown.at >= stopAt + stopMs)
                 QCOMPARE(shownAt(stopped, shown.at), shownAt(steady, shown.at));
+}
+
+void EngineTest::chartPhasesAreToldTheirOnsets_data()
+{
+    QTest::addColumn<QList<int>>("phaseMs");
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<qint64>("lateTicks");
+    QTest::addColumn<QStringList>("told"); // phase@onset
+
+    QTest::newRow("two periods") << QList<int>{500, 1000, 250} << 2 << qint64(0)
+                                 << QStringList{"0@0", "1@500", "2@1500", "0@1750", "1@2250", "2@3250"};
+    // A phase of no length is shown at the onset of the next one, which follows at once.
+    QTest::newRow("a phase of no length") << QList<int>{500, 0, 1000} << 1 << qint64(0)
+                                          << QStringList{"0@0", "1@500", "2@500"};
+    // Late ticks show late; the onsets they are told stay on the schedule.
+    QTest::newRow("late ticks") << QList<int>{500, 1000} << 2 << qint64(7)
+                                << QStringList{"0@0", "1@500", "0@1500", "1@2000"};
+}
+
+void EngineTest::chartPhasesAreToldTheirOnsets()
+{
+    QFETCH(QList<int>, phaseMs);
+    QFETCH(int, plays);
+    QFETCH(qint64, lateTicks);
+    QFETCH(QStringList, told);
+    LightRig rig(lateTicks);
+    rig.clock.advance(1000);
+    QStringList seen;
+    rig.trainer.startLight(plays, [&] {
+        rig.trainer.playPhases(phaseMs, [&](int phase, qint64 onsetMs) {
+            seen << QStringLiteral("%1@%2").arg(phase).arg(onsetMs - 1000);
+        });
+    }, {});
+    rig.playToEnd();
+    QCOMPARE(seen, told);
+    QVERIFY(!rig.trainer.lightRunning());
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

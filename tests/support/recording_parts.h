@@ -38,7 +38,7 @@ public:
         visible_ = visible;
         record();
     }
-    bool isVisible() const override { return visible_; }
+    bool isVisible() const { return visible_; }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
     void setPicture(const QString &path) override
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "characteristics/trainer.h"
 #include "help/help_engine.h"
 #include "tests/support/fake_clock.h"
 #include "ui/controls/command_label.h"

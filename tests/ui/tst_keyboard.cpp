@@ -223,6 +223,13 @@ void KeyboardTest::commandLabelDrawsAsAPlainLabel()
 {
     QFETCH(qreal, ratio);
     MainFormRig rig;
+    // A view command draws its border while another view is the chosen one.
+    const auto setBorder = [&](CommandLabel *command, bool border) {
+        if (command->isCheckable())
+            (border ? rig.label("Lights") : command)->setChecked(true);
+        else
+            command->setBorder(border);
+    };
     for (const char *name : {"Go", "Repeat", "Cardinals", "PortTraffic"}) {
         CommandLabel *command = rig.label(name);
         QLabel label(command->text());
@@ -233,11 +240,11 @@ void KeyboardTest::commandLabelDrawsAsAPlainLabel()
         label.setFont(command->font());
         label.setAutoFillBackground(true);
         label.resize(command->size());
-        command->setBorder(false);
+        setBorder(command, false);
         QCOMPARE(rendering(*command, ratio), rendering(label, ratio));
 
         // The border is the outermost logical pixel, all black, and nothing else changes.
-        command->setBorder(true);
+        setBorder(command, true);
         const QImage bordered = rendering(*command, ratio);
         const QImage plain = rendering(label, ratio);
         const QRect inside = QRect(QPoint(0, 0), bordered.size()).adjusted(ratio, ratio, -ratio, -ratio);

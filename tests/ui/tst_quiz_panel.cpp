@@ -3,7 +3,9 @@
 
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"
+#include "ui/quiz/chart_entry_view.h"
 #include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/chart_light_player.h"
 #include "ui/quiz/phase_strip.h"
 #include "ui/quiz/quiz_panel.h"
 
@@ -55,6 +57,8 @@ private slots:
     void chartEntryPlaysPeriodAfterPeriodUntilStopped();
     void aSteadyLightShowsNoPeriod();
     void stripCursorMovesWithTheLamp();
+    void playheadWakesOnlyToMoveAColumn_data();
+    void playheadWakesOnlyToMoveAColumn();
     void refusedEntrySaysWhatAndWhere();
     void oneLightAtATimeAcrossTheWindow();
     void escapeStopsTheChartLamp();
@@ -127,6 +131,48 @@ void QuizPanelTest::stripCursorMovesWithTheLamp()
     QVERIFY(*strip->playhead() > 2400 && *strip->playhead() <= 2500);
     rig.click("ChartStop");
     QVERIFY(!strip->playhead());
+}
+
+void QuizPanelTest::playheadWakesOnlyToMoveAColumn_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<qreal>("scale");
+    // Slow: a column takes longer than a frame. Quick: many columns go by in a frame.
+    QTest::newRow("slow") << "Iso.R.60s" << 1.0;
+    QTest::newRow("slow, stretched strip") << "Iso.R.60s" << 2.0;
+    QTest::newRow("quick") << "Q.W" << 1.0;
+    QTest::newRow("group") << "Fl(3)W.10s" << 1.0;
+}
+
+void QuizPanelTest::playheadWakesOnlyToMoveAColumn()
+{
+    QFETCH(QString, entry);
+    QFETCH(qreal, scale);
+    MainFormRig rig;
+    auto *strip = rig.get<PhaseStrip>("ChartStrip");
+    strip->resize(int(strip->width() * scale), strip->height());
+    playEntry(rig, entry);
+    const qint64 start = rig.clock.now();
+    const qint64 period = chart::lengthMs(strip->phases());
+    QList<qint64> onsets;
+    for (qint64 at = 0; const chart::Phase &phase : strip->phases()) {
+        onsets << at;
+        at += phase.ms;
+    }
+    qint64 before = *strip->playhead();
+    qint64 lastMove = start;
+    while (rig.clock.now() - start < 2 * period + 1000 && rig.clock.advanceToNextTick()) {
+        const qint64 now = rig.clock.now();
+        const qint64 at = *strip->playhead();
+        // Every wake moves the play head to where the lamp stands, on another column.
+        QCOMPARE(at, (now - start) % period);
+        if (!onsets.contains(at)) {
+            QVERIFY2(at >= *strip->nextColumnMs(before), qPrintable(QStringLiteral("%1 after %2").arg(at).arg(before)));
+            QVERIFY(now - lastMove >= ChartLightPlayer::FrameMs);
+        }
+        before = at;
+        lastMove = now;
+    }
 }
 
 void QuizPanelTest::refusedEntrySaysWhatAndWhere()

@@ -55,7 +55,30 @@ private slots:
     void aSecondLabelDuringAnAnimationEndsItAndStartsTheNewOne_data();
     void aSecondLabelDuringAnAnimationEndsItAndStartsTheNewOne();
     void aLightGoesOnPlayingWhileTheWindowChangesWidth();
+    void theChosenViewAndARunningCommandAreTwoStates();
 };
+
+void SidePanelsTest::theChosenViewAndARunningCommandAreTwoStates()
+{
+    MainFormRig rig;
+    rig.type(QStringLiteral("Fl"), QStringLiteral("r"), QStringLiteral("4"));
+    rig.click("Go");
+    QVERIFY(!rig.label("Go")->hasBorder()); // it runs
+    openPanel(rig, "Quiz");
+    QVERIFY(!rig.label("Go")->hasBorder());
+    rig.click("QuizMarks"); // the chart lamp's light ends the main one
+    QVERIFY(rig.label("Go")->hasBorder());
+    for (const char *name : {"Lights", "PortTraffic", "Cardinals", "Quiz"})
+        QCOMPARE(rig.label(name)->hasBorder(), QLatin1String(name) != u"Quiz");
+    for (const char *name : {"QuizChart", "QuizRhythms", "QuizMarks", "QuizLights"})
+        QCOMPARE(rig.label(name)->hasBorder(), QLatin1String(name) != u"QuizMarks");
+    // A click on the chosen view keeps it chosen.
+    rig.click("QuizMarks");
+    QVERIFY(!rig.label("QuizMarks")->hasBorder());
+    rig.click("Quiz");
+    finishAnimation(rig);
+    QVERIFY(!rig.label("Quiz")->hasBorder());
+}
 
 void SidePanelsTest::panelsStartHidden()
 {
@@ -152,7 +175,7 @@ void SidePanelsTest::transitionsSetTheirWidthsFramesAndBorders()
 
     WidthRecord record(rig.form);
     rig.click(label.toUtf8().constData());
-    for (const char *name : {"Lights", "PortTraffic", "Cardinals"})
+    for (const char *name : {"Lights", "PortTraffic", "Cardinals", "Quiz"})
         QCOMPARE(rig.label(name)->hasBorder(), label != QLatin1String(name));
 
     if (first != 0) {
@@ -180,7 +203,7 @@ void SidePanelsTest::transitionsSetTheirWidthsFramesAndBorders()
     QCOMPARE(port->isVisible(), frame == u"PortFrame");
     QCOMPARE(port->isEnabled(), portEnabled);
     QVERIFY(card->isEnabled());
-    for (const char *name : {"Lights", "PortTraffic", "Cardinals"})
+    for (const char *name : {"Lights", "PortTraffic", "Cardinals", "Quiz"})
         QCOMPARE(rig.label(name)->hasBorder(), label != QLatin1String(name));
     if (lights) {
         QVERIFY(rig.text1()->text().isEmpty());

@@ -11,6 +11,14 @@ CommandButton::CommandButton(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void CommandButton::setBorder(bool border)
+{
+    if (border_ == border)
+        return;
+    border_ = border;
+    update();
+}
+
 void drawBorder(QPainter &painter, const QRect &rect)
 {
     // Filled strips, not a pen: a pen's width straddles its line and leaves a device pixel of the control's
@@ -62,9 +70,11 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
+// Every command is a Tab stop of its own, also the views of an exclusive group (a button of such a group
+// would otherwise leave only the chosen one to Tab, as radio buttons do).
 void CommandButton::focusInEvent(QFocusEvent *event)
 {
-    QAbstractButton::focusInEvent(event);
+    QWidget::focusInEvent(event);
     updateFocusPartners();
 }
 

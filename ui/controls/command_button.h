@@ -15,6 +15,11 @@ class CommandButton : public QAbstractButton
 public:
     explicit CommandButton(QWidget *parent = nullptr);
 
+    // The single-line border of a command that does not run. A checkable command (a view that can be
+    // chosen) draws it from its state instead: a border while it is not the one chosen.
+    void setBorder(bool border);
+    bool hasBorder() const { return isCheckable() ? !isChecked() : border_; }
+
 protected:
     // The dotted focus rectangle, when this command or the one it hands its focus to has the focus.
     void paintFocus(QPainter &painter) const;
@@ -24,6 +29,8 @@ protected:
 
 private:
     void updateFocusPartners();
+
+    bool border_ = false;
 };
 
 // Draws a single-line black border on the edge of `rect`, one logical pixel wide at every scale.

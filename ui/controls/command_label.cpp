@@ -14,14 +14,6 @@ CommandLabel::CommandLabel(QWidget *parent) : CommandButton(parent)
     setContentsMargins(1, 1, 1, 1);
 }
 
-void CommandLabel::setBorder(bool border)
-{
-    if (border_ == border)
-        return;
-    border_ = border;
-    update();
-}
-
 void CommandLabel::setAlignment(Qt::Alignment alignment)
 {
     alignment_ = alignment;
@@ -36,7 +28,7 @@ void CommandLabel::paintEvent(QPaintEvent *)
     const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment_)) | Qt::TextWordWrap
                       | Qt::TextForceLeftToRight;
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), QPalette::WindowText);
-    if (border_)
+    if (hasBorder())
         drawBorder(painter, rect());
     paintFocus(painter);
 }

@@ -15,15 +15,12 @@ class CommandLabel : public CommandButton
 public:
     explicit CommandLabel(QWidget *parent = nullptr);
 
-    void setBorder(bool border);
-    bool hasBorder() const { return border_; }
     void setAlignment(Qt::Alignment alignment);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool border_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
 };
 

@@ -61,12 +61,6 @@ void PictureControl::setCommand(bool command)
     setFocusPolicy(command ? Qt::TabFocus : Qt::NoFocus);
 }
 
-void PictureControl::setBorder(bool border)
-{
-    border_ = border;
-    update();
-}
-
 QSize PictureControl::sizeHint() const
 {
     return fit_ == Fit::Natural && hasPicture() ? naturalSize() : CommandButton::sizeHint();
@@ -91,7 +85,7 @@ void PictureControl::paintEvent(QPaintEvent *)
         if (!drawn_.isNull())
             painter.drawImage(target, drawn_);
     }
-    if (border_) {
+    if (hasBorder()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         drawBorder(painter, rect());
     }

@@ -33,15 +33,12 @@ public:
     // file: no picture.
     void setPicture(const QString &path) override;
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
-    bool isVisible() const override { return QWidget::isVisible(); }
     void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
 
     bool hasPicture() const;
     QString pictureFile() const { return file_; }
     // The picture's size in logical pixels as it would be shown unstretched.
     QSize naturalSize() const;
-    void setBorder(bool border);
-    bool hasBorder() const { return border_; }
 
     QSize sizeHint() const override;
 
@@ -61,7 +58,6 @@ private:
     mutable QImage drawn_;      // the one image decoded for drawing, and which it is
     mutable int drawnIndex_ = -1;
     QString file_;
-    bool border_ = false;
     bool command_ = false;
 };
 

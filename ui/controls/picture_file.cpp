@@ -21,10 +21,6 @@ void refuse(const QString &path, const char *why)
     qWarning("vardelume: picture %s refused: %s", qPrintable(path), why);
 }
 
-} // namespace
-
-namespace {
-
 void limit(QImageReader &reader)
 {
     // No one image may take more memory than all the pixels allowed, at four bytes a pixel (in MB).

@@ -333,7 +333,7 @@ void paintArcs(QPainter &painter, QPointF place, const QList<chart::LightArc> &a
         Qt::PenStyle style = Qt::SolidLine;
         switch (arc.kind) {
         case chart::ArcKind::Sector:
-            colour = arc.colours.isEmpty() ? Ink : lampColour(arc.colours.first());
+            colour = arc.colours.isEmpty() ? Ink : colourOnScreen(arc.colours.first());
             colour.setAlpha(200);
             thickness = 3;
             break;
@@ -345,7 +345,7 @@ void paintArcs(QPainter &painter, QPointF place, const QList<chart::LightArc> &a
         painter.setPen(QPen(colour, thickness, style, Qt::FlatCap));
         painter.drawArc(circle, start, span);
         if (arc.kind == chart::ArcKind::Sector && arc.colours.size() > 1) { // alternating: the next colour beside
-            QColor second = lampColour(arc.colours[1]);
+            QColor second = colourOnScreen(arc.colours[1]);
             second.setAlpha(200);
             painter.setPen(QPen(second, thickness, Qt::DashLine, Qt::FlatCap));
             painter.drawArc(circle, start, span);

@@ -250,13 +250,13 @@ void NightChartView::drawBackground(const QRegion &area)
             && bounds.intersects(QRectF(place - QPointF(arcReach, arcReach), QSizeF(2 * arcReach, 2 * arcReach)).toAlignedRect()))
             night::paintArcs(painter, place, charted.arcs);
         if (ranges_) {
-            const QColor first = lampColour(charted.entry.colours.value(0, Colour::White));
+            const QColor first = colourOnScreen(charted.entry.colours.value(0, Colour::White));
             if (charted.ranges.isEmpty())
                 night::paintRangeRing(painter, viewport_, place, charted.position.latitude, AssumedRangeMiles,
                                       QColor(150, 150, 150));
             for (const ListedRange &range : charted.ranges)
                 night::paintRangeRing(painter, viewport_, place, charted.position.latitude, range.miles,
-                                      range.colour ? lampColour(*range.colour) : first);
+                                      range.colour ? colourOnScreen(*range.colour) : first);
         }
     }
 }
@@ -267,7 +267,7 @@ void NightChartView::paintLight(QPainter &painter, int light) const
     const QPointF place = viewport_.toScreen(chart_.place(light));
     const Phase *phase = chart_.scene().phaseNow(light);
     if (phase) {
-        night::drawFlare(painter, place, lampColour(*phase->colour), true, phase->brighter);
+        night::drawFlare(painter, place, colourOnScreen(*phase->colour), true, phase->brighter);
         return;
     }
     // Dark: the colour it shows from here, else its first.
@@ -279,7 +279,7 @@ void NightChartView::paintLight(QPainter &painter, int light) const
         }
         colour = seen->colours.value(0, colour);
     }
-    night::drawFlare(painter, place, lampColour(colour), false);
+    night::drawFlare(painter, place, colourOnScreen(colour), false);
 }
 
 void NightChartView::paintEvent(QPaintEvent *event)

@@ -2,7 +2,6 @@
 #include "ui/port_traffic/port_traffic_panel.h"
 
 #include "engine/lamp_pictures.h"
-#include "engine/light_engine.h"
 #include "ui/controls/picture_control.h"
 #include "ui/port_traffic/port_traffic_panel_layout.h"
 
@@ -43,8 +42,8 @@ const QList<PortTrafficPanel::Signal> &PortTrafficPanel::signalList()
     return signals_;
 }
 
-PortTrafficPanel::PortTrafficPanel(QWidget &window, const LightEngine &engine, Clock &clock)
-    : engine_(engine), flashes_(clock)
+PortTrafficPanel::PortTrafficPanel(QWidget &window, Lights lights, Clock &clock)
+    : lights_(std::move(lights)), flashes_(clock)
 {
     const Controls controls = buildControls(&window, portTrafficPanelLayout());
     const auto picture = [&controls](const char *name) { return &controls.get<PictureControl>(name); };
@@ -120,10 +119,10 @@ void PortTrafficPanel::nameControls(const Controls &controls)
 
 void PortTrafficPanel::signalClick(const Signal &signal)
 {
-    bigLamps_[0]->setPicture(engine_.picturePath(signal.top));
-    bigLamps_[1]->setPicture(engine_.picturePath(signal.middle));
-    bigLamps_[2]->setPicture(engine_.picturePath(signal.bottom));
-    exemptionLamp_->setPicture(engine_.picturePath(signal.exemption));
+    bigLamps_[0]->setPicture(lights_.picturePath(signal.top));
+    bigLamps_[1]->setPicture(lights_.picturePath(signal.middle));
+    bigLamps_[2]->setPicture(lights_.picturePath(signal.bottom));
+    exemptionLamp_->setPicture(lights_.picturePath(signal.exemption));
     trafficText_->setText(signal.text);
     if (signal.flashes)
         startFlashing();
@@ -133,7 +132,7 @@ void PortTrafficPanel::signalClick(const Signal &signal)
 void PortTrafficPanel::startFlashing()
 {
     setOtherSignalsEnabled(false);
-    halfPeriodMs_ = qRound64(1000 * double(engine_.QuickTime));
+    halfPeriodMs_ = qRound64(1000 * double(lights_.quickTime()));
     flashes_.beginPlay();
     halfPeriods_ = 2 * EmergencyCycles;
     showBigLamps(true);

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -14,7 +16,6 @@ namespace vardelume {
 
 class Clock;
 class Controls;
-class LightEngine;
 class PictureControl;
 
 // The port traffic signal panel: builds its frame on the window; a click on any lamp of a signal shows
@@ -38,7 +39,15 @@ public:
     // The number of on-and-off cycles of the serious-emergency signal.
     static constexpr int EmergencyCycles = 10;
 
-    PortTrafficPanel(QWidget &window, const LightEngine &engine, Clock &clock);
+    // What the panel takes from the light core: the full path of a lamp picture, and the unit of a quick
+    // light, which times the flashing.
+    struct Lights
+    {
+        std::function<QString(const QString &fileName)> picturePath;
+        std::function<float()> quickTime;
+    };
+
+    PortTrafficPanel(QWidget &window, Lights lights, Clock &clock);
     ~PortTrafficPanel() override;
 
     // The seven signals, the emergency first, then the others in the order of their lamps' numbers.
@@ -60,7 +69,7 @@ private:
     void showBigLamps(bool visible);
     void setOtherSignalsEnabled(bool enabled);
 
-    const LightEngine &engine_;
+    Lights lights_;
     StepClock flashes_;
     QList<PictureControl *> bigLamps_;     // top, middle, bottom
     PictureControl *exemptionLamp_;

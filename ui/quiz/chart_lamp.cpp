@@ -8,7 +8,7 @@
 
 namespace vardelume {
 
-QColor lampColour(chart::Colour colour)
+QColor colourOnScreen(chart::Colour colour)
 {
     using chart::Colour;
     switch (colour) {
@@ -62,7 +62,7 @@ ChartLampView::ChartLampView(QWidget *parent) : QWidget(parent)
 
 void ChartLampView::showPhase(const chart::Phase &phase)
 {
-    const std::optional<QColor> light = phase.colour ? std::optional(lampColour(*phase.colour)) : std::nullopt;
+    const std::optional<QColor> light = phase.colour ? std::optional(colourOnScreen(*phase.colour)) : std::nullopt;
     if (light == light_)
         return;
     light_ = light;

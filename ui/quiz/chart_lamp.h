@@ -13,7 +13,7 @@ class QPainter;
 namespace vardelume {
 
 // The colour a charted light shows on the screen.
-QColor lampColour(chart::Colour colour);
+QColor colourOnScreen(chart::Colour colour);
 
 // Draws a lamp at night into `area`: a glowing core and a soft halo in the light's colour, or unlit dark
 // glass when there is no colour.

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace vardelume {
 
 namespace {
@@ -18,45 +20,86 @@ void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::P
 {
     painter.save();
     painter.fillRect(area, Dark);
-    qint64 total = 0;
-    for (const chart::Phase &phase : phases)
-        total += phase.ms;
+    const qint64 total = chart::lengthMs(phases);
     if (total > 0) {
         const qreal scale = area.width() / qreal(total);
         qint64 start = 0;
         for (const chart::Phase &phase : phases) {
             if (phase.colour) {
                 const QRectF piece(area.left() + start * scale, area.top(), phase.ms * scale, area.height());
-                painter.fillRect(piece, lampColour(*phase.colour));
+                painter.fillRect(piece, colourOnScreen(*phase.colour));
             }
             start += phase.ms;
         }
-        if (playheadMs) {
-            const qreal x = area.left() + qBound<qint64>(0, *playheadMs, total) * scale;
-            const qreal width = std::max<qreal>(2.0, area.height() / 8);
-            painter.fillRect(QRectF(x - width / 2, area.top(), width, area.height()), QColor(255, 0, 255));
-        }
+        if (playheadMs)
+            painter.fillRect(playheadPlace(area, total, *playheadMs), QColor(255, 0, 255));
     }
     painter.setPen(QPen(Qt::black, 0));
     painter.drawRect(area.adjusted(0, 0, -1.0 / painter.device()->devicePixelRatioF(), -1.0 / painter.device()->devicePixelRatioF()));
     painter.restore();
 }
 
-PhaseStrip::PhaseStrip(QWidget *parent) : QWidget(parent) {}
+QRectF playheadPlace(const QRectF &area, qint64 periodMs, qint64 playheadMs)
+{
+    const qreal scale = area.width() / qreal(periodMs);
+    const qreal x = area.left() + qBound<qint64>(0, playheadMs, periodMs) * scale;
+    const qreal width = std::max<qreal>(2.0, area.height() / 8);
+    return QRectF(x - width / 2, area.top(), width, area.height());
+}
+
+// The strip paints every pixel of itself, so what lies beneath it is never painted first.
+PhaseStrip::PhaseStrip(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void PhaseStrip::setPhases(QList<chart::Phase> phases)
 {
     phases_ = std::move(phases);
+    periodMs_ = chart::lengthMs(phases_);
     playhead_.reset();
     update();
 }
 
-void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod)
+void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod, Paint paint)
 {
     if (playhead_ == msIntoPeriod)
         return;
+    QRegion changed;
+    if (playhead_)
+        changed += playheadArea(*playhead_);
     playhead_ = msIntoPeriod;
-    update();
+    if (playhead_)
+        changed += playheadArea(*playhead_);
+    if (paint == Paint::AtOnce)
+        repaint(changed);
+    else
+        update(changed);
+}
+
+// A pixel more on each side: the play head's edges fall between pixels.
+QRect PhaseStrip::playheadArea(qint64 msIntoPeriod) const
+{
+    if (periodMs_ <= 0)
+        return {};
+    return playheadPlace(rect(), periodMs_, msIntoPeriod).toAlignedRect().adjusted(-1, 0, 1, 0);
+}
+
+qint64 PhaseStrip::column(qint64 msIntoPeriod) const
+{
+    return qint64(std::floor(double(msIntoPeriod) * width() * devicePixelRatioF() / double(periodMs_)));
+}
+
+std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
+{
+    const double columns = width() * devicePixelRatioF();
+    if (periodMs_ <= 0 || columns <= 0)
+        return std::nullopt;
+    const qint64 now = column(msIntoPeriod);
+    qint64 next = std::max(msIntoPeriod + 1, qint64(std::ceil(double(now + 1) * double(periodMs_) / columns)));
+    while (column(next) <= now) // a rounding short of the edge
+        ++next;
+    return next;
 }
 
 void PhaseStrip::paintEvent(QPaintEvent *)

@@ -16,6 +16,8 @@ namespace vardelume {
 // play head at `playheadMs` into the period when there is one.
 void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::Phase> &phases,
                      std::optional<qint64> playheadMs);
+// Where the play head at `playheadMs` into a period of `periodMs` stands within `area`.
+QRectF playheadPlace(const QRectF &area, qint64 periodMs, qint64 playheadMs);
 
 // The strip of the chart panel: one period of the light that is shown, with a cursor that moves with
 // the lamp.
@@ -28,14 +30,24 @@ public:
 
     void setPhases(QList<chart::Phase> phases);
     const QList<chart::Phase> &phases() const { return phases_; }
-    void setPlayhead(std::optional<qint64> msIntoPeriod);
+    // Moves the play head, repainting only where it stood and where it stands: with the next paint of the
+    // window, or at once when nothing else is to be painted (an update would wake the loop again).
+    enum class Paint { WithWindow, AtOnce };
+    void setPlayhead(std::optional<qint64> msIntoPeriod, Paint paint = Paint::WithWindow);
     std::optional<qint64> playhead() const { return playhead_; }
+    // The first time into the period after `msIntoPeriod` at which the play head stands on another column
+    // of device pixels; none without phases.
+    std::optional<qint64> nextColumnMs(qint64 msIntoPeriod) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect playheadArea(qint64 msIntoPeriod) const;
+    qint64 column(qint64 msIntoPeriod) const;
+
     QList<chart::Phase> phases_;
+    qint64 periodMs_ = 0;
     std::optional<qint64> playhead_;
 };
 

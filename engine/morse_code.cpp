@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart/morse_code.h"
+#include "engine/morse_code.h"
 
 #include <array>
 
-namespace vardelume::chart {
+namespace vardelume {
 
 namespace {
 
+// ITU-R M.1677-1, part I, 1.1.1 (letters) and 1.1.2 (figures).
 constexpr std::array<const char *, 26> Letters{
     ".-",   "-...", "-.-.", "-..",  ".",   "..-.", "--.",  "....", "..",  ".---", "-.-",  ".-..", "--",
     "-.",   "---",  ".--.", "--.-", ".-.", "...",  "-",    "..-",  "...-", ".--", "-..-", "-.--", "--..",
@@ -35,4 +36,4 @@ int morseElementCount(const QString &letters)
     return count;
 }
 
-} // namespace vardelume::chart
+} // namespace vardelume

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/quiz/chart_light_player.h"
+
+#include "engine/clock.h"
+#include "engine/light_engine.h"
+#include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/phase_strip.h"
+
+#include <algorithm>
+
+namespace vardelume {
+
+ChartLightPlayer::ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp)
+    : engine_(engine), clock_(clock), lamp_(lamp), playheadTimer_(clock.createTimer())
+{
+}
+
+ChartLightPlayer::~ChartLightPlayer() = default;
+
+void ChartLightPlayer::play(QList<chart::Phase> phases, PhaseStrip *strip, int periods)
+{
+    engine_.endLight();
+    if (phases.isEmpty())
+        return;
+    phases_ = std::move(phases);
+    lengths_.clear();
+    phaseStart_.clear();
+    for (const chart::Phase &phase : std::as_const(phases_)) {
+        phaseStart_ << (phaseStart_.isEmpty() ? 0 : phaseStart_.last() + lengths_.last());
+        lengths_ << phase.ms;
+    }
+    strip_ = strip;
+    playing_ = true;
+    engine_.startLight(periods, [this] {
+        engine_.playPhases(lengths_, [this](int phase, qint64 onsetMs) { showPhase(phase, onsetMs); });
+    }, [this] { finish(); });
+}
+
+void ChartLightPlayer::stop()
+{
+    if (playing_)
+        engine_.endLight();
+}
+
+void ChartLightPlayer::endLight()
+{
+    engine_.endLight();
+}
+
+void ChartLightPlayer::halt()
+{
+    playheadTimer_->stop();
+}
+
+void ChartLightPlayer::showPhase(int phase, qint64 onsetMs)
+{
+    phase_ = phase;
+    onsetMs_ = onsetMs;
+    lamp_.showPhase(phases_.at(phase));
+    if (strip_)
+        strip_->setPlayhead(phaseStart_.at(phase));
+    lastMoveMs_ = onsetMs;
+    armPlayhead();
+    if (phaseObserver_)
+        phaseObserver_(phase, onsetMs);
+}
+
+// The next wake is when the play head reaches its next column within this phase; the next phase's onset
+// moves it anyway.
+void ChartLightPlayer::armPlayhead()
+{
+    playheadTimer_->stop();
+    if (!strip_ || !strip_->isVisible() || !strip_->playhead())
+        return;
+    const auto nextMs = strip_->nextColumnMs(*strip_->playhead());
+    const qint64 phaseEnd = phaseStart_.at(phase_) + phases_.at(phase_).ms;
+    if (!nextMs || *nextMs >= phaseEnd)
+        return;
+    const qint64 deadline = std::max(onsetMs_ + *nextMs - phaseStart_.at(phase_), lastMoveMs_ + FrameMs);
+    playheadTimer_->start(deadline, [this] { movePlayhead(); });
+}
+
+void ChartLightPlayer::movePlayhead()
+{
+    if (!playing_ || !strip_ || phase_ < 0)
+        return;
+    lastMoveMs_ = clock_.now();
+    const qint64 into = std::clamp<qint64>(lastMoveMs_ - onsetMs_, 0, phases_.at(phase_).ms);
+    // Between phases nothing else is painted: the play head paints in the wake that moved it.
+    strip_->setPlayhead(phaseStart_.at(phase_) + into, PhaseStrip::Paint::AtOnce);
+    armPlayhead();
+}
+
+void ChartLightPlayer::finish()
+{
+    playing_ = false;
+    playheadTimer_->stop();
+    lamp_.showDark();
+    if (strip_)
+        strip_->setPlayhead(std::nullopt);
+    strip_ = nullptr;
+    phase_ = -1;
+}
+
+} // namespace vardelume

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chart/chart_entry.h"
+
+#include <QList>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace vardelume {
+
+class ChartLampView;
+class Clock;
+class LightEngine;
+class PhaseStrip;
+class Timer;
+
+// Plays the phases of a charted light on a chart lamp, period after period, as the one light of the
+// window on the engine's step clock. A strip may follow it: its play head stands where the lamp stands in
+// the period, and wakes only when it moves onto another column of device pixels, at most once a frame.
+class ChartLightPlayer
+{
+public:
+    // "Until stopped": more periods than anyone watches.
+    static constexpr int Endless = std::numeric_limits<int>::max();
+    // The play head moves at most this often: a wake of the event loop costs about as much as the
+    // repaint, so eight a second keep a slow light's strip near a fifth of a percent of a core.
+    static constexpr qint64 FrameMs = 125;
+
+    ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp);
+    ~ChartLightPlayer();
+
+    // Ends the light that plays and plays `phases` `periods` times; `strip` follows it when given.
+    void play(QList<chart::Phase> phases, PhaseStrip *strip, int periods);
+    // Ends the light when it is this player's.
+    void stop();
+    // Ends the light that plays, whoever's it is, as a new one would.
+    void endLight();
+    bool playing() const { return playing_; }
+    // Drops the play head's timer, as the program ends.
+    void halt();
+
+    // Told at the onset of every phase, once the lamp shows it, with the onset on the schedule (for
+    // measuring).
+    using PhaseObserver = std::function<void(int phase, qint64 onsetMs)>;
+    void setPhaseObserver(PhaseObserver observer) { phaseObserver_ = std::move(observer); }
+
+private:
+    void showPhase(int phase, qint64 onsetMs);
+    void armPlayhead();
+    void movePlayhead();
+    void finish();
+
+    LightEngine &engine_;
+    Clock &clock_;
+    ChartLampView &lamp_;
+    std::unique_ptr<Timer> playheadTimer_;
+    PhaseObserver phaseObserver_;
+    QList<chart::Phase> phases_;
+    QList<int> lengths_;
+    QList<qint64> phaseStart_; // into the period
+    PhaseStrip *strip_ = nullptr;
+    int phase_ = -1;
+    qint64 onsetMs_ = 0;
+    qint64 lastMoveMs_ = 0;
+    bool playing_ = false;
+};
+
+} // namespace vardelume
