@@ -5,15 +5,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace vardelume::chart {
 
 // The colours a charted light shows, as charts abbreviate them: W R G Y Bu Vi Or Am.
 enum class Colour { White, Red, Green, Yellow, Blue, Violet, Orange, Amber };
+inline constexpr std::array AllColours{Colour::White, Colour::Red,    Colour::Green,  Colour::Yellow,
+                                       Colour::Blue,  Colour::Violet, Colour::Orange, Colour::Amber};
 
 QString abbreviation(Colour colour);  // "W", "Bu", ...
-QString colourName(Colour colour);    // "white", "blue", ...
+QString colourName(Colour colour);    // "white", "blue", ...: the English of the readings in words
+QString colourWord(Colour colour);    // the same word in the learner's language, for translated sentences
+// The colour that a chart's letters name ("Bu", "w"), case aside; none for any other letters.
+std::optional<Colour> colourOfLetters(const QString &letters);
+// The colours' letters as alternatives of a pattern, the longer first: "Bu|Vi|Or|Am|W|R|G|Y".
+QString colourLettersPattern();
 
 // The class of a light, the letters a chart gives it.
 enum class Rhythm {
@@ -33,6 +41,21 @@ enum class Rhythm {
 };
 
 QString abbreviation(Rhythm rhythm); // "Fl", "LFl", "VQ", ...
+
+// How fast a class of light flashes (IALA E-110; INT 1 P10.6 to P10.8): quick 50 to 79 flashes a minute,
+// very quick 80 to 159, ultra quick 160 or more. Every other class is slower.
+enum class Speed { Slower, Quick, VeryQuick, UltraQuick };
+Speed speedOf(Rhythm rhythm);
+// A quick light (IALA E-110; INT 1 P10.6 to P10.8): flashes at one of the three quick speeds, continuous
+// (Q), in a group (Q(6)+LFl) or interrupted by a long eclipse (IQ).
+bool isQuick(Rhythm rhythm);
+// A quick light whose flashes a long eclipse interrupts every period: IQ, IVQ, IUQ.
+bool isInterrupted(Rhythm rhythm);
+
+// The flashes of each group as a chart joins them: {2, 1} -> "2+1".
+QString groupCounts(const QList<int> &groups);
+// The groups as a chart writes them after the class: {2, 1} -> "(2+1)"; empty for no group.
+QString groupsForm(const QList<int> &groups);
 
 // How several lights of one entry stand: "2 F.R (vert)".
 enum class Arrangement { Unstated, Vertical, Horizontal, Triangle };
@@ -124,6 +147,10 @@ ReadResult readChartEntry(const QString &text);
 // The entry written the INT 1 way: "Fl(2)W.10s15m7M", "Q(6)+LFl.W.15s", "Racon(T)".
 QString int1Form(const ChartEntry &entry);
 
+// The class as a chart writes it, without period and, but for an alternating light, without colours:
+// "Fl(2+1)", "Q(6)+LFl", "Mo(U)", "Al.WR", "Al.Fl.WG", "Racon(T)".
+QString classForm(const ChartEntry &entry);
+
 // The entry in plain English: "Group flashing (2+1), green, every 10 seconds; 15 m above the chart
 // datum of heights; nominal range 7 nautical miles".
 QString readingInWords(const ChartEntry &entry);
@@ -140,6 +167,15 @@ constexpr int SteadyShownMs = 1000;
 // into colours), and for lamps of several colours the lamp; an alternating light changes colour
 // within the period. Empty for a racon.
 QList<Phase> phasesOfOnePeriod(const ChartEntry &entry, int sector = 0);
+
+// The length of phases, all of them together.
+qint64 totalMs(const QList<Phase> &phases);
+qint64 totalMs(const QList<ListedPhase> &phases);
+// The length of the lit phases among them.
+qint64 litMs(const QList<Phase> &phases);
+
+// A length in seconds as a chart writes it, in figures without trailing zeros: 2500 -> "2.5".
+QString secondsText(qint64 ms);
 
 // The phases in words, a repeated group folded: "W 0.5 s, brighter, W 4.5 s",
 // "3 × (W 0.5 s, dark 1 s), dark 6.5 s".

@@ -4,22 +4,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 
 namespace vardelume::chart {
 
 namespace {
-
-std::optional<Colour> colourOf(const QString &letters)
-{
-    static constexpr std::array all{Colour::White, Colour::Red,    Colour::Green,  Colour::Yellow,
-                                    Colour::Blue,  Colour::Violet, Colour::Orange, Colour::Amber};
-    for (Colour c : all) {
-        if (abbreviation(c).compare(letters, Qt::CaseInsensitive) == 0)
-            return c;
-    }
-    return std::nullopt;
-}
 
 // The entry to play inside a sector. A sector of the light's own class and one of its colours plays
 // the light's entry with that colour; a sector of its own class or an alternating sector plays an
@@ -121,13 +109,14 @@ std::optional<double> sectorRange(const ChartedLight &light, const LightArc &sec
 
 QList<ListedRange> readRanges(const QString &rangeColumn, const QList<Colour> &colours)
 {
-    static const QRegularExpression item(QStringLiteral("(?:\\b(Bu|Vi|Or|Am|W|R|G|Y)\\.?\\s*)?(\\d+(?:\\.\\d+)?)"));
+    static const QRegularExpression item(
+        QStringLiteral("(?:\\b(%1)\\.?\\s*)?(\\d+(?:\\.\\d+)?)").arg(colourLettersPattern()));
     QList<ListedRange> ranges;
     bool labelled = false;
     for (auto it = item.globalMatch(rangeColumn); it.hasNext();) {
         const auto match = it.next();
         ListedRange range;
-        range.colour = colourOf(match.captured(1));
+        range.colour = colourOfLetters(match.captured(1));
         range.miles = match.captured(2).toDouble();
         labelled = labelled || range.colour.has_value();
         ranges << range;

@@ -266,6 +266,19 @@ private:
         return s_.mid(start, i_ - start).toDouble();
     }
 
+    // A length in seconds, its unit s left out by many lists: "0.5s", "10". Refused as `expected`.
+    std::optional<double> readSeconds(const QString &expected)
+    {
+        const auto seconds = readNumber();
+        if (!seconds) {
+            refuseAt(i_, expected);
+            return std::nullopt;
+        }
+        if (here().toLower() == u's' && !at(i_ + 1).isLetter())
+            ++i_;
+        return seconds;
+    }
+
     // "2 F.R (vert)": the number of lamps that show the light.
     bool readLampCount()
     {
@@ -344,11 +357,6 @@ private:
         }
     }
 
-    bool isQuickClass() const
-    {
-        return e_.rhythm == Rhythm::Quick || e_.rhythm == Rhythm::VeryQuick || e_.rhythm == Rhythm::UltraQuick;
-    }
-
     bool readGroups()
     {
         skipSeparators();
@@ -386,12 +394,12 @@ private:
             }
             return refuseAt(i_, QStringLiteral("'+' or ')'"));
         }
-        if (isQuickClass() && e_.groups.size() > 1)
+        if (isQuick(e_.rhythm) && e_.groups.size() > 1)
             return refuseValue(open, QStringLiteral("a quick light has one group, such as Q(3)"));
         // INT 1 P10.5 knows long-flashing lights single or in one group only.
         if (e_.rhythm == Rhythm::LongFlashing && e_.groups.size() > 1)
             return refuseValue(open, QStringLiteral("a long-flashing light has one group, such as LFl(2)"));
-        if (isQuickClass()) {
+        if (isQuick(e_.rhythm)) {
             skipSeparators();
             if (here() == u'+') {
                 ++i_;
@@ -403,8 +411,7 @@ private:
         }
         // INT 1 P10.8 has ultra quick lights continuous (UQ) or interrupted (IUQ) only.
         if (e_.rhythm == Rhythm::UltraQuick) {
-            const QString group = QStringLiteral("(%1)%2").arg(e_.groups.first()).arg(
-                e_.plusLongFlash ? QStringLiteral("+LFl") : QString());
+            const QString group = groupsForm(e_.groups) + (e_.plusLongFlash ? QStringLiteral("+LFl") : QString());
             return refuseValue(open, QStringLiteral("UQ%1 is no class of light: ultra quick is continuous (UQ) "
                                                     "or interrupted (IUQ); a group is very quick, VQ%1")
                                          .arg(group));
@@ -499,11 +506,9 @@ private:
     {
         skipSeparators();
         const int numberAt = i_;
-        const auto seconds = readNumber();
+        const auto seconds = readSeconds(QStringLiteral("a length such as 0.5s"));
         if (!seconds)
-            return refuseAt(i_, QStringLiteral("a length such as 0.5s"));
-        if (here().toLower() == u's' && !at(i_ + 1).isLetter())
-            ++i_;
+            return false;
         // Checked as read, before it becomes milliseconds: "4294967.297s" is no 1 ms flash.
         if (!(*seconds * 1000 >= MinPhaseMs && *seconds * 1000 <= MaxPeriodMs))
             return refuseValue(numberAt, QStringLiteral("a phase lasts at least 0.05 s and at most an hour"));
@@ -525,6 +530,13 @@ private:
         e_.periodMs = int(std::llround(seconds * 1000));
         periodAt_ = at;
         return true;
+    }
+
+    bool readPeriod(const QString &expected)
+    {
+        const int numberAt = i_;
+        const auto seconds = readSeconds(expected);
+        return seconds && setPeriod(numberAt, *seconds);
     }
 
     // A number followed by its unit: s a period, m an elevation, M a range ("15/10M" per sector).
@@ -606,13 +618,7 @@ private:
                     return false;
             } else if (matchLetters("period")) {
                 skipSpaces();
-                const int numberAt = i_;
-                const auto seconds = readNumber();
-                if (!seconds)
-                    return refuseAt(i_, QStringLiteral("a period such as 10s"));
-                if (here().toLower() == u's' && !at(i_ + 1).isLetter())
-                    ++i_;
-                if (!setPeriod(numberAt, *seconds))
+                if (!readPeriod(QStringLiteral("a period such as 10s")))
                     return false;
             } else if (matchLetters("fl") || matchLetters("lt")) {
                 if (!readListedPhase(true))
@@ -732,15 +738,12 @@ private:
             return false;
         if (e_.steady() && e_.rhythmNamed && e_.periodMs)
             return refuseValue(periodAt_, QStringLiteral("a fixed light has no period"));
-        qint64 sum = 0;
-        for (const ListedPhase &p : e_.listedPhases)
-            sum += p.ms;
+        const qint64 sum = totalMs(e_.listedPhases);
         if (!e_.periodMs && sum > 3600 * 1000)
             return refuseValue(tailAt_, QStringLiteral("the listed phases take more than an hour"));
         if (e_.periodMs && sum > *e_.periodMs)
             return refuseValue(tailAt_, QStringLiteral("the listed phases take %1 s, more than the period of %2 s")
-                                            .arg(sum / 1000.0)
-                                            .arg(*e_.periodMs / 1000.0));
+                                            .arg(secondsText(sum), secondsText(*e_.periodMs)));
         if (!checkListedPhases())
             return false;
         const qint64 phases = phaseCountOf(e_);
@@ -855,13 +858,7 @@ private:
                 return true;
             if (matchLetters("period"))
                 skipSpaces();
-            const int numberAt = i_;
-            const auto seconds = readNumber();
-            if (!seconds)
-                return refuseAt(i_, QStringLiteral("a period such as 30s"));
-            if (here().toLower() == u's' && !at(i_ + 1).isLetter())
-                ++i_;
-            if (!setPeriod(numberAt, *seconds))
+            if (!readPeriod(QStringLiteral("a period such as 30s")))
                 return false;
         }
     }

@@ -8,15 +8,11 @@ namespace vardelume::chart {
 
 namespace {
 
-QString tr(const char *text)
+// The words of this file are looked up under the context that the translator finds them in.
+struct Speech
 {
-    return QCoreApplication::translate("vardelume::Speech", text);
-}
-
-bool quickClass(Rhythm rhythm)
-{
-    return rhythm == Rhythm::Quick || rhythm == Rhythm::VeryQuick || rhythm == Rhythm::UltraQuick;
-}
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Speech)
+};
 
 QString spokenNumber(double value)
 {
@@ -34,18 +30,18 @@ QString classWords(const ChartEntry &entry)
         QStringList letters;
         for (QChar letter : entry.morseLetters)
             letters << QString(letter);
-        words = tr("Morse code %1").arg(letters.join(u' '));
+        words = Speech::tr("Morse code %1").arg(letters.join(u' '));
     } else if (counts.isEmpty()) {
         words = rhythmWords(entry.rhythm);
-    } else if (quickClass(entry.rhythm) && counts.size() == 1) {
-        words = tr("%1, %2 flashes").arg(rhythmWords(entry.rhythm), counts.first());
+    } else if (isQuick(entry.rhythm) && counts.size() == 1) {
+        words = Speech::tr("%1, %2 flashes").arg(rhythmWords(entry.rhythm), counts.first());
     } else {
-        words = tr("group %1 %2").arg(rhythmWords(entry.rhythm), counts.join(tr(" plus ")));
+        words = Speech::tr("group %1 %2").arg(rhythmWords(entry.rhythm), counts.join(Speech::tr(" plus ")));
     }
     if (entry.plusLongFlash)
-        words += tr(", then a long flash");
+        words += Speech::tr(", then a long flash");
     if (entry.alternating)
-        words = entry.rhythm == Rhythm::Fixed ? tr("alternating") : tr("alternating %1").arg(words);
+        words = entry.rhythm == Rhythm::Fixed ? Speech::tr("alternating") : Speech::tr("alternating %1").arg(words);
     return words;
 }
 
@@ -53,11 +49,11 @@ QString colourWords(const ChartEntry &entry)
 {
     QStringList names;
     for (Colour colour : entry.colours)
-        names << colourName(colour);
+        names << colourWord(colour);
     if (names.size() > 1) {
         const QString last = names.takeLast();
-        const QString all = tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
-        return entry.alternating ? all : tr("%1 sectors").arg(all);
+        const QString all = Speech::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+        return entry.alternating ? all : Speech::tr("%1 sectors").arg(all);
     }
     return names.value(0);
 }
@@ -67,12 +63,12 @@ QString lampWords(const ChartEntry &entry)
     if (entry.lampCount < 2)
         return {};
     switch (entry.arrangement) {
-    case Arrangement::Vertical: return tr("%1 lights, one above the other").arg(countWords(entry.lampCount));
-    case Arrangement::Horizontal: return tr("%1 lights, side by side").arg(countWords(entry.lampCount));
-    case Arrangement::Triangle: return tr("%1 lights in a triangle").arg(countWords(entry.lampCount));
+    case Arrangement::Vertical: return Speech::tr("%1 lights, one above the other").arg(countWords(entry.lampCount));
+    case Arrangement::Horizontal: return Speech::tr("%1 lights, side by side").arg(countWords(entry.lampCount));
+    case Arrangement::Triangle: return Speech::tr("%1 lights in a triangle").arg(countWords(entry.lampCount));
     case Arrangement::Unstated: break;
     }
-    return tr("%1 lights").arg(countWords(entry.lampCount));
+    return Speech::tr("%1 lights").arg(countWords(entry.lampCount));
 }
 
 } // namespace
@@ -80,19 +76,19 @@ QString lampWords(const ChartEntry &entry)
 QString rhythmWords(Rhythm rhythm)
 {
     switch (rhythm) {
-    case Rhythm::Fixed: return tr("fixed");
-    case Rhythm::Occulting: return tr("occulting");
-    case Rhythm::Isophase: return tr("isophase");
-    case Rhythm::Flashing: return tr("flashing");
-    case Rhythm::LongFlashing: return tr("long-flashing");
-    case Rhythm::Quick: return tr("quick");
-    case Rhythm::InterruptedQuick: return tr("interrupted quick");
-    case Rhythm::VeryQuick: return tr("very quick");
-    case Rhythm::InterruptedVeryQuick: return tr("interrupted very quick");
-    case Rhythm::UltraQuick: return tr("ultra quick");
-    case Rhythm::InterruptedUltraQuick: return tr("interrupted ultra quick");
-    case Rhythm::Morse: return tr("Morse code");
-    case Rhythm::FixedAndFlashing: return tr("fixed and flashing");
+    case Rhythm::Fixed: return Speech::tr("fixed");
+    case Rhythm::Occulting: return Speech::tr("occulting");
+    case Rhythm::Isophase: return Speech::tr("isophase");
+    case Rhythm::Flashing: return Speech::tr("flashing");
+    case Rhythm::LongFlashing: return Speech::tr("long-flashing");
+    case Rhythm::Quick: return Speech::tr("quick");
+    case Rhythm::InterruptedQuick: return Speech::tr("interrupted quick");
+    case Rhythm::VeryQuick: return Speech::tr("very quick");
+    case Rhythm::InterruptedVeryQuick: return Speech::tr("interrupted very quick");
+    case Rhythm::UltraQuick: return Speech::tr("ultra quick");
+    case Rhythm::InterruptedUltraQuick: return Speech::tr("interrupted ultra quick");
+    case Rhythm::Morse: return Speech::tr("Morse code");
+    case Rhythm::FixedAndFlashing: return Speech::tr("fixed and flashing");
     }
     return {};
 }
@@ -108,7 +104,7 @@ QString countWords(int count)
         QT_TRANSLATE_NOOP("vardelume::Speech", "ten"),   QT_TRANSLATE_NOOP("vardelume::Speech", "eleven"),
         QT_TRANSLATE_NOOP("vardelume::Speech", "twelve"),
     };
-    return count >= 0 && count <= 12 ? tr(words[count]) : QString::number(count);
+    return count >= 0 && count <= 12 ? Speech::tr(words[count]) : QString::number(count);
 }
 
 QString entryForSpeech(const ChartEntry &entry)
@@ -117,26 +113,26 @@ QString entryForSpeech(const ChartEntry &entry)
         QStringList letters;
         for (QChar letter : entry.raconLetters)
             letters << QString(letter);
-        QString words = tr("radar beacon, Morse %1").arg(letters.join(u' '));
+        QString words = Speech::tr("radar beacon, Morse %1").arg(letters.join(u' '));
         if (entry.periodMs)
-            words += tr(", every %1 seconds").arg(spokenNumber(*entry.periodMs / 1000.0));
+            words += Speech::tr(", every %1 seconds").arg(secondsText(*entry.periodMs));
         return words;
     }
     QStringList parts;
     if (const QString lamps = lampWords(entry); !lamps.isEmpty())
         parts << lamps;
-    parts << (entry.directional ? tr("directional, %1").arg(classWords(entry)) : classWords(entry));
+    parts << (entry.directional ? Speech::tr("directional, %1").arg(classWords(entry)) : classWords(entry));
     parts << colourWords(entry);
     if (entry.periodMs)
-        parts << (*entry.periodMs == 1000 ? tr("every second")
-                                          : tr("every %1 seconds").arg(spokenNumber(*entry.periodMs / 1000.0)));
+        parts << (*entry.periodMs == 1000 ? Speech::tr("every second")
+                                          : Speech::tr("every %1 seconds").arg(secondsText(*entry.periodMs)));
     if (entry.elevationMetres)
-        parts << tr("%1 metres high").arg(spokenNumber(*entry.elevationMetres));
+        parts << Speech::tr("%1 metres high").arg(spokenNumber(*entry.elevationMetres));
     if (!entry.rangesMiles.isEmpty()) {
         QStringList ranges;
         for (double miles : entry.rangesMiles)
             ranges << spokenNumber(miles);
-        parts << tr("range %1 nautical miles").arg(ranges.join(tr(" or ")));
+        parts << Speech::tr("range %1 nautical miles").arg(ranges.join(Speech::tr(" or ")));
     }
     return parts.join(QStringLiteral(", "));
 }

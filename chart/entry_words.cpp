@@ -9,11 +9,6 @@ namespace vardelume::chart {
 
 namespace {
 
-QString seconds(int ms)
-{
-    return QString::number(ms / 1000.0, 'g', 10);
-}
-
 // Plain figures, never an exponent: elevations and ranges are kept to hundredths.
 QString number(double value)
 {
@@ -29,12 +24,7 @@ QString groupText(const ChartEntry &entry)
 {
     if (entry.rhythm == Rhythm::Morse)
         return u'(' + entry.morseLetters + u')';
-    if (entry.groups.isEmpty())
-        return {};
-    QStringList numbers;
-    for (int g : entry.groups)
-        numbers << QString::number(g);
-    return u'(' + numbers.join(u'+') + u')';
+    return groupsForm(entry.groups);
 }
 
 QString className(const ChartEntry &entry)
@@ -127,7 +117,7 @@ QString noteWords(const QString &note)
 
 QString secondsWords(int ms)
 {
-    return ms == 1000 ? QStringLiteral("every second") : QStringLiteral("every %1 seconds").arg(seconds(ms));
+    return ms == 1000 ? QStringLiteral("every second") : QStringLiteral("every %1 seconds").arg(secondsText(ms));
 }
 
 QString periodWords(const ChartEntry &entry)
@@ -147,7 +137,7 @@ QString periodWords(const ChartEntry &entry)
 
 QString lengthWords(qint64 ms)
 {
-    return QString::number(double(ms) / 1000.0, 'g', 10) + QStringLiteral(" s");
+    return secondsText(ms) + QStringLiteral(" s");
 }
 
 // The class that a listed timing shows (S-32: flashing, light shorter than dark; occulting, longer;
@@ -194,9 +184,8 @@ QString listedTimingWords(const ChartEntry &entry)
     if (entry.listedPhases.isEmpty())
         return {};
     const QList<Phase> phases = phasesOfOnePeriod(entry);
-    qint64 light = 0, darkness = 0;
-    for (const Phase &p : phases)
-        (p.lit() ? light : darkness) += p.ms;
+    const qint64 light = litMs(phases);
+    const qint64 darkness = totalMs(phases) - light;
     const QString shown = listedClass(phases);
     const QString timing = QStringLiteral("%1 of light and %2 of dark").arg(lengthWords(light), lengthWords(darkness));
     if (!entry.rhythmNamed)
@@ -234,6 +223,60 @@ QString raconWords(const ChartEntry &entry)
         parts << secondsWords(*entry.periodMs);
     parts << QStringLiteral("seen on a radar screen, not as a light");
     return parts.join(QStringLiteral("; "));
+}
+
+// One list of colour words: the readings in words keep the chart's English, translated sentences look
+// the same words up under this context.
+struct Colours
+{
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Colours)
+};
+
+// The words of the phases, looked up under the context that the translator finds them in.
+struct Phases
+{
+    Q_DECLARE_TR_FUNCTIONS(vardelume::Phases)
+};
+
+const char *colourText(Colour colour)
+{
+    switch (colour) {
+    case Colour::White: return QT_TRANSLATE_NOOP("vardelume::Colours", "white");
+    case Colour::Red: return QT_TRANSLATE_NOOP("vardelume::Colours", "red");
+    case Colour::Green: return QT_TRANSLATE_NOOP("vardelume::Colours", "green");
+    case Colour::Yellow: return QT_TRANSLATE_NOOP("vardelume::Colours", "yellow");
+    case Colour::Blue: return QT_TRANSLATE_NOOP("vardelume::Colours", "blue");
+    case Colour::Violet: return QT_TRANSLATE_NOOP("vardelume::Colours", "violet");
+    case Colour::Orange: return QT_TRANSLATE_NOOP("vardelume::Colours", "orange");
+    case Colour::Amber: return QT_TRANSLATE_NOOP("vardelume::Colours", "amber");
+    }
+    return "";
+}
+
+QString raconForm(const ChartEntry &entry)
+{
+    return QStringLiteral("Racon(%1)").arg(entry.raconLetters.isEmpty() ? spacedSigns(entry.raconMorse) : entry.raconLetters);
+}
+
+// The class letters and their groups: "Al.Fl(2)", "Q(6)+LFl"; a fixed light's F only where `fixedLetter`.
+QString classLetters(const ChartEntry &entry, bool fixedLetter)
+{
+    QString form = entry.alternating ? QStringLiteral("Al.") : QString();
+    if (entry.rhythm != Rhythm::Fixed || fixedLetter)
+        form += abbreviation(entry.rhythm);
+    form += groupText(entry);
+    if (entry.plusLongFlash)
+        form += QStringLiteral("+LFl");
+    return form;
+}
+
+QString withColours(QString form, const QList<Colour> &colours)
+{
+    if (!form.isEmpty() && form.back().isLetter())
+        form += u'.';
+    for (Colour c : colours)
+        form += abbreviation(c);
+    return form;
 }
 
 } // namespace
@@ -275,58 +318,38 @@ QString abbreviation(Colour colour)
 
 QString colourName(Colour colour)
 {
-    switch (colour) {
-    case Colour::White: return QStringLiteral("white");
-    case Colour::Red: return QStringLiteral("red");
-    case Colour::Green: return QStringLiteral("green");
-    case Colour::Yellow: return QStringLiteral("yellow");
-    case Colour::Blue: return QStringLiteral("blue");
-    case Colour::Violet: return QStringLiteral("violet");
-    case Colour::Orange: return QStringLiteral("orange");
-    case Colour::Amber: return QStringLiteral("amber");
-    }
-    return {};
+    return QString::fromLatin1(colourText(colour));
+}
+
+QString colourWord(Colour colour)
+{
+    return Colours::tr(colourText(colour));
 }
 
 QString classForm(const ChartEntry &entry)
 {
-    QString form = entry.alternating ? QStringLiteral("Al.") : QString();
-    if (entry.rhythm != Rhythm::Fixed || !entry.alternating)
-        form += abbreviation(entry.rhythm);
-    form += groupText(entry);
-    if (entry.plusLongFlash)
-        form += QStringLiteral("+LFl");
-    if (entry.alternating && entry.rhythm == Rhythm::Fixed)
-        for (Colour c : entry.colours)
-            form += abbreviation(c);
-    return form;
+    if (entry.racon)
+        return raconForm(entry);
+    // "Al.WR" leaves the fixed light's F unwritten, as charts do; an alternating light's colours are
+    // part of its class.
+    const QString form = classLetters(entry, !entry.alternating);
+    return entry.alternating ? withColours(form, entry.colours) : form;
 }
 
 QString int1Form(const ChartEntry &entry)
 {
     if (entry.racon)
-        return QStringLiteral("Racon(%1)").arg(entry.raconLetters.isEmpty() ? spacedSigns(entry.raconMorse)
-                                                                             : entry.raconLetters);
+        return raconForm(entry);
     QString out;
     if (entry.lampCount > 1)
         out += QString::number(entry.lampCount) + u' ';
     if (entry.directional)
         out += QStringLiteral("Dir.");
-    if (entry.alternating)
-        out += QStringLiteral("Al.");
     // "Dir.WRG" and "Al.WR" leave the fixed light's F unwritten, as charts do.
-    if (entry.rhythm != Rhythm::Fixed || (entry.rhythmNamed && !entry.alternating))
-        out += abbreviation(entry.rhythm);
-    out += groupText(entry);
-    if (entry.plusLongFlash)
-        out += QStringLiteral("+LFl");
-    if (!out.isEmpty() && out.back().isLetter())
-        out += u'.';
-    for (Colour c : entry.colours)
-        out += abbreviation(c);
+    out = withColours(out + classLetters(entry, entry.rhythmNamed && !entry.alternating), entry.colours);
     QString measures;
     if (entry.periodMs)
-        measures += seconds(*entry.periodMs) + u's';
+        measures += secondsText(*entry.periodMs) + u's';
     if (entry.elevationMetres)
         measures += number(*entry.elevationMetres) + u'm';
     if (!entry.rangesMiles.isEmpty()) {
@@ -401,10 +424,10 @@ QString readingInWords(const ChartEntry &entry)
 QString phasesInWords(const QList<Phase> &phases)
 {
     const auto word = [](const Phase &phase) {
-        QString text = (phase.colour ? abbreviation(*phase.colour) : QCoreApplication::translate("QuizPanel", "dark"))
+        QString text = (phase.colour ? abbreviation(*phase.colour) : Phases::tr("dark"))
                        + u' ' + lengthWords(phase.ms);
         if (phase.brighter)
-            text += QStringLiteral(", ") + QCoreApplication::translate("QuizPanel", "brighter");
+            text += QStringLiteral(", ") + Phases::tr("brighter");
         return text;
     };
     // A group's flashes and eclipses repeat: "3 × (W 0.5 s, dark 1 s)" reads better than six phases.

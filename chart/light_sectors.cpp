@@ -3,7 +3,6 @@
 
 #include <QRegularExpression>
 
-#include <array>
 #include <cmath>
 
 namespace vardelume::chart {
@@ -73,20 +72,14 @@ std::optional<SectorLight> readSectorLight(QString token)
             token.chop(match.capturedLength());
         }
     }
-    static const QRegularExpression colourOnly(QStringLiteral("^(Al\\.?)?((?:Bu|Vi|Or|Am|W|R|G|Y)\\.?)+$"));
+    static const QRegularExpression colourOnly(QStringLiteral("^(Al\\.?)?((?:%1)\\.?)+$").arg(colourLettersPattern()));
     if (colourOnly.match(token).hasMatch()) {
-        static const QRegularExpression colour(QStringLiteral("Bu|Vi|Or|Am|W|R|G|Y"));
-        static constexpr std::array all{Colour::White, Colour::Red,    Colour::Green,  Colour::Yellow,
-                                        Colour::Blue,  Colour::Violet, Colour::Orange, Colour::Amber};
+        static const QRegularExpression colour(colourLettersPattern());
         light.alternating = token.startsWith(u"Al");
         const QString colours = light.alternating ? token.mid(2) : token;
-        for (auto it = colour.globalMatch(colours); it.hasNext();) {
-            const QString letters = it.next().captured();
-            for (Colour c : all) {
-                if (abbreviation(c) == letters)
-                    light.colours << c;
-            }
-        }
+        for (auto it = colour.globalMatch(colours); it.hasNext();)
+            if (const auto c = colourOfLetters(it.next().captured()))
+                light.colours << *c;
         return light;
     }
     // A sector of its own class: "Oc.G.", "Iso.R.", "Fl.(2)W.".

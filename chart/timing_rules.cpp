@@ -173,16 +173,6 @@ bool isOcculting(const ChartEntry &entry)
     return entry.rhythm == Rhythm::Occulting;
 }
 
-bool isQuick(Rhythm r)
-{
-    return r == Rhythm::Quick || r == Rhythm::VeryQuick || r == Rhythm::UltraQuick;
-}
-
-bool isInterrupted(Rhythm r)
-{
-    return r == Rhythm::InterruptedQuick || r == Rhythm::InterruptedVeryQuick || r == Rhythm::InterruptedUltraQuick;
-}
-
 // The rates of the quick classes, flashes a minute: INT 1 P10.6 to P10.8 and S-32.
 struct QuickRate
 {
@@ -193,11 +183,9 @@ struct QuickRate
 
 QuickRate quickRate(Rhythm r)
 {
-    switch (r) {
-    case Rhythm::VeryQuick:
-    case Rhythm::InterruptedVeryQuick: return {"very quick", 80, 159};
-    case Rhythm::UltraQuick:
-    case Rhythm::InterruptedUltraQuick: return {"ultra quick", 160, 300};
+    switch (speedOf(r)) {
+    case Speed::VeryQuick: return {"very quick", 80, 159};
+    case Speed::UltraQuick: return {"ultra quick", 160, 300};
     default: return {"quick", 50, 79};
     }
 }
@@ -226,11 +214,7 @@ struct Sketch
     int fillAtLeast = 0;  // the fill is never shorter; else the others shrink
     qint64 fixedMs() const
     {
-        qint64 sum = 0;
-        for (int k = 0; k < phases.size(); ++k)
-            if (k != fill)
-                sum += phases[k].ms;
-        return sum;
+        return totalMs(phases) - (fill >= 0 ? phases[fill].ms : 0);
     }
 };
 
@@ -413,10 +397,8 @@ QString breach(const ChartEntry &entry, const TimingRule &rule, const QList<Phas
                 lastQuick = k;
         if (entry.plusLongFlash) {
             // S-32: a flashing light's light, in all, is shorter than its dark.
-            qint64 light = 0, darkness = 0;
-            for (const Phase &p : part)
-                (p.lit() ? light : darkness) += p.ms;
-            if (part[lastQuick].ms < rule.longFlashMs || light >= darkness)
+            const qint64 light = litMs(part);
+            if (part[lastQuick].ms < rule.longFlashMs || light >= totalMs(part) - light)
                 return QStringLiteral("a long flash of 2 s");
             lastQuick -= 2; // the quick flash before the long one keeps a quick eclipse
         }
@@ -458,12 +440,12 @@ QString classNeeds(const ChartEntry &entry, const QString &breached)
     const Rhythm r = entry.rhythm;
     const QuickRate rate = quickRate(r);
     const QString speed = QString::fromLatin1(rate.speed);
+    if (isInterrupted(r))
+        return QStringLiteral("%1 flashes, at most %2 a minute, and a long eclipse").arg(speed).arg(rate.most);
     if (isQuick(r) && entry.plusLongFlash)
         return QStringLiteral("%1 %2 flashes and a long flash of 2 s").arg(countWords(entry.groups.first()), speed);
     if (isQuick(r))
         return QStringLiteral("%1 %2 flashes, at most %3 a minute").arg(countWords(entry.groups.first()), speed).arg(rate.most);
-    if (isInterrupted(r))
-        return QStringLiteral("%1 flashes, at most %2 a minute, and a long eclipse").arg(speed).arg(rate.most);
     if (r == Rhythm::Flashing)
         return (entry.groups.isEmpty() ? QString() : countWords(entry.flashesInGroups()) + u' ')
                + QStringLiteral("flashes shorter than their eclipses, fewer than 50 a minute");
@@ -472,11 +454,6 @@ QString classNeeds(const ChartEntry &entry, const QString &breached)
     if (isOcculting(entry) && !entry.groups.isEmpty())
         return QStringLiteral("eclipses of 1 s, lights of at least 1 s between them and the last light the longest");
     return breached;
-}
-
-QString secondsText(qint64 ms)
-{
-    return QString::number(double(ms) / 1000.0, 'g', 10);
 }
 
 Colour partColour(const ChartEntry &entry, int sector, int part)
@@ -545,14 +522,6 @@ QList<ListedPhase> completedListing(const ChartEntry &entry)
     return listed;
 }
 
-qint64 listedSum(const QList<ListedPhase> &listed)
-{
-    qint64 sum = 0;
-    for (const ListedPhase &p : listed)
-        sum += p.ms;
-    return sum;
-}
-
 QList<Phase> listedPhases(const ChartEntry &entry, int sector, qint64 periodMs)
 {
     const QList<ListedPhase> listed = completedListing(entry);
@@ -564,7 +533,7 @@ QList<Phase> listedPhases(const ChartEntry &entry, int sector, qint64 periodMs)
         else
             phases << dark(p.ms);
     }
-    const qint64 rest = periodMs - listedSum(listed);
+    const qint64 rest = periodMs - totalMs(listed);
     if (rest < 0 || phases.isEmpty())
         return {};
     if (rest > 0) {
@@ -583,7 +552,7 @@ QList<Phase> listedPhases(const ChartEntry &entry, int sector, qint64 periodMs)
 qint64 usualPeriodMs(const ChartEntry &entry, const TimingRule &rule)
 {
     if (!entry.listedPhases.isEmpty())
-        return listedSum(completedListing(entry));
+        return totalMs(completedListing(entry));
     // A continuous quick light: one flash cycle of each colour.
     if (rule.usualPeriodMs == 0)
         return alternations(entry) * (rule.perMinute > 0 ? 60000 / rule.perMinute : rule.lightMs);
@@ -642,10 +611,7 @@ const TimingRule *timingRuleFor(const ChartEntry &entry)
     const QString letters = abbreviation(entry.rhythm);
     const QString plus = entry.plusLongFlash ? QStringLiteral("+LFl") : QString();
     if (!entry.groups.isEmpty()) {
-        QStringList numbers;
-        for (int g : entry.groups)
-            numbers << QString::number(g);
-        if (const TimingRule *exact = ruleNamed(letters + u'(' + numbers.join(u'+') + u')' + plus))
+        if (const TimingRule *exact = ruleNamed(letters + groupsForm(entry.groups) + plus))
             return exact;
         const QString general = entry.groups.size() > 1 ? QStringLiteral("(n+m)") : QStringLiteral("(n)");
         if (const TimingRule *rule = ruleNamed(letters + general + plus))
@@ -686,7 +652,7 @@ std::optional<QString> timingRefusal(const ChartEntry &entry)
     if (!entry.listedPhases.isEmpty()) {
         // A list that gives fewer flashes than the group names has its last flash and eclipse repeated;
         // they must still fit the period.
-        const qint64 listed = listedSum(completedListing(entry));
+        const qint64 listed = totalMs(completedListing(entry));
         if (period && listed > *period)
             return QStringLiteral("%1 with its last listed flash and eclipse repeated takes %2 s, more than the "
                                   "period of %3 s")
@@ -698,7 +664,7 @@ std::optional<QString> timingRefusal(const ChartEntry &entry)
     }
     if (entry.steady())
         return std::nullopt;
-    if (isQuick(entry.rhythm) && entry.groups.isEmpty()) {
+    if (isQuick(entry.rhythm) && !isInterrupted(entry.rhythm) && entry.groups.isEmpty()) {
         const qint64 cycle = *period / alternations(entry);
         if (keepsRate(entry.rhythm, cycle))
             return std::nullopt;

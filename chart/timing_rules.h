@@ -37,9 +37,6 @@ qint64 phaseCountOf(const ChartEntry &entry);
 // at least 9 s: six quick flashes and a long flash of 2 s"; none when it plays.
 std::optional<QString> timingRefusal(const ChartEntry &entry);
 
-// The class as INT 1 writes it, without colours or period: "Q(6)+LFl", "Al.Fl", "Mo(U)".
-QString classForm(const ChartEntry &entry);
-
 // The row that times this entry; nullptr for a racon. An alternating light is timed by the row of its
 // rhythm ("Al.Fl" by "Fl"), a plain "Al.WR" by "Al".
 const TimingRule *timingRuleFor(const ChartEntry &entry);

@@ -14,6 +14,8 @@
 
 namespace vardelume {
 
+using namespace Qt::Literals::StringLiterals;
+
 using chart::ChartEntry;
 using chart::Colour;
 using chart::Rhythm;
@@ -126,7 +128,7 @@ bool cardinalRhythm(const ChartEntry &light)
 
 ChartEntry sampleOf(const RhythmCard &card, QRandomGenerator &random)
 {
-    static const QStringList singleColours{"W", "R", "G", "Y"};
+    static const QStringList singleColours{u"W"_s, u"R"_s, u"G"_s, u"Y"_s};
     const int period = card.periods.isEmpty() ? 0 : pick(card.periods, random);
     const ChartEntry white = mustRead(entryText(card, QStringLiteral("W"), period));
     if (cardinalRhythm(white))
@@ -158,19 +160,19 @@ public:
     Question question(const QString &cardName, QRandomGenerator &random) const override
     {
         const QList<RhythmCard> &cards = rhythmCards();
-        const auto card = std::find_if(cards.begin(), cards.end(), [&](const RhythmCard &c) { return cardName == c.form; });
+        const auto card = std::find_if(cards.begin(), cards.end(), [&](const RhythmCard &c) { return cardName == QLatin1String(c.form); });
         Question q;
         q.deck = id();
         q.card = cardName;
         q.light = sampleOf(card == cards.end() ? cards.front() : *card, random);
         q.prompt = Quiz::tr("Which rhythm is this light?");
-        const Choice answer{classAndGroup(q.light), q.light};
+        const Choice answer{chart::classForm(q.light), q.light};
 
         // Near misses first: the same rhythm with another group, another rhythm with the same group, a
         // rhythm of the same family; then any other.
         QList<Choice> sameRhythm, sameGroup, sameFamily, others;
         for (const RhythmCard &other : cards) {
-            if (other.form == cardName)
+            if (QLatin1String(other.form) == cardName)
                 continue;
             const ChartEntry light = sampleOf(other, random);
             const Choice choice{QString::fromLatin1(other.form), light};
@@ -385,21 +387,6 @@ int anySector(const ChartEntry &light, QRandomGenerator &random)
     return int(light.colours.indexOf(pick(colours, random)));
 }
 
-QString colourWord(Colour colour)
-{
-    switch (colour) {
-    case Colour::White: return Quiz::tr("white");
-    case Colour::Red: return Quiz::tr("red");
-    case Colour::Green: return Quiz::tr("green");
-    case Colour::Yellow: return Quiz::tr("yellow");
-    case Colour::Blue: return Quiz::tr("blue");
-    case Colour::Violet: return Quiz::tr("violet");
-    case Colour::Orange: return Quiz::tr("orange");
-    case Colour::Amber: return Quiz::tr("amber");
-    }
-    return {};
-}
-
 class RealLightsDeck : public Deck
 {
 public:
@@ -440,7 +427,7 @@ public:
         q.sector = real.light.sectorLight() ? anySector(real.light, random) : 0;
         q.prompt = real.light.sectorLight()
                        ? Quiz::tr("Which light is charted at %1, seen in its %2 sector?")
-                             .arg(real.name, colourWord(real.light.colours.at(q.sector)))
+                             .arg(real.name, chart::colourWord(real.light.colours.at(q.sector)))
                        : Quiz::tr("Which light is charted at %1?").arg(real.name);
         q.depth = AnswerDepth::WholeLight;
         const ChartEntry plain = withoutDetails(real.light);

@@ -93,27 +93,4 @@ bool namesLightSeen(const ChartEntry &answer, int sector, const ChartEntry &give
     return sameMeaning(answer, given, depth) || sameMeaning(seenInSector(answer, sector), given, depth);
 }
 
-QString classAndGroup(const ChartEntry &entry)
-{
-    if (entry.racon)
-        return QStringLiteral("Racon(%1)").arg(entry.raconLetters);
-    QString form = entry.alternating ? QStringLiteral("Al.") : QString();
-    if (!(entry.alternating && entry.rhythm == chart::Rhythm::Fixed))
-        form += chart::abbreviation(entry.rhythm) + (entry.alternating ? QStringLiteral(".") : QString());
-    if (entry.alternating)
-        for (chart::Colour colour : entry.colours)
-            form += chart::abbreviation(colour);
-    if (entry.rhythm == chart::Rhythm::Morse)
-        form += u'(' + entry.morseLetters + u')';
-    if (!entry.groups.isEmpty()) {
-        QStringList counts;
-        for (int count : entry.groups)
-            counts << QString::number(count);
-        form += u'(' + counts.join(u'+') + u')';
-    }
-    if (entry.plusLongFlash)
-        form += QStringLiteral("+LFl");
-    return form;
-}
-
 } // namespace vardelume

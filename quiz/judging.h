@@ -27,8 +27,4 @@ bool lookAlike(const chart::ChartEntry &a, const chart::ChartEntry &b, AnswerDep
 // colours included.
 bool namesLightSeen(const chart::ChartEntry &answer, int sector, const chart::ChartEntry &given, AnswerDepth depth);
 
-// The class and group of a light as a chart writes it, without colour and period: "Fl(2+1)", "Q(6)+LFl",
-// "Mo(A)", "Al.Fl".
-QString classAndGroup(const chart::ChartEntry &entry);
-
 } // namespace vardelume

@@ -173,7 +173,7 @@ MarkQuestionDraft whichLightMayItShow(const Mark &mark, QRandomGenerator &random
     for (const Mark &other : ialaMarks()) {
         for (const QString &text : other.lights) {
             const ChartEntry light = lightOf(text);
-            QString kind = classAndGroup(light);
+            QString kind = chart::classForm(light);
             for (Colour colour : light.colours)
                 kind += chart::abbreviation(colour);
             if (mayShowLight(mark, light) || kinds.contains(kind))

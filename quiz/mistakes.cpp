@@ -2,7 +2,6 @@
 #include "quiz/mistakes.h"
 
 #include "chart/entry_speech.h"
-#include "chart/timing_rules.h"
 #include "quiz/judging.h"
 
 #include <QCoreApplication>
@@ -22,55 +21,27 @@ struct Mistakes
     Q_DECLARE_TR_FUNCTIONS(vardelume::Mistakes)
 };
 
-// The rate classes of IALA E-110 and INT 1 P10: flashing below 50 a minute, quick 50 to 79, very quick 80
-// to 159, ultra quick 160 or more.
-int rateClass(Rhythm rhythm)
-{
-    switch (rhythm) {
-    case Rhythm::Quick:
-    case Rhythm::InterruptedQuick: return 1;
-    case Rhythm::VeryQuick:
-    case Rhythm::InterruptedVeryQuick: return 2;
-    case Rhythm::UltraQuick:
-    case Rhythm::InterruptedUltraQuick: return 3;
-    default: return 0;
-    }
-}
-
-bool interrupted(Rhythm rhythm)
-{
-    return rhythm == Rhythm::InterruptedQuick || rhythm == Rhythm::InterruptedVeryQuick
-        || rhythm == Rhythm::InterruptedUltraQuick;
-}
-
 bool flashesOrQuick(Rhythm rhythm)
 {
-    return rhythm == Rhythm::Flashing || rateClass(rhythm) > 0;
+    return rhythm == Rhythm::Flashing || chart::isQuick(rhythm);
 }
 
 QString rateWords(Rhythm rhythm)
 {
-    switch (rateClass(rhythm)) {
-    case 1: return Mistakes::tr("quick, 50 to 79 flashes a minute");
-    case 2: return Mistakes::tr("very quick, 80 to 159 flashes a minute");
-    case 3: return Mistakes::tr("ultra quick, 160 or more flashes a minute");
-    default: return Mistakes::tr("flashing, fewer than 50 flashes a minute");
+    switch (chart::speedOf(rhythm)) {
+    case chart::Speed::Quick: return Mistakes::tr("quick, 50 to 79 flashes a minute");
+    case chart::Speed::VeryQuick: return Mistakes::tr("very quick, 80 to 159 flashes a minute");
+    case chart::Speed::UltraQuick: return Mistakes::tr("ultra quick, 160 or more flashes a minute");
+    case chart::Speed::Slower: break;
     }
-}
-
-QString groupsText(const QList<int> &groups)
-{
-    QStringList counts;
-    for (int count : groups)
-        counts << QString::number(count);
-    return counts.join(u'+');
+    return Mistakes::tr("flashing, fewer than 50 flashes a minute");
 }
 
 QString colourList(const QList<chart::Colour> &colours)
 {
     QStringList names;
     for (chart::Colour colour : colours)
-        names << chart::colourName(colour);
+        names << chart::colourWord(colour);
     const QString last = names.isEmpty() ? QString() : names.takeLast();
     return names.isEmpty() ? last : Mistakes::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
@@ -122,9 +93,9 @@ QString classMistake(const ChartEntry &right, const ChartEntry &given)
         if (const QString sentence = lightAgainstDark(right.rhythm, given.rhythm); !sentence.isEmpty())
             return sentence;
         if (flashesOrQuick(right.rhythm) && flashesOrQuick(given.rhythm)) {
-            if (rateClass(right.rhythm) != rateClass(given.rhythm))
+            if (chart::speedOf(right.rhythm) != chart::speedOf(given.rhythm))
                 return Mistakes::tr("The rate: this light is %1, not %2.").arg(rateWords(right.rhythm), rateWords(given.rhythm));
-            return interrupted(right.rhythm) ? Mistakes::tr("The quick flashes are interrupted by a long eclipse every period.")
+            return chart::isInterrupted(right.rhythm) ? Mistakes::tr("The quick flashes are interrupted by a long eclipse every period.")
                                              : Mistakes::tr("The quick flashes go on without a long eclipse.");
         }
         return Mistakes::tr("This light is %1, not %2.").arg(chart::rhythmWords(right.rhythm), chart::rhythmWords(given.rhythm));
@@ -141,7 +112,7 @@ QString classMistake(const ChartEntry &right, const ChartEntry &given)
                             : Mistakes::tr("The count: the flashes come singly, not in groups.");
         if (right.groups.size() > 1 || given.groups.size() > 1)
             return Mistakes::tr("The count: the groups are %1, not %2.")
-                .arg(groupsText(right.groups), given.groups.isEmpty() ? QStringLiteral("1") : groupsText(given.groups));
+                .arg(chart::groupCounts(right.groups), given.groups.isEmpty() ? QStringLiteral("1") : chart::groupCounts(given.groups));
         return (eclipses ? Mistakes::tr("The count: %1 eclipses in each group, not %2.") : Mistakes::tr("The count: %1 flashes in each group, not %2."))
             .arg(right.groups.first())
             .arg(given.groups.isEmpty() ? 1 : given.groups.first());
@@ -149,11 +120,6 @@ QString classMistake(const ChartEntry &right, const ChartEntry &given)
     if (right.alternating && !sameMeaning(right, given, AnswerDepth::ClassAndGroup))
         return Mistakes::tr("The colours: it alternates %1, not %2.").arg(colourList(right.colours), colourList(given.colours));
     return {};
-}
-
-QString seconds(int ms)
-{
-    return QString::number(ms / 1000.0, 'g', 10);
 }
 
 } // namespace
@@ -198,7 +164,7 @@ QString mistakeInWords(const ChartEntry &right, const ChartEntry &given)
     const std::optional<int> period = chart::playedPeriodMs(right);
     const std::optional<int> givenPeriod = chart::playedPeriodMs(given);
     if (period && givenPeriod && *period != *givenPeriod)
-        return Mistakes::tr("The period: %1 seconds, not %2.").arg(seconds(*period), seconds(*givenPeriod));
+        return Mistakes::tr("The period: %1 seconds, not %2.").arg(chart::secondsText(*period), chart::secondsText(*givenPeriod));
     return {};
 }
 
@@ -238,9 +204,9 @@ QString markOfRhythm(const ChartEntry &light)
         return {};
     QStringList colourNames;
     for (chart::Colour colour : std::as_const(colours))
-        colourNames << chart::colourName(colour);
+        colourNames << chart::colourWord(colour);
     return Mistakes::tr("In %1, %2 is shown by the %3.")
-        .arg(colourNames.join(Mistakes::tr(" or ")), classAndGroup(light), names.join(Mistakes::tr(" or the ")));
+        .arg(colourNames.join(Mistakes::tr(" or ")), chart::classForm(light), names.join(Mistakes::tr(" or the ")));
 }
 
 QString markShape(const Mark &mark)

@@ -14,6 +14,8 @@
 
 namespace vardelume {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QString tr(const char *text)
@@ -43,7 +45,7 @@ QString lockProblem(QLockFile &lock, const QString &lockPath)
 // A name beside the file that nothing holds yet.
 QString asideName(const QString &path, const QString &why)
 {
-    const QString stem = path + u'.' + why + u'-' + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    const QString stem = path + u'.' + why + u'-' + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     QString name = stem;
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = stem + u'-' + QString::number(n);

@@ -63,6 +63,8 @@ private slots:
     void refusesWithWhatAndWhere();
     void readsRacons_data();
     void readsRacons();
+    void quickLightsAreKnownByTheirRate_data();
+    void quickLightsAreKnownByTheirRate();
     void readingInPlainEnglish_data();
     void readingInPlainEnglish();
     void phasesInWordsSayTheBrighterFlash();
@@ -292,6 +294,34 @@ void ChartEntriesTest::readsRacons_data()
     QTest::newRow("a digit, signs left out") << QStringLiteral("7(...)") << "7" << "--..." << -1 << "Racon(7)";
     QTest::newRow("signs only") << QStringLiteral("(\u2022 \u2022 \u2022 \u2022 \u2022 \u2022 \u2022 \u2022 )") << "" << "........"
                                 << -1 << QStringLiteral("Racon(\u2022 \u2022 \u2022 \u2022 \u2022 \u2022 \u2022 \u2022)");
+}
+
+void ChartEntriesTest::quickLightsAreKnownByTheirRate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Speed>("speed");
+    QTest::addColumn<bool>("interrupted");
+    QTest::newRow("quick") << "Q.W" << Speed::Quick << false;
+    QTest::newRow("quick group") << "Q(6)+LFl.W.15s" << Speed::Quick << false;
+    QTest::newRow("interrupted quick") << "IQ.G.13s" << Speed::Quick << true;
+    QTest::newRow("very quick group") << "VQ(3)W.5s" << Speed::VeryQuick << false;
+    QTest::newRow("interrupted very quick") << "IVQ.W.10s" << Speed::VeryQuick << true;
+    QTest::newRow("ultra quick") << "UQ.W" << Speed::UltraQuick << false;
+    QTest::newRow("interrupted ultra quick") << "IUQ.W.5s" << Speed::UltraQuick << true;
+    QTest::newRow("flashing") << "Fl(2)W.10s" << Speed::Slower << false;
+    QTest::newRow("long flashing") << "LFl.W.10s" << Speed::Slower << false;
+    QTest::newRow("Morse") << "Mo(A)W.6s" << Speed::Slower << false;
+}
+
+void ChartEntriesTest::quickLightsAreKnownByTheirRate()
+{
+    QFETCH(QString, text);
+    QFETCH(Speed, speed);
+    QFETCH(bool, interrupted);
+    const Rhythm rhythm = read(text).rhythm;
+    QCOMPARE(speedOf(rhythm), speed);
+    QCOMPARE(isQuick(rhythm), speed != Speed::Slower);
+    QCOMPARE(isInterrupted(rhythm), interrupted);
 }
 
 void ChartEntriesTest::readsRacons()

@@ -214,7 +214,7 @@ void QuizDecksTest::cardinalRhythmsPlayOnlyInWhite()
             for (const Choice &c : q.choices)
                 lights << *c.light;
             for (const ChartEntry &light : lights)
-                if (cardinal.contains(classAndGroup(light)))
+                if (cardinal.contains(chart::classForm(light)))
                     QVERIFY2(light.colours == QList{chart::Colour::White}, qPrintable(card + u' ' + chart::int1Form(light)));
         }
     }
@@ -253,6 +253,8 @@ void QuizDecksTest::classAndGroupOfALight_data()
     QTest::newRow("list style long flash") << "L.Fl.W. period 10s" << "LFl";
     QTest::newRow("alternating") << "Al.WR.4s" << "Al.WR";
     QTest::newRow("alternating flashing") << "Al.Fl.WG.5s" << "Al.Fl.WG";
+    QTest::newRow("alternating group") << "Al.Fl(2)WR.10s" << "Al.Fl(2)WR";
+    QTest::newRow("racon") << "Racon(T)" << "Racon(T)";
     QTest::newRow("Morse") << "Mo(A)W.6s" << "Mo(A)";
     QTest::newRow("fixed") << "F.R" << "F";
 }
@@ -261,7 +263,7 @@ void QuizDecksTest::classAndGroupOfALight()
 {
     QFETCH(QString, entry);
     QFETCH(QString, form);
-    QCOMPARE(classAndGroup(read(entry)), form);
+    QCOMPARE(chart::classForm(read(entry)), form);
 }
 
 void QuizDecksTest::everyRealLightQuestionIsAnswerable()
@@ -307,7 +309,7 @@ void QuizDecksTest::marksShowTheLightsOfTheBuoyageSystem()
     QStringList shown;
     for (const QString &text : found->lights) {
         const ChartEntry light = read(text);
-        shown << classAndGroup(light);
+        shown << chart::classForm(light);
         QString letters;
         for (chart::Colour c : light.colours)
             letters += chart::abbreviation(c);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/entry_speech.h"
 #include "quiz/decks.h"
 #include "quiz/marks.h"
+#include "quiz/mistakes.h"
 #include "quiz/quiz_session.h" // standardDecks
 #include "ui/quiz/quiz_panel_layout.h"
 
@@ -94,6 +96,23 @@ void QuizWordsTest::everyWordOfTheQuizReachesTheTranslator()
     for (const Mark &mark : ialaMarks())
         for (const QString &text : {mark.name, mark.topmark, mark.colours})
             markText(text);
+    // The entry spoken, its phases in words, and mistakes between lights of every kind of difference.
+    const QStringList lights{QStringLiteral("Fl(2+1)G.10s15m7M"), QStringLiteral("Q(6)+LFl.W.15s"),
+                             QStringLiteral("Al.WR.4s"), QStringLiteral("2 F.R(vert)"), QStringLiteral("Racon(T)"),
+                             QStringLiteral("Mo(U)W.15s"), QStringLiteral("Dir.WRG"), QStringLiteral("IQ.G.13s"),
+                             QStringLiteral("Oc(2)W.8s"), QStringLiteral("Fl.WRG.5s"), QStringLiteral("FFl.W.10s")};
+    QList<chart::ChartEntry> entries;
+    for (const QString &text : lights) {
+        const chart::ReadResult read = chart::readChartEntry(text);
+        QVERIFY2(read.ok(), qPrintable(text));
+        entries << *read.entry;
+    }
+    for (const chart::ChartEntry &right : std::as_const(entries)) {
+        chart::entryForSpeech(right);
+        chart::phasesInWords(chart::phasesOfOnePeriod(right));
+        for (const chart::ChartEntry &given : std::as_const(entries))
+            mistakeInWords(right, given);
+    }
     QCoreApplication::removeTranslator(&recorder);
 
     QVERIFY(captions.contains(u"Reset"));
