@@ -78,7 +78,7 @@ QString colourWords(const QList<Colour> &colours)
 {
     QStringList names;
     for (const Colour colour : colours)
-        names << chart::colourName(colour);
+        names << chart::colourWord(colour);
     return colours.size() > 1 ? Quiz::tr("%1, alternating").arg(names.join(Quiz::tr(" and "))) : names.join(QString());
 }
 
