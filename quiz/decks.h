@@ -3,6 +3,7 @@
 
 #include "chart/chart_entry.h"
 #include "chart/light_list.h"
+#include "chart/light_places.h"
 #include "quiz/judging.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ struct Choice
 {
     QString text;
     std::optional<chart::ChartEntry> light;
+    QList<int> chartedLights = {}; // night passage: the lights in view this choice names; lights alike from the vessel share one
 };
 
 // One question: a light that plays until answered, and what the learner must name.
@@ -38,6 +40,9 @@ struct Question
     QString details;          // what the learner is told after answering
     QString picture;          // a mark's picture (markPictureResource): the question by day, else shown after the answer
     bool byDay = false;       // the picture is the question; the light plays only once answered
+    std::optional<chart::GeoPosition> vessel; // night passage: where the vessel lies
+    int askedLight = -1;      // night passage: the light ringed or to be found, an index into the deck's lights
+    bool bySelection = false; // night passage: answered by selecting a light in view (choiceOfLight)
 };
 
 // A deck of cards, each of which makes a question anew every time it is asked.

@@ -3,6 +3,7 @@
 
 #include "quiz/mark_questions.h"
 #include "quiz/marks.h"
+#include "quiz/night_passage_deck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -204,6 +205,7 @@ std::vector<std::unique_ptr<Deck>> standardDecks()
     decks.push_back(makeRhythmsDeck());
     decks.push_back(makeMarksDeck());
     decks.push_back(makeRealLightsDeck(bundledLightList()));
+    decks.push_back(makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::englandAndWales())));
     return decks;
 }
 

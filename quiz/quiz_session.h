@@ -95,7 +95,7 @@ private:
     QHash<QString, QList<MissedCard>> missed_;
 };
 
-// The three decks of the trainer: rhythms, marks, and the lights of the bundled list.
+// The decks of the trainer: rhythms, marks, the lights of the bundled list, and the night passage among them.
 std::vector<std::unique_ptr<Deck>> standardDecks();
 
 } // namespace vardelume
