@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/judging.h"
 
+#include "quiz/plays_same.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,13 +86,18 @@ bool lookAlike(const ChartEntry &a, const ChartEntry &b, AnswerDepth depth)
     const QList<ChartEntry> seenA = viewsOf(a);
     const QList<ChartEntry> seenB = viewsOf(b);
     return std::any_of(seenA.begin(), seenA.end(), [&](const ChartEntry &x) {
-        return std::any_of(seenB.begin(), seenB.end(), [&](const ChartEntry &y) { return sameMeaning(x, y, depth); });
+        // Two lights that play the same phases on the lamp cannot be told apart, whatever the chart calls them.
+        return std::any_of(seenB.begin(), seenB.end(),
+                           [&](const ChartEntry &y) { return sameMeaning(x, y, depth) || playsTheSame(x, y); });
     });
 }
 
 bool namesLightSeen(const ChartEntry &answer, int sector, const ChartEntry &given, AnswerDepth depth)
 {
-    return sameMeaning(answer, given, depth) || sameMeaning(seenInSector(answer, sector), given, depth);
+    return sameMeaning(answer, given, depth) || sameMeaning(seenInSector(answer, sector), given, depth)
+           // A light named by what the lamp shows: a sector light typed with only some of its colours names
+           // neither the view nor the whole entry.
+           || (!given.sectorLight() && playsTheSame(answer, given, sector));
 }
 
 } // namespace vardelume

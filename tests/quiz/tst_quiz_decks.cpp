@@ -151,6 +151,9 @@ void QuizDecksTest::aSectorLightIsNamedByItsViewOrWhole_data()
     QTest::newRow("some of the colours") << "Fl.WRG.5s" << 1 << "Fl.WR.5s" << false;
     QTest::newRow("the view with another period") << "Fl.WRG.5s" << 1 << "Fl.R.10s" << false;
     QTest::newRow("a light of one colour") << "Fl.R.5s" << 0 << "Fl.R.5s" << true;
+    // What the lamp shows is what is judged: a directional light's white sector plays as Oc.W.10s.
+    QTest::newRow("plays the same as the view") << "Dir.Oc.WRG.10s" << 0 << "Oc.W.10s" << true;
+    QTest::newRow("isophase seen white") << "Iso.WRG.2s" << 0 << "Iso.W.2s" << true;
 }
 
 void QuizDecksTest::aSectorLightIsNamedByItsViewOrWhole()
@@ -191,6 +194,7 @@ void QuizDecksTest::lightsLookAlikeFromSomeSector_data()
     QTest::newRow("the white sector of a sector light") << "Q.WRG" << "Q.W" << true;
     QTest::newRow("no colour in common") << "Q.RG" << "Q.W" << false;
     QTest::newRow("a colour in common, another rhythm") << "Q.WR" << "VQ.W" << false;
+    QTest::newRow("named apart, played the same") << "Oc(1)W.4s" << "Oc.W.4s" << true;
 }
 
 void QuizDecksTest::lightsLookAlikeFromSomeSector()
