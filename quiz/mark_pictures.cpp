@@ -2,10 +2,15 @@
 #include "quiz/mark_pictures.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace vardelume {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -83,6 +88,71 @@ const MarkPicture *findMarkPicture(const QString &name)
 {
     const QList<MarkPicture> &pictures = markPictures();
     const auto found = std::find_if(pictures.begin(), pictures.end(), [&](const MarkPicture &p) { return p.name == name; });
+    return found == pictures.end() ? nullptr : &*found;
+}
+
+namespace {
+
+// The mark a list names: its own words for the marks of the IALA buoyage system (Pub. 114 writes
+// "N. CARDINAL BY", "PORT (A) R", "PREFERRED CHANNEL TO STARBOARD (A)"), or a lateral buoy by its colour
+// and shape as almanacs write it ("Red can buoy"): a can is port and a cone starboard in both regions,
+// red on the port hand in region A and on the starboard hand in region B.
+QString markIdOfStructure(const QString &words)
+{
+    static const QRegularExpression cardinal(QStringLiteral(R"(\b(N|E|S|W|NORTH|EAST|SOUTH|WEST)\.?\s*CARDINAL\b)"));
+    static const QRegularExpression region(QStringLiteral(R"(\((A|B)\)|\bREGION\s+(A|B)\b)"));
+    static const QRegularExpression lateral(QStringLiteral(R"(\b(PREFERRED\s+CHANNEL\s+(?:TO\s+)?)?(PORT|STARBOARD)\b)"));
+    static const QRegularExpression byColour(QStringLiteral(R"(\b(RED|GREEN)\s+(CAN|CONICAL|CONE)\b)"));
+    if (const auto m = cardinal.match(words); m.hasMatch()) {
+        static const QHash<QChar, QString> sides{{u'N', u"north"_s}, {u'E', u"east"_s}, {u'S', u"south"_s}, {u'W', u"west"_s}};
+        return sides.value(m.captured(1).front()) + u"-cardinal"_s;
+    }
+    if (words.contains(u"ISOLATED DANGER"))
+        return u"isolated-danger"_s;
+    if (words.contains(u"SAFE WATER"))
+        return u"safe-water"_s;
+    if (words.contains(u"EMERGENCY WRECK"))
+        return u"emergency-wreck"_s;
+    if (words.contains(QRegularExpression(QStringLiteral(R"(\bSPECIAL\b)"))))
+        return u"special"_s;
+    if (const auto m = lateral.match(words); m.hasMatch()) {
+        const auto r = region.match(words);
+        if (!r.hasMatch())
+            return {};
+        const QString letter = (r.captured(1).isEmpty() ? r.captured(2) : r.captured(1)).toLower();
+        const QString side = m.captured(2).toLower();
+        return m.captured(1).isEmpty() ? side + u"-lateral-"_s + letter : u"preferred-"_s + side + u'-' + letter;
+    }
+    if (const auto m = byColour.match(words); m.hasMatch()) {
+        const bool can = m.captured(2) == u"CAN";
+        const bool red = m.captured(1) == u"RED";
+        return (can ? u"port-lateral-"_s : u"starboard-lateral-"_s) + (red == can ? u'a' : u'b');
+    }
+    return {};
+}
+
+} // namespace
+
+const MarkPicture *pictureOfStructure(const QString &structure)
+{
+    const QString words = structure.toUpper();
+    const QString mark = markIdOfStructure(words);
+    if (mark.isEmpty())
+        return nullptr;
+    static const QRegularExpression fixed(QStringLiteral(R"(\b(BEACON|PILE|TOWER|DOLPHIN|TRIPOD|POST|MAST|PERCH|HULL)\b)"));
+    if (fixed.match(words).hasMatch())
+        return nullptr;
+    static const QList<std::pair<QString, BuoyShape>> shapes{
+        {u"PILLAR"_s, BuoyShape::Pillar}, {u"SPAR"_s, BuoyShape::Spar}, {u"CAN"_s, BuoyShape::Can},
+        {u"CONICAL"_s, BuoyShape::Conical}, {u"CONE"_s, BuoyShape::Conical}, {u"SPHERICAL"_s, BuoyShape::Spherical}};
+    std::optional<BuoyShape> shape;
+    for (const auto &[word, s] : shapes)
+        if (words.contains(QRegularExpression(u"\\b"_s + word + u"\\b"_s)))
+            shape = s;
+    const QList<MarkPicture> &pictures = markPictures();
+    const auto found = std::find_if(pictures.begin(), pictures.end(), [&](const MarkPicture &p) {
+        return p.mark == mark && (!shape || p.shape == *shape);
+    });
     return found == pictures.end() ? nullptr : &*found;
 }
 

@@ -35,6 +35,12 @@ QString markPictureName(const MarkPicture &picture);
 QString markPictureDescription(const MarkPicture &picture);
 QString buoyShapeName(BuoyShape shape);
 
+// The drawing of the buoy that a list of lights names as a structure: "N. CARDINAL BY, pillar, topmark.",
+// "PORT (A) R, spar", "SAFE WATER RW, spherical", "Red can buoy". Null where the words name no IALA mark,
+// a lateral mark without its region or shape (a red mark is port in region A, starboard in B), a fixed
+// structure (beacon, pile, tower: only buoys are drawn), or a shape that the mark is not drawn in.
+const MarkPicture *pictureOfStructure(const QString &structure);
+
 // Two drawings a learner cannot tell apart: the same shape, colours and topmark.
 bool lookAlike(const MarkPicture &a, const MarkPicture &b);
 

@@ -213,6 +213,8 @@ private slots:
     void everyPictureShowsItsBandsAndTopmark();
     void everyMarkHasAPictureAndWords();
     void noTwoMarksOfOneRegionLookAlike();
+    void aListedStructureNamesItsBuoy_data();
+    void aListedStructureNamesItsBuoy();
 };
 
 void MarkPicturesTest::everyPictureShowsItsBandsAndTopmark_data()
@@ -286,6 +288,34 @@ void MarkPicturesTest::noTwoMarksOfOneRegionLookAlike()
             QVERIFY2(!lookAlike(a, b), qPrintable(a.name + u' ' + b.name));
         }
     }
+}
+
+void MarkPicturesTest::aListedStructureNamesItsBuoy_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<QString>("picture"); // empty: no drawing
+    QTest::newRow("cardinal pillar") << "N. CARDINAL BY, pillar, topmark." << "north-cardinal-pillar";
+    QTest::newRow("cardinal, no shape") << "W. CARDINAL YBY, topmark." << "west-cardinal-pillar";
+    QTest::newRow("cardinal spar") << "S. CARDINAL YB, spar, topmark." << "south-cardinal-spar";
+    QTest::newRow("a beacon is no buoy") << "E. CARDINAL BYB, beacon, topmark." << "";
+    QTest::newRow("port, region A") << "PORT (A) R, spar." << "port-lateral-a-spar";
+    QTest::newRow("port without its region") << "PORT R, pillar." << "";
+    QTest::newRow("preferred channel") << "PREFERRED CHANNEL TO STARBOARD (A) RGR, pillar." << "preferred-starboard-a-pillar";
+    QTest::newRow("safe water sphere") << "SAFE WATER RW, spherical." << "safe-water-spherical";
+    QTest::newRow("isolated danger") << "ISOLATED DANGER BRB, pillar, topmark; 26." << "isolated-danger-pillar";
+    QTest::newRow("special, a shape not drawn") << "SPECIAL Y, conical." << "";
+    QTest::newRow("red can: port in region A") << "Red can buoy" << "port-lateral-a-can";
+    QTest::newRow("red cone: starboard in region B") << "Red conical buoy" << "starboard-lateral-b-cone";
+    QTest::newRow("green cone: starboard in region A") << "Green conical buoy" << "starboard-lateral-a-cone";
+    QTest::newRow("a tower names no mark") << "White round tower; 20." << "";
+}
+
+void MarkPicturesTest::aListedStructureNamesItsBuoy()
+{
+    QFETCH(QString, structure);
+    QFETCH(QString, picture);
+    const MarkPicture *found = pictureOfStructure(structure);
+    QCOMPARE(found ? found->name : QString(), picture);
 }
 
 QTEST_GUILESS_MAIN(MarkPicturesTest)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/light_pane.h"
 
+#include "chart/list_places.h"
+#include "quiz/mark_pictures.h"
+#include "ui/controls/mark_picture_view.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/quiz/phase_strip.h"
 
@@ -87,6 +90,10 @@ LightPane::LightPane(NightChart &chart, QWidget *parent) : QWidget(parent), char
         fields_.append(value);
     }
     layout->addLayout(form);
+    mark_ = new MarkPictureView(this);
+    mark_->setObjectName(QStringLiteral("markPicture"));
+    mark_->setMaximumHeight(160);
+    layout->addWidget(mark_, 0, Qt::AlignLeft);
     layout->addStretch();
     connect(&chart_, &NightChart::selectionChanged, this, &LightPane::show);
     connect(&chart_, &NightChart::sightChanged, this, [this] { show(chart_.selected()); });
@@ -111,10 +118,14 @@ void LightPane::show(int light)
         for (QLabel *field : std::as_const(fields_))
             field->clear();
         strip_->setPhases({});
+        mark_->setPicture({});
+        mark_->hide();
         return;
     }
     const ChartedLight &charted = chart_.light(light);
-    title_->setText(charted.listed.name.simplified());
+    // The light by its full place as the list heads it ("Usk River - Dallimores wharf").
+    const QString place = placeWords(listText(placeOf(charted.listed)));
+    title_->setText(place.isEmpty() ? charted.name : place);
     const QStringList values{
         charted.number(),
         positionText(charted.position),
@@ -123,13 +134,16 @@ void LightPane::show(int light)
         readingInWords(charted.entry),
         charted.entry.elevationMetres ? tr("%1 m").arg(*charted.entry.elevationMetres) : tr("not listed"),
         rangesText(charted),
-        charted.listed.structure.simplified(),
+        structureInWords(charted.listed.structure),
         charted.listed.remarks.simplified(),
         fromVesselText(chart_.sighting(light)),
     };
     for (qsizetype i = 0; i < fields_.size(); ++i)
         fields_[i]->setText(values[i]);
     strip_->setPhases(chart_.scene().light(light).phases);
+    const MarkPicture *buoy = pictureOfStructure(charted.listed.structure);
+    mark_->setPicture(buoy ? buoy->name : QString());
+    mark_->setVisible(buoy != nullptr);
     moveCursor();
 }
 
