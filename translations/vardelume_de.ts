@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>black with a broad yellow band</source>
-        <translation>schwarz mit einem breiten gelben Band</translation>
+        <translation>schwarz mit breitem gelbem Band</translation>
     </message>
     <message>
         <source>South cardinal mark</source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>yellow with a broad black band</source>
-        <translation>gelb mit einem breiten schwarzen Band</translation>
+        <translation>gelb mit breitem schwarzem Band</translation>
     </message>
     <message>
         <source>Port lateral mark</source>
