@@ -39,20 +39,60 @@
         <translation>Eintrag</translation>
     </message>
     <message>
-        <source>With --explain: one JSON object.</source>
-        <translation>Mit --explain: ein JSON-Objekt.</translation>
-    </message>
-    <message>
         <source>--explain needs a chart entry, such as --explain &quot;Fl(2)W.10s&quot;</source>
         <translation>--explain braucht einen Karteneintrag, etwa --explain &quot;Fl(2)W.10s&quot;</translation>
     </message>
     <message>
-        <source>--json goes with --explain ENTRY.</source>
-        <translation>--json gehört zu --explain EINTRAG.</translation>
+        <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, a chart panel that plays charted lights at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
+        <translation>Spielt die Kennungen von Leuchttürmen, Baken und Tonnen, wie Seekarten sie abkürzen, in einem Fenster: die Feuer der Kardinaltonnen, die Hafenverkehrssignale, Feuer aus der Karte, in den Zeiten der Karte gespielt und in Worten erklärt, und ein Quiz zu Kennungen, Zeichen und echten Feuern. Das Quiz hält den Fortschritt in quiz-progress.json im Datenordner fest (~/.local/share/vardelume).</translation>
     </message>
     <message>
-        <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, a chart panel that plays charted lights at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
-        <translation type="unfinished"></translation>
+        <source>cannot open the list &apos;%1&apos;: %2</source>
+        <translation>die Liste „%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the position &apos;%1&apos;: write it as 50°08.3&apos;N 4°59.8&apos;W, 50 08.3N 004 59.8W or 50.138 -4.997</source>
+        <translation>die Position „%1“ ist nicht lesbar; Schreibweise: 50°08.3&apos;N 4°59.8&apos;W, 50 08.3N 004 59.8W oder 50.138 -4.997</translation>
+    </message>
+    <message>
+        <source>With --explain: one JSON object; with --lights-from: a JSON array.</source>
+        <translation>Mit --explain: ein JSON-Objekt; mit --lights-from: ein JSON-Array.</translation>
+    </message>
+    <message>
+        <source>List every light whose range reaches a position, such as &quot;50°08.3&apos;N 4°59.8&apos;W&quot;, nearest first: bearing, distance, the colour seen and the entry.</source>
+        <translation>Jedes Feuer auflisten, dessen Tragweite eine Position erreicht, etwa „50°08.3&apos;N 4°59.8&apos;W“, das nächste zuerst: Peilung, Abstand, die gesehene Farbe und der Eintrag.</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>With --lights-from: the list of lights to read (CSV), in place of the list of England and Wales carried in the program.</source>
+        <translation>Mit --lights-from: die zu lesende Liste der Feuer (CSV) statt der im Programm mitgelieferten Liste von England und Wales.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open the night chart: the coast with every light of the list flashing at its place.</source>
+        <translation>Die Nachtkarte öffnen: die Küste mit jedem Feuer der Liste, das an seinem Ort leuchtet.</translation>
+    </message>
+    <message>
+        <source>--lights-from needs a position, such as --lights-from &quot;50°08.3&apos;N 4°59.8&apos;W&quot;</source>
+        <translation>--lights-from braucht eine Position, etwa --lights-from &quot;50°08.3&apos;N 4°59.8&apos;W&quot;</translation>
+    </message>
+    <message>
+        <source>--explain and --lights-from go one at a time.</source>
+        <translation>--explain und --lights-from gehen nur einzeln.</translation>
+    </message>
+    <message>
+        <source>--json goes with --explain ENTRY or --lights-from POSITION.</source>
+        <translation>--json gehört zu --explain EINTRAG oder --lights-from POSITION.</translation>
+    </message>
+    <message>
+        <source>--list goes with --lights-from POSITION.</source>
+        <translation>--list gehört zu --lights-from POSITION.</translation>
     </message>
 </context>
 <context>
@@ -70,50 +110,112 @@
     <name>LightDescription</name>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>weiß</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blau</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violett</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1: period %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Durchgang %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>LightPane</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>As listed</source>
+        <translation>Laut Verzeichnis</translation>
+    </message>
+    <message>
+        <source>INT 1</source>
+        <translation>INT 1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Feuerhöhe</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>Tragweiten</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Bauwerk</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>From the vessel</source>
+        <translation>Vom Schiff aus</translation>
     </message>
 </context>
 <context>
     <name>ProgramFiles</name>
     <message>
         <source>vardelume: the lamp pictures and the help file belong in %1; missing there: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vardelume: die Lampenbilder und die Hilfedatei gehören nach %1; dort fehlen: %2</translation>
     </message>
     <message>
         <source>vardelume: the lamp pictures and the help file belong in %1, which does not exist, or beside the program in %2; missing: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vardelume: die Lampenbilder und die Hilfedatei gehören nach %1, das es nicht gibt, oder neben das Programm in %2; es fehlen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume</name>
+    <message>
+        <source>its lock is not a file</source>
+        <translation>die Sperre ist keine Datei</translation>
+    </message>
+    <message>
+        <source>its lock is held by another trainer</source>
+        <translation>die Sperre hält ein anderer Trainer</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written</source>
+        <translation>ihr Ordner ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>its lock cannot be made</source>
+        <translation>die Sperre lässt sich nicht anlegen</translation>
     </message>
 </context>
 <context>
@@ -202,6 +304,88 @@
     </message>
 </context>
 <context>
+    <name>vardelume::ChartEntryView</name>
+    <message>
+        <source>Chart entry</source>
+        <translation>Karteneintrag</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Plays the entry at chart rates (Enter)</source>
+        <translation>Spielt den Eintrag in den Zeiten der Karte (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Stops the light (Escape)</source>
+        <translation>Hält das Feuer an (Esc)</translation>
+    </message>
+    <message>
+        <source>One period to scale</source>
+        <translation>Eine Wiederkehr, maßstäblich</translation>
+    </message>
+    <message>
+        <source>Type a charted light, such as Fl(2+1)G.10s.</source>
+        <translation>Ein Feuer in der Schreibweise der Karte eingeben, etwa Fl(2+1)G.10s.</translation>
+    </message>
+    <message>
+        <source>A racon answers on a radar screen; it shows no light.</source>
+        <translation>Eine Racon antwortet auf dem Radarschirm; sie zeigt kein Licht.</translation>
+    </message>
+    <message>
+        <source>One period, %1: %2</source>
+        <translation>Eine Wiederkehr, %1: %2</translation>
+    </message>
+    <message>
+        <source>A steady light: it has no period.</source>
+        <translation>Ein Festfeuer: Es hat keine Wiederkehr.</translation>
+    </message>
+    <message>
+        <source>A sector light: each colour is seen from its own bearings; the lamp shows the first.</source>
+        <translation>Ein Sektorenfeuer: Jede Farbe ist aus ihren eigenen Peilungen zu sehen; die Lampe zeigt die erste.</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::Colours</name>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>amber</source>
+        <translation>bernsteinfarben</translation>
+    </message>
+</context>
+<context>
     <name>vardelume::HelpViewer</name>
     <message>
         <source>&amp;Back</source>
@@ -252,6 +436,84 @@
     <message>
         <source>Red ensign</source>
         <translation>Rote Flagge (Red Ensign)</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::LightPane</name>
+    <message>
+        <source>none listed; taken as %1 M</source>
+        <translation>nicht angegeben; angenommen %1 M</translation>
+    </message>
+    <message>
+        <source>no vessel placed</source>
+        <translation>kein Schiff gesetzt</translation>
+    </message>
+    <message>
+        <source>bearing %1°, %2 M, %3</source>
+        <translation>Peilung %1°, %2 M, %3</translation>
+    </message>
+    <message>
+        <source>Selected light</source>
+        <translation>Ausgewähltes Feuer</translation>
+    </message>
+    <message>
+        <source>One period of the light</source>
+        <translation>Eine Wiederkehr des Feuers</translation>
+    </message>
+    <message>
+        <source>No light selected: click one, Tab through them or find one by name or number.</source>
+        <translation>Kein Feuer ausgewählt: eines anklicken, mit Tab durchgehen oder nach Name oder Nummer suchen.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>not listed</source>
+        <translation>nicht angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::LightsInViewModel</name>
+    <message>
+        <source>obscured</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>außer Tragweite</translation>
+    </message>
+    <message>
+        <source>%1 M</source>
+        <translation>%1 M</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; bearing %1 degrees, %2 nautical miles from the vessel; %3 seen</source>
+        <translation>; Peilung %1 Grad, %2 Seemeilen vom Schiff; Sicht: %3</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Characteristic</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Bearing</source>
+        <translation>Peilung</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Colour seen</source>
+        <translation>Gesehene Farbe</translation>
     </message>
 </context>
 <context>
@@ -346,170 +608,474 @@
     </message>
     <message>
         <source>Chart lights and quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenfeuer und Quiz</translation>
     </message>
     <message>
         <source>Plays charted lights at chart rates, and asks you to name lights and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt Feuer aus der Karte in den Zeiten der Karte und fragt Feuer und Zeichen ab</translation>
     </message>
 </context>
 <context>
     <name>vardelume::Marks</name>
     <message>
         <source>North cardinal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord-Kardinalzeichen</translation>
     </message>
     <message>
         <source>two black cones, points up</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei schwarze Kegel, Spitzen oben</translation>
     </message>
     <message>
         <source>black above yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz über gelb</translation>
     </message>
     <message>
         <source>East cardinal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost-Kardinalzeichen</translation>
     </message>
     <message>
         <source>two black cones, base to base</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei schwarze Kegel, Spitzen voneinander weg</translation>
     </message>
     <message>
         <source>black with a broad yellow band</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz mit breitem gelbem Band</translation>
     </message>
     <message>
         <source>South cardinal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd-Kardinalzeichen</translation>
     </message>
     <message>
         <source>two black cones, points down</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei schwarze Kegel, Spitzen unten</translation>
     </message>
     <message>
         <source>yellow above black</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb über schwarz</translation>
     </message>
     <message>
         <source>West cardinal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>West-Kardinalzeichen</translation>
     </message>
     <message>
         <source>two black cones, point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei schwarze Kegel, Spitzen zueinander</translation>
     </message>
     <message>
         <source>yellow with a broad black band</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb mit breitem schwarzem Band</translation>
     </message>
     <message>
         <source>Port lateral mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Backbord-Lateralzeichen</translation>
     </message>
     <message>
         <source>a red can</source>
-        <translation type="unfinished"></translation>
+        <translation>roter Zylinder</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>Starboard lateral mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerbord-Lateralzeichen</translation>
     </message>
     <message>
         <source>a green cone, point up</source>
-        <translation type="unfinished"></translation>
+        <translation>grüner Kegel, Spitze oben</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>a green can</source>
-        <translation type="unfinished"></translation>
+        <translation>grüner Zylinder</translation>
     </message>
     <message>
         <source>a red cone, point up</source>
-        <translation type="unfinished"></translation>
+        <translation>roter Kegel, Spitze oben</translation>
     </message>
     <message>
         <source>Preferred channel to starboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugtes Fahrwasser an Steuerbord</translation>
     </message>
     <message>
         <source>red with one broad green band</source>
-        <translation type="unfinished"></translation>
+        <translation>rot mit einem breiten grünen Band</translation>
     </message>
     <message>
         <source>Preferred channel to port</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugtes Fahrwasser an Backbord</translation>
     </message>
     <message>
         <source>green with one broad red band</source>
-        <translation type="unfinished"></translation>
+        <translation>grün mit einem breiten roten Band</translation>
     </message>
     <message>
         <source>Isolated danger mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelgefahrenzeichen</translation>
     </message>
     <message>
         <source>two black spheres</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei schwarze Bälle</translation>
     </message>
     <message>
         <source>black with one or more broad red bands</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz mit einem oder mehreren breiten roten Bändern</translation>
     </message>
     <message>
         <source>Safe water mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansteuerungszeichen</translation>
     </message>
     <message>
         <source>a red sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>roter Ball</translation>
     </message>
     <message>
         <source>red and white vertical stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>rot und weiß senkrecht gestreift</translation>
     </message>
     <message>
         <source>Special mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderzeichen</translation>
     </message>
     <message>
         <source>a yellow X</source>
-        <translation type="unfinished"></translation>
+        <translation>gelbes liegendes Kreuz</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <source>Emergency wreck marking buoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Notfall-Wracktonne</translation>
     </message>
     <message>
         <source>an upright yellow cross</source>
-        <translation type="unfinished"></translation>
+        <translation>gelbes stehendes Kreuz</translation>
     </message>
     <message>
         <source>blue and yellow vertical stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>blau und gelb senkrecht gestreift</translation>
     </message>
     <message>
         <source>IALA region A</source>
-        <translation type="unfinished"></translation>
+        <translation>IALA-Region A</translation>
     </message>
     <message>
         <source>IALA region B</source>
-        <translation type="unfinished"></translation>
+        <translation>IALA-Region B</translation>
     </message>
     <message>
         <source>both IALA regions</source>
-        <translation type="unfinished"></translation>
+        <translation>beide IALA-Regionen</translation>
+    </message>
+    <message>
+        <source>Can buoy</source>
+        <translation>Stumpftonne</translation>
+    </message>
+    <message>
+        <source>Conical buoy</source>
+        <translation>Spitztonne</translation>
+    </message>
+    <message>
+        <source>Pillar buoy</source>
+        <translation>Bakentonne</translation>
+    </message>
+    <message>
+        <source>Spar buoy</source>
+        <translation>Spierentonne</translation>
+    </message>
+    <message>
+        <source>Spherical buoy</source>
+        <translation>Kugeltonne</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2; topmark %3.</source>
+        <translation>%1, %2; Toppzeichen %3.</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::Mistakes</name>
+    <message>
+        <source>quick, 50 to 79 flashes a minute</source>
+        <translation>Funkelfeuer mit 50 bis 79 Blitzen in der Minute</translation>
+    </message>
+    <message>
+        <source>very quick, 80 to 159 flashes a minute</source>
+        <translation>schnelles Funkelfeuer mit 80 bis 159 Blitzen in der Minute</translation>
+    </message>
+    <message>
+        <source>ultra quick, 160 or more flashes a minute</source>
+        <translation>ultraschnelles Funkelfeuer mit 160 oder mehr Blitzen in der Minute</translation>
+    </message>
+    <message>
+        <source>flashing, fewer than 50 flashes a minute</source>
+        <translation>Blitzfeuer mit weniger als 50 Blitzen in der Minute</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The light is occulting: it is lit for longer than it is dark, and the dark is the eclipse.</source>
+        <translation>Das Feuer ist ein unterbrochenes Feuer: Es ist länger hell als dunkel, und das Dunkel ist die Verdunkelung.</translation>
+    </message>
+    <message>
+        <source>The light is flashing: it is dark for longer than it is lit, and the light is the flash.</source>
+        <translation>Das Feuer ist ein Blitzfeuer: Es ist länger dunkel als hell, und das Licht ist der Blitz.</translation>
+    </message>
+    <message>
+        <source>The light is isophase: lit and dark for equal lengths.</source>
+        <translation>Das Feuer ist ein Gleichtaktfeuer: gleich lange hell und dunkel.</translation>
+    </message>
+    <message>
+        <source>The light is not isophase: its light and dark are of different lengths.</source>
+        <translation>Das Feuer ist kein Gleichtaktfeuer: Hell und Dunkel sind verschieden lang.</translation>
+    </message>
+    <message>
+        <source>The flash is long: a long flash lasts at least 2 seconds.</source>
+        <translation>Der Blitz ist lang: Ein langer Blitz (Blink) dauert mindestens 2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>The flash is short: a long flash would last at least 2 seconds.</source>
+        <translation>Der Blitz ist kurz: Ein langer Blitz (Blink) dauert mindestens 2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>This is a radar beacon (racon), seen on a radar screen, not a light.</source>
+        <translation>Dies ist eine Radarbake (Racon), zu sehen auf dem Radarschirm, kein Feuer.</translation>
+    </message>
+    <message>
+        <source>This is a light, not a radar beacon.</source>
+        <translation>Dies ist ein Feuer, keine Radarbake.</translation>
+    </message>
+    <message>
+        <source>The racon answers with %1, not %2.</source>
+        <translation>Die Racon antwortet mit %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The light changes colour within its period: it is alternating.</source>
+        <translation>Das Feuer wechselt innerhalb seiner Wiederkehr die Farbe: Es ist ein Wechselfeuer.</translation>
+    </message>
+    <message>
+        <source>The light keeps one colour: it is not alternating.</source>
+        <translation>Das Feuer behält eine Farbe: Es ist kein Wechselfeuer.</translation>
+    </message>
+    <message>
+        <source>The rate: this light is %1, not %2.</source>
+        <translation>Die Blitzfolge: Dies ist ein %1, kein %2.</translation>
+    </message>
+    <message>
+        <source>The quick flashes are interrupted by a long eclipse every period.</source>
+        <translation>Die Funkelblitze werden in jeder Wiederkehr von einer langen Verdunkelung unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The quick flashes go on without a long eclipse.</source>
+        <translation>Die Funkelblitze laufen ohne lange Verdunkelung durch.</translation>
+    </message>
+    <message>
+        <source>This light is %1, not %2.</source>
+        <translation>Dies ist ein %1, kein %2.</translation>
+    </message>
+    <message>
+        <source>The long flash: each group ends with a long flash of 2 seconds.</source>
+        <translation>Der lange Blitz: Jede Gruppe endet mit einem langen Blitz von 2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>There is no long flash after the group.</source>
+        <translation>Nach der Gruppe folgt kein langer Blitz.</translation>
+    </message>
+    <message>
+        <source>The Morse letter is %1, not %2.</source>
+        <translation>Der Morsebuchstabe ist %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The count: the eclipses come singly, not in groups.</source>
+        <translation>Die Anzahl: Die Verdunkelungen kommen einzeln, nicht in Gruppen.</translation>
+    </message>
+    <message>
+        <source>The count: the flashes come singly, not in groups.</source>
+        <translation>Die Anzahl: Die Blitze kommen einzeln, nicht in Gruppen.</translation>
+    </message>
+    <message>
+        <source>The count: the groups are %1, not %2.</source>
+        <translation>Die Anzahl: Die Gruppen sind %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The count: %1 eclipses in each group, not %2.</source>
+        <translation>Die Anzahl: %1 Verdunkelungen in jeder Gruppe, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The count: %1 flashes in each group, not %2.</source>
+        <translation>Die Anzahl: %1 Blitze in jeder Gruppe, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The colours: it alternates %1, not %2.</source>
+        <translation>Die Farben: Es wechselt zwischen %1, nicht zwischen %2.</translation>
+    </message>
+    <message>
+        <source>The colour: %1, not %2.</source>
+        <translation>Die Farbe: %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The period: %1 seconds, not %2.</source>
+        <translation>Die Wiederkehr: %1 Sekunden, nicht %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 is shown by the %3.</source>
+        <translation>%2 in der Farbe %1 ist die Kennung von: %3.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source> or the </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>pillar or spar</source>
+        <translation>Baken- oder Spierentonne</translation>
+    </message>
+    <message>
+        <source>can, pillar or spar</source>
+        <translation>Stumpf-, Baken- oder Spierentonne</translation>
+    </message>
+    <message>
+        <source>conical, pillar or spar</source>
+        <translation>Spitz-, Baken- oder Spierentonne</translation>
+    </message>
+    <message>
+        <source>spherical, pillar or spar</source>
+        <translation>Kugel-, Baken- oder Spierentonne</translation>
+    </message>
+    <message>
+        <source>any shape that does not conflict with other marks</source>
+        <translation>jede Form, die nicht mit anderen Zeichen verwechselt werden kann</translation>
+    </message>
+    <message>
+        <source>%1: topmark %2; %3.</source>
+        <translation>%1: Toppzeichen %2; %3.</translation>
+    </message>
+    <message>
+        <source>%1: topmark %2; %3; %4.</source>
+        <translation>%1: Toppzeichen %2; %3; %4.</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::NightChartView</name>
+    <message>
+        <source>Night chart</source>
+        <translation>Nachtkarte</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::NightChartWindow</name>
+    <message>
+        <source>Vardelume Night Chart</source>
+        <translation>Vardelume-Nachtkarte</translation>
+    </message>
+    <message>
+        <source>Night chart</source>
+        <translation>Nachtkarte</translation>
+    </message>
+    <message>
+        <source>Lights in view</source>
+        <translation>Sichtbare Feuer</translation>
+    </message>
+    <message>
+        <source>Each light in view: its name, characteristic, and from the vessel its bearing, distance and the colour seen</source>
+        <translation>Jedes sichtbare Feuer: Name, Kennung und vom Schiff aus Peilung, Abstand und gesehene Farbe</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Find a light by name or number</source>
+        <translation>Feuer nach Name oder Nummer suchen</translation>
+    </message>
+    <message>
+        <source>Find a light</source>
+        <translation>Feuer suchen</translation>
+    </message>
+    <message>
+        <source>Vessel at, e.g. 50°08.3&apos;N 4°59.8&apos;W</source>
+        <translation>Schiffsort, z. B. 50°08.3&apos;N 4°59.8&apos;W</translation>
+    </message>
+    <message>
+        <source>Vessel position</source>
+        <translation>Schiffsort</translation>
+    </message>
+    <message>
+        <source>Type a position and press Enter, or Shift+click the chart, or drag the vessel</source>
+        <translation>Position eingeben und Eingabe drücken, mit Umschalt+Klick in die Karte setzen oder das Schiff ziehen</translation>
+    </message>
+    <message>
+        <source>From the vessel</source>
+        <translation>Vom Schiff aus</translation>
+    </message>
+    <message>
+        <source>Show only what the vessel sees (Ctrl+Shift+V)</source>
+        <translation>Nur zeigen, was das Schiff sieht (Strg+Umschalt+V)</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>Tragweiten</translation>
+    </message>
+    <message>
+        <source>Draw each light&apos;s nominal ranges as rings (Ctrl+R)</source>
+        <translation>Die Nenntragweiten jedes Feuers als Ringe zeichnen (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Whole coast</source>
+        <translation>Ganze Küste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Not a position: %1 (write it as 50°08.3&apos;N 4°59.8&apos;W or 50.138 -4.997)</source>
+        <translation>Keine Position: %1 (Schreibweise: 50°08.3&apos;N 4°59.8&apos;W oder 50.138 -4.997)</translation>
+    </message>
+    <message>
+        <source>Vessel at %1</source>
+        <translation>Schiffsort %1</translation>
+    </message>
+    <message>
+        <source>No light named or numbered &quot;%1&quot;</source>
+        <translation>Kein Feuer mit Name oder Nummer „%1“</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lights found</source>
+        <translation>Feuer %1 von %2 gefundenen</translation>
+    </message>
+    <message>
+        <source>No light selected</source>
+        <translation>Kein Feuer ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::Phases</name>
+    <message>
+        <source>dark</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>brighter</source>
+        <translation>heller</translation>
     </message>
 </context>
 <context>
@@ -592,289 +1158,462 @@
     </message>
 </context>
 <context>
+    <name>vardelume::ProgressStore</name>
+    <message>
+        <source>the record is over %1 MB</source>
+        <translation>der Stand ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1)</source>
+        <translation>sie lässt sich nicht schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>it is unreadable, not kept aside</source>
+        <translation>sie ist unlesbar und nicht beiseitegelegt</translation>
+    </message>
+</context>
+<context>
     <name>vardelume::Quiz</name>
     <message>
         <source>Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennungen</translation>
     </message>
     <message>
         <source>Which rhythm is this light?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Kennung hat dieses Feuer?</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Which mark shows this light?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Zeichen zeigt dieses Feuer?</translation>
     </message>
     <message>
         <source>Which mark shows this light in %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Zeichen zeigt dieses Feuer in der %1?</translation>
     </message>
     <message>
         <source>%1 (%2): topmark %3; colours %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>white</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>violet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>amber</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): Toppzeichen %3; Farben %4.</translation>
     </message>
     <message>
         <source>Real lights</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Which charted light is this, seen in its %1 sector?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Which charted light is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Feuer</translation>
     </message>
     <message>
         <source>%1. Charted as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. In der Karte: %2.</translation>
     </message>
     <message>
         <source>%1. %2. Charted as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. In der Karte: %3.</translation>
     </message>
     <message>
         <source>The period belongs to the answer: type it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederkehr gehört zur Antwort: bitte mit eingeben.</translation>
+    </message>
+    <message>
+        <source>Which light is charted at %1, seen in its %2 sector?</source>
+        <translation>Welche Kennung hat %1 dort, wo es %2 leuchtet?</translation>
+    </message>
+    <message>
+        <source>Which light is charted at %1?</source>
+        <translation>Welche Kennung hat %1?</translation>
+    </message>
+    <message>
+        <source>Which mark is this?</source>
+        <translation>Welches Zeichen ist das?</translation>
+    </message>
+    <message>
+        <source>Which mark is this in %1?</source>
+        <translation>Welches Zeichen ist das in der %1?</translation>
+    </message>
+    <message>
+        <source>Which light may this mark show?</source>
+        <translation>Welches Feuer kann dieses Zeichen zeigen?</translation>
+    </message>
+    <message>
+        <source>Which light may this mark show in %1?</source>
+        <translation>Welches Feuer kann dieses Zeichen in der %1 zeigen?</translation>
+    </message>
+    <message>
+        <source>Progress not saved: %1; retried each answer.</source>
+        <translation>Fortschritt nicht gespeichert: %1; neuer Versuch bei jeder Antwort.</translation>
     </message>
 </context>
 <context>
     <name>vardelume::QuizPanel</name>
     <message>
-        <source>dark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Chart entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteneinträge</translation>
     </message>
     <message>
         <source>Type a charted light and watch it at chart rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feuer aus der Karte eingeben und in den Zeiten der Karte ansehen</translation>
     </message>
     <message>
         <source>Quiz: rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz: Kennungen</translation>
     </message>
     <message>
         <source>Quiz: marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz: Zeichen</translation>
     </message>
     <message>
         <source>Quiz: real lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz: echte Feuer</translation>
     </message>
     <message>
         <source>Chart lamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe des Kartenfeuers</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play mine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset the deck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plays the entry at chart rates (Enter)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stops the light (Escape)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One period to scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The right light, one period</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The light you named, one period</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Answer %1 (key %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>or type it, e.g. Fl(2)R.10s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Judges the typed answer (Enter)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plays the light again from its first phase (R)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plays once the light you named</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The next question (Enter)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forgets the progress of this deck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type a charted light, such as Fl(2+1)G.10s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A racon answers on a radar screen; it shows no light.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One period, %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A sector light: each colour is seen from its own bearings; the lamp shows the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nochmal</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right %1, wrong %2, streak %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 % right lately</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not %1: it is %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Above: the right light. Below: yours, %1 (Mine plays it once).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sure?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forget all progress of %1? Press Sure? to forget it; anything else keeps it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saved progress could not be read: kept as %1; a fresh record starts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saved progress is from a newer Vardelume: kept as %1; a fresh record starts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saved progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Chart Lights and Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenfeuer und Quiz</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennungen</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Lights</source>
-        <translation type="unfinished">Feuer</translation>
+        <translation>Feuer</translation>
     </message>
     <message>
         <source>Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Meins</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::QuizView</name>
+    <message>
+        <source>Answer</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>Play mine</source>
+        <translation>Meins spielen</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Nächste Frage</translation>
+    </message>
+    <message>
+        <source>Reset the deck</source>
+        <translation>Stapel zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The right light, one period</source>
+        <translation>Das richtige Feuer, eine Wiederkehr</translation>
+    </message>
+    <message>
+        <source>The light you named, one period</source>
+        <translation>Das genannte Feuer, eine Wiederkehr</translation>
+    </message>
+    <message>
+        <source>Answer %1 (key %1)</source>
+        <translation>Antwort %1 (Taste %1)</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Eigene Antwort</translation>
+    </message>
+    <message>
+        <source>or type it, e.g. Fl(2)R.10s</source>
+        <translation>oder eingeben: Fl(2)R.10s</translation>
+    </message>
+    <message>
+        <source>Judges the typed answer (Enter)</source>
+        <translation>Bewertet die eingegebene Antwort (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Plays the light again from its first phase (R)</source>
+        <translation>Spielt das Feuer noch einmal ab der ersten Phase (R)</translation>
+    </message>
+    <message>
+        <source>Plays once the light you named</source>
+        <translation>Spielt einmal das genannte Feuer</translation>
+    </message>
+    <message>
+        <source>The next question (Enter)</source>
+        <translation>Die nächste Frage (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Forgets the progress of this deck</source>
+        <translation>Vergisst den Fortschritt dieses Stapels</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Right %1, wrong %2, streak %3</source>
+        <translation>Richtig %1, falsch %2, Serie %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 % right lately</source>
+        <translation>%1: zuletzt %2 % richtig</translation>
+    </message>
+    <message>
+        <source>Saved progress could not be read: kept as %1; a fresh record starts.</source>
+        <translation>Der gespeicherte Fortschritt war nicht lesbar: aufbewahrt als %1; ein neuer Stand beginnt.</translation>
+    </message>
+    <message>
+        <source>Saved progress is from a newer Vardelume: kept as %1; a fresh record starts.</source>
+        <translation>Der gespeicherte Fortschritt stammt von einem neueren Vardelume: aufbewahrt als %1; ein neuer Stand beginnt.</translation>
+    </message>
+    <message>
+        <source>Saved progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
+        <translation>Der gespeicherte Fortschritt war weder lesbar noch beiseitezulegen%1; die Antworten dieses Laufs werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Richtig: %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: it is %2.</source>
+        <translation>Nicht %1, sondern %2.</translation>
+    </message>
+    <message>
+        <source>Above: the right light. Below: yours, %1 (Mine plays it once).</source>
+        <translation>Oben: das richtige Feuer. Unten: %1 („Meins“ spielt es einmal).</translation>
+    </message>
+    <message>
+        <source>Sure?</source>
+        <translation>Sicher?</translation>
+    </message>
+    <message>
+        <source>Forget all progress of %1? Press Sure? to forget it; anything else keeps it.</source>
+        <translation>Den ganzen Fortschritt von „%1“ vergessen? „Sicher?“ vergisst ihn; alles andere behält ihn.</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::Speech</name>
+    <message>
+        <source>Morse code %1</source>
+        <translation>Morsefeuer %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 flashes</source>
+        <translation>%1, %2 Blitze</translation>
+    </message>
+    <message>
+        <source>group %1 %2</source>
+        <translation>%1, Gruppe %2</translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> plus </translation>
+    </message>
+    <message>
+        <source>, then a long flash</source>
+        <translation>, dann ein langer Blitz</translation>
+    </message>
+    <message>
+        <source>alternating</source>
+        <translation>Wechselfeuer</translation>
+    </message>
+    <message>
+        <source>alternating %1</source>
+        <translation>Wechselfeuer, %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 sectors</source>
+        <translation>Sektoren %1</translation>
+    </message>
+    <message>
+        <source>%1 lights, one above the other</source>
+        <translation>%1 Feuer übereinander</translation>
+    </message>
+    <message>
+        <source>%1 lights, side by side</source>
+        <translation>%1 Feuer nebeneinander</translation>
+    </message>
+    <message>
+        <source>%1 lights in a triangle</source>
+        <translation>%1 Feuer im Dreieck</translation>
+    </message>
+    <message>
+        <source>%1 lights</source>
+        <translation>%1 Feuer</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>Festfeuer</translation>
+    </message>
+    <message>
+        <source>occulting</source>
+        <translation>unterbrochenes Feuer</translation>
+    </message>
+    <message>
+        <source>isophase</source>
+        <translation>Gleichtaktfeuer</translation>
+    </message>
+    <message>
+        <source>flashing</source>
+        <translation>Blitzfeuer</translation>
+    </message>
+    <message>
+        <source>long-flashing</source>
+        <translation>Blinkfeuer</translation>
+    </message>
+    <message>
+        <source>quick</source>
+        <translation>Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>interrupted quick</source>
+        <translation>unterbrochenes Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>very quick</source>
+        <translation>schnelles Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>interrupted very quick</source>
+        <translation>unterbrochenes schnelles Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>ultra quick</source>
+        <translation>ultraschnelles Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>interrupted ultra quick</source>
+        <translation>unterbrochenes ultraschnelles Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>Morse code</source>
+        <translation>Morsefeuer</translation>
+    </message>
+    <message>
+        <source>fixed and flashing</source>
+        <translation>Festfeuer mit Blitzen</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>zehn</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>elf</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>zwölf</translation>
+    </message>
+    <message>
+        <source>radar beacon, Morse %1</source>
+        <translation>Radarbake, Morse %1</translation>
+    </message>
+    <message>
+        <source>, every %1 seconds</source>
+        <translation>, alle %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>directional, %1</source>
+        <translation>Richtfeuer, %1</translation>
+    </message>
+    <message>
+        <source>every second</source>
+        <translation>jede Sekunde</translation>
+    </message>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>alle %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 metres high</source>
+        <translation>Feuerhöhe %1 Meter</translation>
+    </message>
+    <message>
+        <source>range %1 nautical miles</source>
+        <translation>Tragweite %1 Seemeilen</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
     </message>
 </context>
 </TS>
