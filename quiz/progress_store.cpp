@@ -18,10 +18,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+// The words of this file are looked up under the context that the translator finds them in.
+struct StoreWords
 {
-    return QCoreApplication::translate("vardelume::ProgressStore", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vardelume::ProgressStore)
+};
 
 // Takes the lock without waiting, or says why not (of the progress file: "its lock is ..."). A lock path that holds anything but a file is never
 // opened: a FIFO there would block the open for good, a folder never frees.
@@ -29,16 +30,16 @@ QString lockProblem(QLockFile &lock, const QString &lockPath)
 {
     const QFileInfo info(lockPath);
     if (info.exists() && !info.isFile())
-        return tr("its lock is not a file");
+        return StoreWords::tr("its lock is not a file");
     if (lock.tryLock(0))
         return QString();
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return tr("its lock is held by another trainer");
+        return StoreWords::tr("its lock is held by another trainer");
     case QLockFile::PermissionError:
-        return tr("its folder cannot be written");
+        return StoreWords::tr("its folder cannot be written");
     default:
-        return tr("its lock cannot be made");
+        return StoreWords::tr("its lock cannot be made");
     }
 }
 
@@ -95,10 +96,10 @@ bool ProgressStore::save()
     const QByteArray bytes = progress_format::write(*record);
     // Far below what a read accepts, so that no file written is one refused later.
     if (bytes.size() > progress_format::LargestFile / 4)
-        return fail(tr("the record is over %1 MB").arg(progress_format::LargestFile / 4 / (1024 * 1024)));
+        return fail(StoreWords::tr("the record is over %1 MB").arg(progress_format::LargestFile / 4 / (1024 * 1024)));
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(tr("it cannot be written (%1)").arg(file.errorString()));
+        return fail(StoreWords::tr("it cannot be written (%1)").arg(file.errorString()));
     record_ = std::move(*record);
     journal_.clear();
     problem_.clear();
@@ -131,7 +132,7 @@ std::optional<ProgressRecord> ProgressStore::recordToSave()
     case ReadResult::Refused:
         break;
     }
-    fail(tr("it is unreadable, not kept aside"));
+    fail(StoreWords::tr("it is unreadable, not kept aside"));
     return std::nullopt;
 }
 

@@ -24,16 +24,16 @@ struct Field
 };
 
 constexpr Field Fields[] = {
-    {"number", QT_TRANSLATE_NOOP("LightPane", "Number")},
-    {"position", QT_TRANSLATE_NOOP("LightPane", "Position")},
-    {"listed", QT_TRANSLATE_NOOP("LightPane", "As listed")},
-    {"int1", QT_TRANSLATE_NOOP("LightPane", "INT 1")},
-    {"reading", QT_TRANSLATE_NOOP("LightPane", "Reading")},
-    {"elevation", QT_TRANSLATE_NOOP("LightPane", "Elevation")},
-    {"ranges", QT_TRANSLATE_NOOP("LightPane", "Ranges")},
-    {"structure", QT_TRANSLATE_NOOP("LightPane", "Structure")},
-    {"remarks", QT_TRANSLATE_NOOP("LightPane", "Remarks")},
-    {"fromVessel", QT_TRANSLATE_NOOP("LightPane", "From the vessel")},
+    {"number", QT_TRANSLATE_NOOP("vardelume::LightPane", "Number")},
+    {"position", QT_TRANSLATE_NOOP("vardelume::LightPane", "Position")},
+    {"listed", QT_TRANSLATE_NOOP("vardelume::LightPane", "As listed")},
+    {"int1", QT_TRANSLATE_NOOP("vardelume::LightPane", "INT 1")},
+    {"reading", QT_TRANSLATE_NOOP("vardelume::LightPane", "Reading")},
+    {"elevation", QT_TRANSLATE_NOOP("vardelume::LightPane", "Elevation")},
+    {"ranges", QT_TRANSLATE_NOOP("vardelume::LightPane", "Ranges")},
+    {"structure", QT_TRANSLATE_NOOP("vardelume::LightPane", "Structure")},
+    {"remarks", QT_TRANSLATE_NOOP("vardelume::LightPane", "Remarks")},
+    {"fromVessel", QT_TRANSLATE_NOOP("vardelume::LightPane", "From the vessel")},
 };
 
 QString rangesText(const ChartedLight &light)

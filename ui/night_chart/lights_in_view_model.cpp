@@ -17,8 +17,8 @@ QString colourWords(const Sighting &seen)
         return LightsInViewModel::tr("out of range");
     QStringList names;
     for (Colour colour : seen.colours)
-        names.append(colourName(colour));
-    return names.join(QStringLiteral(" and "));
+        names.append(colourWord(colour));
+    return names.join(LightsInViewModel::tr(" and "));
 }
 
 } // namespace
