@@ -22,6 +22,7 @@ constexpr int MaxFlashesInGroup = 20;
 constexpr int MaxGroups = 4;
 constexpr int MaxColours = 8;
 constexpr int MaxMorseLetters = 8;
+constexpr int MaxRaconSigns = 5 * MaxMorseLetters; // dots and dashes of a racon given by its signs alone
 constexpr int MaxLights = 4;           // "F.G., 2 F.R.": lights named in one entry
 constexpr int MaxPhases = 400;         // of one played period
 constexpr qint64 MaxPeriodMs = 3600 * 1000;
@@ -639,17 +640,18 @@ private:
         skipSpaces();
         while (here().isDigit())
             ++i_;
+        // "Al" begins a light even where no rhythm follows: an alternating fixed light is written "Al.WR".
+        bool light = false;
         for (int k = 0; k < 2; ++k) {
             skipSeparators();
-            if (!matchLetters("dir"))
-                matchChunks(AlChunks);
+            if (!matchLetters("dir") && matchChunks(AlChunks))
+                light = true;
         }
         skipSeparators();
-        bool light = false;
         for (const RhythmSpelling &spelling : RhythmSpellings) {
             if (matchChunks(spelling.chunks)) {
                 skipSeparators();
-                light = !(spelling.rhythm == Rhythm::Flashing && here().isDigit());
+                light = light || !(spelling.rhythm == Rhythm::Flashing && here().isDigit());
                 break;
             }
         }
@@ -734,6 +736,11 @@ private:
             e_.colours << Colour::White;
         if (e_.alternating && e_.colours.size() < 2)
             return refuseValue(alAt_, QStringLiteral("an alternating light shows two colours or more, such as Al.WR"));
+        // An alternating light changes colour: one colour never follows itself ("Al.YY" is no light).
+        for (qsizetype k = 1; e_.alternating && k < e_.colours.size(); ++k)
+            if (e_.colours.at(k) == e_.colours.at(k - 1))
+                return refuseValue(alAt_, QStringLiteral("an alternating light changes colour: %1 cannot follow %1")
+                                              .arg(abbreviation(e_.colours.at(k))));
         if (!checkLamps())
             return false;
         if (e_.steady() && e_.rhythmNamed && e_.periodMs)
@@ -850,6 +857,8 @@ private:
         }
         if (expected.isEmpty())
             return refuseAt(i_, QStringLiteral("the racon's Morse letter, such as Racon(T)"));
+        if (expected.size() > MaxRaconSigns)
+            return refuseValue(lettersAt, QStringLiteral("a racon answers with at most %1 dots and dashes").arg(MaxRaconSigns));
         e_.raconMorse = expected;
         // A racon answers on the radar screen: only its period follows.
         for (;;) {

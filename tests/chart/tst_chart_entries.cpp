@@ -126,6 +126,7 @@ void ChartEntriesTest::readsEveryNotation_data()
     row("a lamp of each colour", "F.G.R.G. (vert.)", "3 F.GRG(vert)", Rhythm::Fixed, {}, "GRG", -1);
     row("lamps counted", "3 F.G.R.G. (vert.)", "3 F.GRG(vert)", Rhythm::Fixed, {}, "GRG", -1);
     row("two lights", "F.G., 2 F.R.", "F.G, 2 F.R", Rhythm::Fixed, {}, "G", -1);
+    row("an alternating light after a comma", "F.W, Al.WR.4s", "F.W, Al.WR.4s", Rhythm::Fixed, {}, "W", -1);
     row("a period and no rhythm", "Dir.W.R.G. period 4s", "Dir.WRG.4s", Rhythm::Fixed, {}, "WRG", 4000);
     row("Dir with F named", "Dir.F.WRG", "Dir.F.WRG", Rhythm::Fixed, {}, "WRG", -1);
     row("wreck buoy", "Al.Bu.Y", "Al.BuY", Rhythm::Fixed, {}, "BuY", -1);
@@ -245,6 +246,9 @@ void ChartEntriesTest::refusesWithWhatAndWhere_data()
     QTest::newRow("composite quick") << "Q(2+1)" << "cannot read '(' at 2: a quick light has one group, such as Q(3)";
     QTest::newRow("plus without LFl") << "Q(6)+X" << "cannot read 'X' at 6: expected LFl after '+'";
     QTest::newRow("Morse without letters") << "Mo.W" << "cannot read 'W' at 4: expected Morse letters such as (U) after Mo";
+    QTest::newRow("a racon of too many signs") << QString(u'(' + QString(41, u'.') + u')')
+                                               << "cannot read '(' at 1: a racon answers with at most 40 dots and dashes";
+    QTest::newRow("a colour that follows itself") << "Al.YY.5s" << "cannot read 'Al' at 1: an alternating light changes colour: Y cannot follow Y";
     QTest::newRow("one colour alternating") << "Al.Fl.W" << "cannot read 'Al' at 1: an alternating light shows two colours or more, such as Al.WR";
     QTest::newRow("number without unit") << "Fl.W.10" << "nothing to read at 8: expected a unit: s for a period, m for an elevation, M for a range";
     QTest::newRow("two periods") << "Fl.W.10s.5s" << "cannot read '5' at 10: the entry has one period";
