@@ -46,7 +46,10 @@ struct Asked
     bool plain = false;
 };
 
-// Asks `questions` cards of `deck` as a run of the quiz does, the learner right with the given share.
+const QDate Today(2026, 3, 14);
+
+// Asks `questions` cards of `deck` as a run of the quiz does in one day, the learner right with the given
+// share.
 QList<Asked> askMany(const Deck &deck, int questions, double rightShare, quint32 seed)
 {
     LeitnerDeck boxes;
@@ -56,14 +59,14 @@ QList<Asked> askMany(const Deck &deck, int questions, double rightShare, quint32
     QRandomGenerator learner(seed + 1);
     QList<Asked> asked;
     for (int i = 0; i < questions; ++i) {
-        const auto [card, isReturn] = order.next(deck, boxes, run, random);
+        const auto [card, isReturn] = order.next(deck, boxes, run, Today, random);
         const Question q = deck.question(card, random);
         order.asked(q.card, q.light);
         run.asked.append(card);
         if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
             run.asked.removeFirst();
         run.lastWasReturn = isReturn;
-        boxes.answer(card, learner.generateDouble() < rightShare);
+        boxes.answer(card, learner.generateDouble() < rightShare, Today);
         asked.append({card, isReturn, plainLight(q.light)});
     }
     return asked;
