@@ -65,8 +65,8 @@ public:
         friend bool operator==(const Counts &, const Counts &) = default;
     };
     Counts counts(const QStringList &cards, QDate today) const;
-    // The answered cards among `candidates` that came due on an earlier day, or were answered on no
-    // known day: the longest due first, then the lower box, then as `candidates` are ordered.
+    // The cards among `candidates` answered before today and due by today, or answered on no known day:
+    // the longest due first, then the lower box, then as `candidates` are ordered.
     QStringList dueBefore(const QStringList &candidates, QDate today) const;
 
     // What one run of the quiz has asked so far from this deck, oldest first.
