@@ -38,7 +38,7 @@ QString CardOrder::draw(const Deck &deck, const LeitnerDeck &boxes, QStringList 
 }
 
 std::pair<QString, bool> CardOrder::next(const Deck &deck, const LeitnerDeck &boxes, const LeitnerDeck::Run &run,
-                                         QRandomGenerator &random)
+                                         QDate today, QRandomGenerator &random)
 {
     const QStringList cards = deck.cards();
     if (cards.isEmpty())
@@ -49,20 +49,30 @@ std::pair<QString, bool> CardOrder::next(const Deck &deck, const LeitnerDeck &bo
     if (std::all_of(cards.begin(), cards.end(), [this](const QString &card) { return drawn_.contains(card); }))
         drawn_.clear();
 
-    QStringList missed;
+    QStringList askable;
     for (const QString &card : cards)
-        if (card != last && boxes.card(card).lastWrong && !(plainHeldBack && plain(deck, card)))
+        if (card != last && !(plainHeldBack && plain(deck, card)))
+            askable << card;
+    if (const QStringList due = boxes.dueBefore(askable, today); !due.isEmpty())
+        return {due.first(), false};
+
+    QStringList missed;
+    for (const QString &card : std::as_const(askable))
+        if (boxes.card(card).lastWrong)
             missed << card;
     if (const auto card = boxes.missedToAsk(missed, run))
         return {*card, true};
 
-    QStringList fresh;
+    QStringList neverAnswered;
+    QStringList answeredBefore;
     for (const QString &card : cards)
         if (!drawn_.contains(card) && card != last)
-            fresh << card;
+            (boxes.card(card).answered() ? answeredBefore : neverAnswered) << card;
     QStringList others = cards;
     others.removeAll(last);
-    QString card = draw(deck, boxes, fresh, random);
+    QString card = draw(deck, boxes, neverAnswered, random);
+    if (card.isEmpty())
+        card = draw(deck, boxes, answeredBefore, random);
     // Only plain cards are left in the round and one was asked lately: another card comes again first.
     if (card.isEmpty())
         card = draw(deck, boxes, others, random);

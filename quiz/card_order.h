@@ -19,9 +19,11 @@ namespace vardelume {
 // Lists hold many of them and they teach little after the first, so they are asked sparingly.
 bool plainLight(const chart::ChartEntry &light);
 
-// The order in which one run asks the cards of one deck. Every card comes once before any comes again
-// (a round); missed cards come back as LeitnerDeck says, in or out of the round; at most one question in
-// PlainEvery is a plain fixed light, while the deck has others to ask.
+// The order in which one run asks the cards of one deck: the cards that came due on an earlier day first,
+// the longest due first; then missed cards come back as LeitnerDeck says, in or out of the round; then
+// the cards never answered; then the rest of the round by box. Every card comes once before any comes
+// again (a round); at most one question in PlainEvery is a plain fixed light, while the deck has others
+// to ask.
 class CardOrder
 {
 public:
@@ -29,7 +31,7 @@ public:
 
     // The next card of `deck`, and whether it is a missed card coming back.
     std::pair<QString, bool> next(const Deck &deck, const LeitnerDeck &boxes, const LeitnerDeck::Run &run,
-                                  QRandomGenerator &random);
+                                  QDate today, QRandomGenerator &random);
     // Tells the order which card was asked, and its light.
     void asked(const QString &card, const chart::ChartEntry &light);
 

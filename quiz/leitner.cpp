@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <tuple>
 
 namespace vardelume {
 
@@ -17,12 +18,19 @@ int weightOfBox(int box)
 
 } // namespace
 
-void LeitnerDeck::answer(const QString &card, bool right)
+int daysOfBox(int box)
+{
+    return DaysOfBox[std::clamp(box, 1, LeitnerDeck::Boxes) - 1];
+}
+
+void LeitnerDeck::answer(const QString &card, bool right, QDate day)
 {
     CardRecord &record = cards_[card];
     record.box = right ? std::min(record.box + 1, Boxes) : 1;
     record.lastAnswered = ++answers_;
     record.lastWrong = !right;
+    record.seen = day;
+    record.due = day.isValid() ? day.addDays(daysOfBox(record.box)) : QDate();
     history_.append(right);
     if (history_.size() > HistoryLength)
         history_.remove(0, history_.size() - HistoryLength);
@@ -40,6 +48,40 @@ std::optional<double> LeitnerDeck::shareRight() const
     if (history_.isEmpty())
         return std::nullopt;
     return double(std::count(history_.begin(), history_.end(), true)) / double(history_.size());
+}
+
+LeitnerDeck::Counts LeitnerDeck::counts(const QStringList &cards, QDate today) const
+{
+    Counts counts;
+    for (const QString &card : cards) {
+        const CardRecord record = cards_.value(card);
+        if (!record.answered())
+            ++counts.fresh;
+        else if (record.box == Boxes)
+            ++counts.known;
+        else
+            ++counts.learning;
+        counts.dueToday += record.dueOn(today) ? 1 : 0;
+    }
+    return counts;
+}
+
+QStringList LeitnerDeck::dueBefore(const QStringList &candidates, QDate today) const
+{
+    QList<std::pair<CardRecord, QString>> due;
+    for (const QString &card : candidates) {
+        const CardRecord record = cards_.value(card);
+        // A card seen today is today's: a miss comes back after its gap, as next() says.
+        if (record.dueOn(today) && !(record.seen.isValid() && record.seen >= today))
+            due.append({record, card});
+    }
+    // An undated card sorts first, as the longest due.
+    const auto key = [](const CardRecord &r) { return std::tuple(r.due.isValid(), r.due.toJulianDay(), r.box); };
+    std::stable_sort(due.begin(), due.end(), [&key](const auto &a, const auto &b) { return key(a.first) < key(b.first); });
+    QStringList cards;
+    for (const auto &entry : std::as_const(due))
+        cards << entry.second;
+    return cards;
 }
 
 std::pair<QString, bool> LeitnerDeck::next(const QStringList &candidates, const Run &run, QRandomGenerator &random) const

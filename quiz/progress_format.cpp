@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/progress_format.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonValue>
 
@@ -15,6 +16,11 @@ const QString FormatName = QStringLiteral("vardelume-quiz-progress");
 const QString FormatKey = QStringLiteral("format");
 const QString VersionKey = QStringLiteral("version");
 const QString DecksKey = QStringLiteral("decks");
+const QString MinorKey = QStringLiteral("minor");
+// The days of the cards, deck by deck, apart from the decks: an older trainer keeps this field as it
+// found it and rewrites the decks, so each day names the answer it belongs to ("last" and "box"), and a
+// card answered since by a trainer that kept no days is undated again, due at once.
+const QString DaysKey = QStringLiteral("days");
 
 QJsonObject deckToJson(const LeitnerDeck &deck)
 {
@@ -27,6 +33,32 @@ QJsonObject deckToJson(const LeitnerDeck &deck)
     for (bool right : deck.history())
         history.append(right ? u'1' : u'0');
     return {{QStringLiteral("answers"), deck.answers()}, {QStringLiteral("history"), history}, {QStringLiteral("cards"), cards}};
+}
+
+QJsonObject daysToJson(const QMap<QString, LeitnerDeck> &decks)
+{
+    QJsonObject days;
+    for (auto deck = decks.cbegin(); deck != decks.cend(); ++deck) {
+        QJsonObject cards;
+        for (auto it = deck->cards().cbegin(); it != deck->cards().cend(); ++it)
+            if (it->seen.isValid() && it->due.isValid())
+                cards.insert(it.key(), QJsonObject{{QStringLiteral("last"), it->lastAnswered},
+                                                   {QStringLiteral("box"), it->box},
+                                                   {QStringLiteral("seen"), it->seen.toString(Qt::ISODate)},
+                                                   {QStringLiteral("due"), it->due.toString(Qt::ISODate)}});
+        if (!cards.isEmpty())
+            days.insert(deck.key(), cards);
+    }
+    return days;
+}
+
+// A day as written, and only so: the reader's leniency ("2026/12/22") would not write back alike.
+std::optional<QDate> dayFromJson(const QJsonValue &value)
+{
+    const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
+    if (!value.isString() || !day.isValid() || day.toString(Qt::ISODate) != value.toString())
+        return std::nullopt;
+    return day;
 }
 
 // A whole number in [low, high]; the range is checked before the conversion, which a number such as
@@ -63,11 +95,52 @@ std::optional<LeitnerDeck> deckFromJson(const QJsonValue &value)
         const QJsonValue wrong = card.value(QLatin1String("wrong"));
         if (!isWhole(box, 1, LeitnerDeck::Boxes) || !isWhole(last, 0, answers.toInteger()) || !wrong.isBool())
             return std::nullopt;
-        records.insert(it.key(), {box.toInt(), last.toInteger(), wrong.toBool()});
+        records.insert(it.key(), {box.toInt(), last.toInteger(), wrong.toBool(), QDate(), QDate()});
     }
     LeitnerDeck deck;
     deck.restore(std::move(records), std::move(answered), answers.toInteger());
     return deck;
+}
+
+// Puts the days of `days` on the cards of `decks` that are still at the answer they belong to; false when
+// any of it is not the record's own shape.
+bool readDays(const QJsonValue &days, QMap<QString, LeitnerDeck> &decks)
+{
+    if (days.isUndefined())
+        return true;
+    if (!days.isObject())
+        return false;
+    bool whole = true;
+    const QJsonObject deckObject = days.toObject();
+    for (auto deck = deckObject.begin(); deck != deckObject.end(); ++deck) {
+        if (!deck.value().isObject()) {
+            whole = false;
+            continue;
+        }
+        const auto boxes = decks.find(deck.key());
+        QHash<QString, CardRecord> cards = boxes == decks.end() ? QHash<QString, CardRecord>() : boxes->cards();
+        const QJsonObject cardObject = deck.value().toObject();
+        for (auto it = cardObject.begin(); it != cardObject.end(); ++it) {
+            const QJsonObject card = it.value().toObject();
+            const QJsonValue last = card.value(QLatin1String("last"));
+            const QJsonValue box = card.value(QLatin1String("box"));
+            const std::optional<QDate> seen = dayFromJson(card.value(QLatin1String("seen")));
+            const std::optional<QDate> due = dayFromJson(card.value(QLatin1String("due")));
+            if (!it.value().isObject() || !isWhole(last, 1, qint64(1) << 50) || !isWhole(box, 1, LeitnerDeck::Boxes)
+                || !seen || !due) {
+                whole = false;
+                continue;
+            }
+            const auto record = cards.find(it.key());
+            if (record != cards.end() && record->lastAnswered == last.toInteger() && record->box == box.toInt()) {
+                record->seen = *seen;
+                record->due = *due;
+            }
+        }
+        if (boxes != decks.end())
+            boxes->restore(std::move(cards), boxes->history(), boxes->answers());
+    }
+    return whole;
 }
 
 } // namespace
@@ -99,8 +172,9 @@ ProgressRead read(const QByteArray &bytes)
         else
             whole = false;
     }
+    whole = readDays(root.value(DaysKey), result.record.decks) && whole;
     result.record.others = root;
-    for (const QString &key : {FormatKey, VersionKey, DecksKey})
+    for (const QString &key : {FormatKey, VersionKey, MinorKey, DecksKey, DaysKey})
         result.record.others.remove(key);
     result.kind = whole ? ProgressRead::Read : ProgressRead::Damaged;
     return result;
@@ -114,7 +188,10 @@ QByteArray write(const ProgressRecord &record)
     QJsonObject root = record.others;
     root.insert(FormatKey, FormatName);
     root.insert(VersionKey, Version);
+    root.insert(MinorKey, MinorVersion);
     root.insert(DecksKey, decks);
+    if (const QJsonObject days = daysToJson(record.decks); !days.isEmpty())
+        root.insert(DaysKey, days);
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 

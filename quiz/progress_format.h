@@ -28,7 +28,11 @@ struct ProgressRead
 
 namespace progress_format {
 
+// A file of a newer major version is not read. Within a major version, a newer minor version adds fields
+// only where an older trainer keeps them unread (top-level fields), so either trainer reads the other's.
 constexpr int Version = 1;
+// 1: the days each card was seen and comes due, in "days" beside the decks.
+constexpr int MinorVersion = 1;
 // No file larger is read; what the store writes stays far below it.
 constexpr qint64 LargestFile = 64 * 1024 * 1024;
 // Cards of a deck that the trainer no longer asks (a changed list of lights, a garbled name) are kept up to

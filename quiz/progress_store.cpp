@@ -154,15 +154,15 @@ const LeitnerDeck &ProgressStore::deck(const QString &name) const
     return it == record_.decks.cend() ? empty : *it;
 }
 
-void ProgressStore::answer(const QString &deck, const QString &card, bool right)
+void ProgressStore::answer(const QString &deck, const QString &card, bool right, QDate day)
 {
-    journal_.append({deck, card, right});
+    journal_.append({deck, card, right, day});
     apply(record_.decks, journal_.last());
 }
 
 void ProgressStore::resetDeck(const QString &deck)
 {
-    journal_.append({deck, QString(), false});
+    journal_.append({deck, QString(), false, QDate()});
     apply(record_.decks, journal_.last());
 }
 
@@ -213,7 +213,7 @@ void ProgressStore::apply(QMap<QString, LeitnerDeck> &decks, const Entry &entry)
     if (entry.card.isEmpty())
         decks[entry.deck].reset();
     else
-        decks[entry.deck].answer(entry.card, entry.right);
+        decks[entry.deck].answer(entry.card, entry.right, entry.day);
 }
 
 } // namespace vardelume

@@ -47,7 +47,8 @@ public:
     void knowDeck(const QString &deck, const QStringList &cards);
 
     const LeitnerDeck &deck(const QString &name) const;
-    void answer(const QString &deck, const QString &card, bool right);
+    // An answer on `day`, which the journal keeps so that a replay spaces the card as it was answered.
+    void answer(const QString &deck, const QString &card, bool right, QDate day = QDate());
     void resetDeck(const QString &deck);
     bool hasUnsavedAnswers() const { return !journal_.isEmpty(); }
 
@@ -60,6 +61,7 @@ private:
         QString deck;
         QString card; // empty: the deck was reset
         bool right = false;
+        QDate day;
     };
     enum class ReadResult { Missing, Read, KeptAside, Refused };
 

@@ -24,8 +24,8 @@ const Mark *markOfCard(const QString &card)
 
 } // namespace
 
-QuizSession::QuizSession(ProgressStore &store, std::vector<std::unique_ptr<Deck>> decks, quint32 seed)
-    : store_(store), decks_(std::move(decks)), random_(seed)
+QuizSession::QuizSession(ProgressStore &store, std::vector<std::unique_ptr<Deck>> decks, quint32 seed, Today today)
+    : store_(store), decks_(std::move(decks)), today_(std::move(today)), random_(seed)
 {
     Q_ASSERT(!decks_.empty());
     for (const auto &deck : decks_)
@@ -89,7 +89,7 @@ void QuizSession::next()
     const Deck &deck = *decks_.at(size_t(current_));
     LeitnerDeck::Run &run = runs_[deck.id()];
     CardOrder &order = orders_[deck.id()];
-    const auto [card, isReturn] = order.next(deck, store_.deck(deck.id()), run, random_);
+    const auto [card, isReturn] = order.next(deck, store_.deck(deck.id()), run, today_(), random_);
     question_ = deck.question(card, random_);
     order.asked(question_.card, question_.light);
     run.asked.append(question_.card);
@@ -145,7 +145,7 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
 QuizSession::Outcome QuizSession::score(bool right, std::optional<chart::ChartEntry> learnerLight, QString learnerText)
 {
     answered_ = true;
-    store_.answer(question_.deck, question_.card, right);
+    store_.answer(question_.deck, question_.card, right, today_());
     save();
     if (right) {
         ++score_.right;
@@ -191,6 +191,11 @@ QuizSession::Outcome QuizSession::tallied(Outcome outcome)
 std::optional<double> QuizSession::deckShareRight() const
 {
     return store_.deck(decks_.at(size_t(current_))->id()).shareRight();
+}
+
+LeitnerDeck::Counts QuizSession::deckCounts(int index) const
+{
+    return store_.deck(deck(index).id()).counts(deck(index).cards(), today_());
 }
 
 void QuizSession::resetCurrentDeck()

@@ -5,9 +5,11 @@
 #include "quiz/decks.h"
 #include "quiz/progress_store.h"
 
+#include <QDate>
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,7 +37,12 @@ public:
         QString learnerText;
     };
 
-    QuizSession(ProgressStore &store, std::vector<std::unique_ptr<Deck>> decks, quint32 seed);
+    // The learner's today, asked at every answer and question: a run that goes on past midnight spaces
+    // its cards from the new day.
+    using Today = std::function<QDate()>;
+
+    QuizSession(ProgressStore &store, std::vector<std::unique_ptr<Deck>> decks, quint32 seed,
+                Today today = &QDate::currentDate);
     ~QuizSession();
 
     int deckCount() const { return int(decks_.size()); }
@@ -68,6 +75,8 @@ public:
     // This run's missed cards of one deck, in the order they were first missed.
     QList<MissedCard> missedCards(int index) const { return missed_.value(deck(index).id()); }
     std::optional<double> deckShareRight() const;
+    // Where the cards of one deck stand today: due today, new, learning and known.
+    LeitnerDeck::Counts deckCounts(int index) const;
     void resetCurrentDeck();
     std::optional<ProgressStore::Notice> takeNotice() { return store_.takeNotice(); }
     // Why this run's answers are not saved yet, for the learner; empty while every answer is saved.
@@ -83,6 +92,7 @@ private:
 
     ProgressStore &store_;
     std::vector<std::unique_ptr<Deck>> decks_;
+    Today today_;
     QRandomGenerator random_;
     int current_ = 0;
     Question question_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/card_order.h"
 #include "quiz/quiz_session.h"
+#include "tests/support/day_answers.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -46,7 +47,12 @@ struct Asked
     bool plain = false;
 };
 
-// Asks `questions` cards of `deck` as a run of the quiz does, the learner right with the given share.
+const QDate Today(2026, 3, 14);
+// The sessions run on one day, whenever the test runs.
+const QuizSession::Today OneDay = [] { return Today; };
+
+// Asks `questions` cards of `deck` as a run of the quiz does in one day, the learner right with the given
+// share.
 QList<Asked> askMany(const Deck &deck, int questions, double rightShare, quint32 seed)
 {
     LeitnerDeck boxes;
@@ -56,14 +62,14 @@ QList<Asked> askMany(const Deck &deck, int questions, double rightShare, quint32
     QRandomGenerator learner(seed + 1);
     QList<Asked> asked;
     for (int i = 0; i < questions; ++i) {
-        const auto [card, isReturn] = order.next(deck, boxes, run, random);
+        const auto [card, isReturn] = order.next(deck, boxes, run, Today, random);
         const Question q = deck.question(card, random);
         order.asked(q.card, q.light);
         run.asked.append(card);
         if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
             run.asked.removeFirst();
         run.lastWasReturn = isReturn;
-        boxes.answer(card, learner.generateDouble() < rightShare);
+        boxes.answer(card, learner.generateDouble() < rightShare, Today);
         asked.append({card, isReturn, plainLight(q.light)});
     }
     return asked;
@@ -81,6 +87,8 @@ private slots:
     void marksOfBothRegionsComeWithinThirtyQuestions_data();
     void marksOfBothRegionsComeWithinThirtyQuestions();
     void aDeckOfPlainLightsAloneStillAsks();
+    void dueCardsComeFirstThenMissedThenNew_data();
+    void dueCardsComeFirstThenMissedThenNew();
     void aWaitingMissedCardIsKeptAcrossDecks();
     void missedCardsAreSummedUpPerDeck();
 
@@ -181,13 +189,48 @@ void CardOrderTest::aDeckOfPlainLightsAloneStillAsks()
     QCOMPARE(seen.size(), 5);
 }
 
+void CardOrderTest::dueCardsComeFirstThenMissedThenNew_data()
+{
+    QTest::addColumn<QStringList>("answers"); // "card R|W days from today"
+    QTest::addColumn<QString>("first");       // empty: a card never answered
+    QTest::addColumn<bool>("isReturn");
+    QTest::newRow("nothing answered: a new card") << QStringList() << "" << false;
+    QTest::newRow("due from yesterday before new cards") << QStringList{"c3 R -1"} << "c3" << false;
+    QTest::newRow("the longest due first")
+        << QStringList{"c1 R -2", "c4 R -6", "c4 R -5", "c2 R -1"} << "c4" << false;
+    QTest::newRow("of two due the same day, the lower box")
+        << QStringList{"c4 R -4", "c4 R -3", "c1 W -2", "c5 R -2"} << "c1" << false;
+    QTest::newRow("answered on no known day: due at once") << QStringList{"c2 R -1", "c5 R"} << "c5" << false;
+    QTest::newRow("due before a card missed earlier today") << QStringList{"c2 W 0", "c4 R -1"} << "c4" << false;
+    QTest::newRow("a card missed earlier today before new cards") << QStringList{"c2 W 0", "c4 R 0"} << "c2" << true;
+    QTest::newRow("not due yet: new cards first") << QStringList{"c1 R 0", "c2 R -1", "c2 R 0", "c3 R -3", "c3 R -2"} << "" << false;
+}
+
+void CardOrderTest::dueCardsComeFirstThenMissedThenNew()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, first);
+    QFETCH(bool, isReturn);
+    const FakeDeck deck(6, 0);
+    LeitnerDeck boxes;
+    testing::answerOnDays(boxes, answers, Today);
+    CardOrder order;
+    QRandomGenerator random(5);
+    const auto [card, returned] = order.next(deck, boxes, {}, Today, random);
+    if (first.isEmpty())
+        QVERIFY2(!boxes.card(card).answered(), qPrintable(card));
+    else
+        QCOMPARE(card, first);
+    QCOMPARE(returned, isReturn);
+}
+
 void CardOrderTest::aWaitingMissedCardIsKeptAcrossDecks()
 {
     ProgressStore store(dir_.filePath(QStringLiteral("waiting.json")));
     std::vector<std::unique_ptr<Deck>> decks;
     decks.push_back(makeRhythmsDeck());
     decks.push_back(makeMarksDeck());
-    QuizSession quiz(store, std::move(decks), 9);
+    QuizSession quiz(store, std::move(decks), 9, OneDay);
     quiz.chooseDeck(1);
     const QString missed = quiz.question().card;
     quiz.answerChoice((quiz.question().answer + 1) % 4);
@@ -220,7 +263,7 @@ void CardOrderTest::missedCardsAreSummedUpPerDeck()
     std::vector<std::unique_ptr<Deck>> decks;
     decks.push_back(makeRhythmsDeck());
     decks.push_back(makeMarksDeck());
-    QuizSession quiz(store, std::move(decks), 4);
+    QuizSession quiz(store, std::move(decks), 4, OneDay);
     const auto miss = [&quiz] {
         const Question q = quiz.question();
         const int wrong = (q.answer + 1) % 4;

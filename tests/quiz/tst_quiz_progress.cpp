@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/leitner.h"
 #include "quiz/progress_store.h"
+#include "tests/support/day_answers.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,10 @@ private slots:
     void aLearnerWhoMissesEverythingStillMeetsNewCards();
     void lowerBoxesComeMoreOften();
     void neverTheSameCardTwiceInARow();
+    void aCardComesDueTheDaysOfItsBoxLater_data();
+    void aCardComesDueTheDaysOfItsBoxLater();
+    void aDeckCountsItsCardsDueNewLearningAndKnown_data();
+    void aDeckCountsItsCardsDueNewLearningAndKnown();
 
     void progressSurvivesARestart();
     void unreadableFileIsKeptAsideAndToldOnce_data();
@@ -74,6 +79,10 @@ private slots:
     void aFileDamagedAfterLoadKeepsTheRecordInMemory();
     void savedFileIsCompactAndKeepsFieldsOfNewerTrainers();
     void unknownCardsAreKeptUpToABoundTheLatestFirst();
+    void anOldFileIsReadAndUpgraded();
+    void aNewFileKeepsItsDaysAcrossARestart();
+    void aNewFileReadsByTheOlderRules();
+    void daysOfCardsAnsweredByAnOlderTrainerAreDropped();
 
 private:
     QTemporaryDir dir_;
@@ -183,6 +192,69 @@ void QuizProgressTest::neverTheSameCardTwiceInARow()
     QCOMPARE(deck.next({}, {}, random).first, QString());
 }
 
+void QuizProgressTest::aCardComesDueTheDaysOfItsBoxLater_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("days");
+    QTest::newRow("a miss is due again the same day") << "W" << 1 << 0;
+    QTest::newRow("box 2 waits a day") << "R" << 2 << 1;
+    QTest::newRow("box 3 three days") << "RR" << 3 << 3;
+    QTest::newRow("box 4 a week") << "RRR" << 4 << 7;
+    QTest::newRow("box 5 two weeks") << "RRRR" << 5 << 14;
+    QTest::newRow("the top box stays at two weeks") << "RRRRRR" << 5 << 14;
+    QTest::newRow("a miss from the top is due the same day") << "RRRRW" << 1 << 0;
+}
+
+void QuizProgressTest::aCardComesDueTheDaysOfItsBoxLater()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, box);
+    QFETCH(int, days);
+    const QDate day(2026, 2, 27); // the due day crosses the end of February
+    LeitnerDeck deck;
+    for (QChar answer : answers)
+        deck.answer("Fl(2)", answer == u'R', day);
+    const CardRecord card = deck.card("Fl(2)");
+    QCOMPARE(card.box, box);
+    QCOMPARE(card.seen, day);
+    QCOMPARE(card.due, day.addDays(days));
+    QCOMPARE(card.dueOn(day.addDays(days)), true);
+    QCOMPARE(card.dueOn(day.addDays(days - 1)), false);
+}
+
+void QuizProgressTest::aDeckCountsItsCardsDueNewLearningAndKnown_data()
+{
+    QTest::addColumn<QStringList>("answers"); // "card R|W days from today"
+    QTest::addColumn<int>("due");
+    QTest::addColumn<int>("fresh");
+    QTest::addColumn<int>("learning");
+    QTest::addColumn<int>("known");
+    QTest::newRow("nothing answered") << QStringList() << 0 << 4 << 0 << 0;
+    QTest::newRow("right yesterday is due today") << QStringList{"a R -1"} << 1 << 3 << 1 << 0;
+    QTest::newRow("right today is not due") << QStringList{"a R 0"} << 0 << 3 << 1 << 0;
+    QTest::newRow("missed today is due today") << QStringList{"a W 0"} << 1 << 3 << 1 << 0;
+    QTest::newRow("box 3 two days on is not due yet") << QStringList{"a R -3", "a R -2"} << 0 << 3 << 1 << 0;
+    QTest::newRow("the top box is known, due after two weeks")
+        << QStringList{"a R -30", "a R -29", "a R -28", "a R -14", "b R -30", "b R -29", "b R -28", "b R -13"}
+        << 1 << 2 << 0 << 2;
+    QTest::newRow("answered on no known day is due") << QStringList{"a R", "b R", "b R"} << 2 << 2 << 2 << 0;
+    QTest::newRow("a card the deck no longer asks is not counted") << QStringList{"gone W -1"} << 0 << 4 << 0 << 0;
+}
+
+void QuizProgressTest::aDeckCountsItsCardsDueNewLearningAndKnown()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, due);
+    QFETCH(int, fresh);
+    QFETCH(int, learning);
+    QFETCH(int, known);
+    const QDate today(2026, 12, 22);
+    LeitnerDeck deck;
+    testing::answerOnDays(deck, answers, today);
+    QCOMPARE(deck.counts({"a", "b", "c", "d"}, today), (LeitnerDeck::Counts{due, fresh, learning, known}));
+}
+
 void QuizProgressTest::progressSurvivesARestart()
 {
     {
@@ -227,6 +299,13 @@ void QuizProgressTest::unreadableFileIsKeptAsideAndToldOnce_data()
     // Numbers far beyond any whole number a count can hold.
     QTest::newRow("version 1e300") << QByteArray(R"({"format": "vardelume-quiz-progress", "version": 1e300, "decks": {}})")
                                    << int(ProgressStore::Notice::Damaged) << "damaged";
+    QTest::newRow("days a list") << progressFile(MarksDeck, R"("days": [], )") << int(ProgressStore::Notice::Damaged) << "damaged";
+    QTest::newRow("a day written otherwise")
+        << progressFile(MarksDeck, R"("days": {"marks": {"north cardinal": {"last": 2, "box": 3, "seen": "2026/12/20", "due": "2026-12-23"}}}, )")
+        << int(ProgressStore::Notice::Damaged) << "damaged";
+    QTest::newRow("a day that is none")
+        << progressFile(MarksDeck, R"("days": {"marks": {"north cardinal": {"last": 2, "box": 3, "seen": "2026-02-30", "due": "2026-12-23"}}}, )")
+        << int(ProgressStore::Notice::Damaged) << "damaged";
     QTest::newRow("answers -1e300") << progressFile(R"({"marks": {"answers": -1e300, "history": "", "cards": {}}})")
                                     << int(ProgressStore::Notice::Damaged) << "damaged";
 }
@@ -429,6 +508,100 @@ void QuizProgressTest::unknownCardsAreKeptUpToABoundTheLatestFirst()
     QCOMPARE(marks.card("west cardinal").box, 2);
     QVERIFY(marks.cards().contains("gone 1500") && marks.cards().contains("gone 501"));
     QVERIFY(!marks.cards().contains("gone 500"));
+}
+
+void QuizProgressTest::anOldFileIsReadAndUpgraded()
+{
+    const QDate today(2026, 12, 22);
+    writeFile(path(), progressFile(MarksDeck));
+    ProgressStore store(path());
+    store.load();
+    QVERIFY(!store.takeNotice());
+    // Answered on no known day: due at once.
+    QVERIFY(!store.deck("marks").card("north cardinal").seen.isValid());
+    QCOMPARE(store.deck("marks").counts({"north cardinal", "west cardinal"}, today), (LeitnerDeck::Counts{1, 1, 1, 0}));
+    store.answer("marks", "west cardinal", true, today);
+    QVERIFY(store.save());
+
+    const QJsonObject root = QJsonDocument::fromJson(readFile(path())).object();
+    QCOMPARE(root.value("version"), 1);
+    QCOMPARE(root.value("minor"), 1);
+    QCOMPARE(root.value("days").toObject().value("marks").toObject().keys(), QStringList{"west cardinal"});
+    ProgressStore again(path());
+    again.load();
+    const LeitnerDeck &marks = again.deck("marks");
+    QCOMPARE(marks.card("north cardinal").box, 3);
+    QVERIFY(!marks.card("north cardinal").due.isValid());
+    QCOMPARE(marks.card("west cardinal").seen, today);
+    QCOMPARE(marks.card("west cardinal").due, today.addDays(1));
+}
+
+void QuizProgressTest::aNewFileKeepsItsDaysAcrossARestart()
+{
+    const QDate monday(2026, 12, 21);
+    {
+        ProgressStore store(path());
+        store.load();
+        store.answer("marks", "safe water", true, monday);
+        store.answer("marks", "safe water", true, monday.addDays(2));
+        store.answer("rhythms", "Q", false, monday.addDays(3));
+        QVERIFY(store.save());
+    }
+    const QByteArray first = readFile(path());
+    ProgressStore again(path());
+    again.load();
+    QVERIFY(!again.takeNotice());
+    QCOMPARE(again.deck("marks").card("safe water").seen, monday.addDays(2));
+    QCOMPARE(again.deck("marks").card("safe water").due, monday.addDays(5));
+    QCOMPARE(again.deck("rhythms").card("Q").due, monday.addDays(3));
+    // Read and written again, the file stays the same bytes.
+    QCOMPARE(progress_format::write(progress_format::read(first).record), first);
+}
+
+void QuizProgressTest::aNewFileReadsByTheOlderRules()
+{
+    ProgressStore store(path());
+    store.load();
+    store.answer("marks", "safe water", true, QDate(2026, 12, 22));
+    QVERIFY(store.save());
+    // An older trainer reads version 1, decks of cards with a box, a last answer and a miss, and keeps every
+    // other top-level field as it found it.
+    const QJsonObject root = QJsonDocument::fromJson(readFile(path())).object();
+    QCOMPARE(root.value("version"), 1);
+    const QJsonObject card = root.value("decks")["marks"]["cards"]["safe water"].toObject();
+    QCOMPARE(card.keys(), (QStringList{"box", "last", "wrong"}));
+    QCOMPARE(card.value("box"), 2);
+    QVERIFY(root.value("days").isObject());
+}
+
+void QuizProgressTest::daysOfCardsAnsweredByAnOlderTrainerAreDropped()
+{
+    const QDate today(2026, 12, 22);
+    ProgressStore store(path());
+    store.load();
+    store.answer("marks", "safe water", true, today);
+    store.answer("marks", "north cardinal", true, today);
+    QVERIFY(store.save());
+
+    // An older trainer answers "north cardinal" right: it rewrites the decks and keeps "days" as it was.
+    QJsonObject root = QJsonDocument::fromJson(readFile(path())).object();
+    QJsonObject decks = root.value("decks").toObject();
+    QJsonObject marks = decks.value("marks").toObject();
+    QJsonObject cards = marks.value("cards").toObject();
+    cards.insert("north cardinal", QJsonObject{{"box", 3}, {"last", 3}, {"wrong", false}});
+    marks.insert("cards", cards);
+    marks.insert("answers", 3);
+    marks.insert("history", "111");
+    decks.insert("marks", marks);
+    root.insert("decks", decks);
+    writeFile(path(), QJsonDocument(root).toJson());
+
+    ProgressStore again(path());
+    again.load();
+    QVERIFY(!again.takeNotice());
+    QCOMPARE(again.deck("marks").card("safe water").due, today.addDays(1));
+    QCOMPARE(again.deck("marks").card("north cardinal").box, 3);
+    QVERIFY(!again.deck("marks").card("north cardinal").due.isValid()); // due at once
 }
 
 QTEST_GUILESS_MAIN(QuizProgressTest)

@@ -8,6 +8,13 @@
 
 using namespace vardelume;
 
+namespace {
+
+// The sessions run on one day, whenever the test runs.
+const QuizSession::Today OneDay = [] { return QDate(2026, 12, 22); };
+
+} // namespace
+
 class QuizSessionTest : public QObject
 {
     Q_OBJECT
@@ -19,6 +26,7 @@ private slots:
     void aWholeLightWithoutItsPeriodIsNotScored();
     void missedLightsComeBackFirstAfterARestart();
     void resetForgetsTheDeck();
+    void aDayLaterTheDueCardComesFirstAndIsCounted();
     void typedLightOfAMarkIsJudgedByTheBuoyageRules_data();
     void typedLightOfAMarkIsJudgedByTheBuoyageRules();
     void aSaveThatFailsIsToldAtOnceAndTriedAgain();
@@ -40,7 +48,7 @@ private:
 void QuizSessionTest::answersScoreAndStreak()
 {
     ProgressStore store(path());
-    QuizSession quiz(store, decks(), 3);
+    QuizSession quiz(store, decks(), 3, OneDay);
     // Opening the deck of the question that waits asks nothing new: a returning card stays first.
     const QString first = quiz.question().card;
     quiz.chooseDeck(0);
@@ -81,7 +89,7 @@ void QuizSessionTest::typedAnswersAreJudgedByMeaning()
     QFETCH(bool, judged);
     QFETCH(bool, right);
     ProgressStore store(path() + QTest::currentDataTag());
-    QuizSession quiz(store, decks(), 11);
+    QuizSession quiz(store, decks(), 11, OneDay);
     quiz.chooseDeck(deck);
     QString typed = typedWhenRight.contains(u"%1") ? typedWhenRight.arg(quiz.question().choices.at(quiz.question().answer).text)
                                                    : typedWhenRight;
@@ -100,7 +108,7 @@ void QuizSessionTest::aWholeLightWithoutItsPeriodIsNotScored()
     ProgressStore store(path());
     std::vector<std::unique_ptr<Deck>> lights;
     lights.push_back(makeRealLightsDeck(bundledLightList()));
-    QuizSession quiz(store, std::move(lights), 7);
+    QuizSession quiz(store, std::move(lights), 7, OneDay);
     while (!quiz.question().choices.at(quiz.question().answer).light->periodMs)
         quiz.next();
     const QString answer = quiz.question().choices.at(quiz.question().answer).text;
@@ -118,7 +126,7 @@ void QuizSessionTest::missedLightsComeBackFirstAfterARestart()
     QStringList missed;
     {
         ProgressStore store(path());
-        QuizSession quiz(store, decks(), 5);
+        QuizSession quiz(store, decks(), 5, OneDay);
         quiz.chooseDeck(1);
         for (int i = 0; i < 6; ++i) {
             const bool miss = i >= 4; // the last two, so that neither comes round again before the end
@@ -129,7 +137,7 @@ void QuizSessionTest::missedLightsComeBackFirstAfterARestart()
         }
     }
     ProgressStore store(path());
-    QuizSession quiz(store, decks(), 99);
+    QuizSession quiz(store, decks(), 99, OneDay);
     quiz.chooseDeck(1);
     // Both come back within the first three questions, the most recent first; a new one may come between.
     QStringList asked;
@@ -145,7 +153,7 @@ void QuizSessionTest::missedLightsComeBackFirstAfterARestart()
 void QuizSessionTest::resetForgetsTheDeck()
 {
     ProgressStore store(path());
-    QuizSession quiz(store, decks(), 5);
+    QuizSession quiz(store, decks(), 5, OneDay);
     quiz.answerChoice(quiz.question().answer);
     QVERIFY(quiz.deckShareRight());
     quiz.resetCurrentDeck();
@@ -193,7 +201,7 @@ void QuizSessionTest::typedLightOfAMarkIsJudgedByTheBuoyageRules()
     ProgressStore store(path() + QTest::currentDataTag());
     std::vector<std::unique_ptr<Deck>> decks;
     decks.push_back(std::make_unique<OneCardDeck>(card));
-    QuizSession quiz(store, std::move(decks), 3);
+    QuizSession quiz(store, std::move(decks), 3, OneDay);
     QCOMPARE(quiz.question().card, card);
     const QuizSession::Outcome outcome = quiz.answerTyped(typed);
     QVERIFY(outcome.judged);
@@ -205,7 +213,7 @@ void QuizSessionTest::aSaveThatFailsIsToldAtOnceAndTriedAgain()
     const QString lock = path() + QStringLiteral(".lock");
     QVERIFY(QDir().mkdir(lock)); // a lock that can never be taken
     ProgressStore store(path());
-    QuizSession quiz(store, decks(), 3);
+    QuizSession quiz(store, decks(), 3, OneDay);
     QVERIFY(quiz.saveProblem().isEmpty());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("progress cannot be saved to .*lock is not a file")));
@@ -243,7 +251,7 @@ void QuizSessionTest::quitTriesOnceMoreAndSaysSoWhenItFails()
     QVERIFY(QDir().mkdir(lock));
     {
         ProgressStore store(file);
-        QuizSession quiz(store, decks(), 3);
+        QuizSession quiz(store, decks(), 3, OneDay);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be saved")));
         quiz.answerChoice(quiz.question().answer);
         if (clearedBeforeQuit)
@@ -255,6 +263,31 @@ void QuizSessionTest::quitTriesOnceMoreAndSaysSoWhenItFails()
     ProgressStore again(file);
     again.load();
     QCOMPARE(again.deck("rhythms").answers(), saved);
+}
+
+void QuizSessionTest::aDayLaterTheDueCardComesFirstAndIsCounted()
+{
+    ProgressStore store(path());
+    QDate today(2026, 12, 22);
+    QuizSession quiz(store, decks(), 8, [&today] { return today; });
+    const int marks = quiz.deckCount() - 1;
+    const int cards = int(quiz.deck(marks).cards().size());
+    quiz.chooseDeck(marks);
+    QCOMPARE(quiz.deckCounts(marks), (LeitnerDeck::Counts{0, cards, 0, 0}));
+    quiz.answerChoice(quiz.question().answer);
+    quiz.next();
+    QVERIFY(quiz.answerChoice(quiz.question().answer).right);
+    QCOMPARE(quiz.deckCounts(marks), (LeitnerDeck::Counts{0, cards - 2, 2, 0}));
+
+    // A card in box 2 comes due the next day: it is counted, and asked before any new card.
+    today = today.addDays(1);
+    QCOMPARE(quiz.deckCounts(marks).dueToday, 2);
+    quiz.next();
+    QVERIFY(store.deck(quiz.deck(marks).id()).card(quiz.question().card).answered());
+    quiz.answerChoice((quiz.question().answer + 1) % 4);
+    QCOMPARE(quiz.deckCounts(marks), (LeitnerDeck::Counts{2, cards - 2, 2, 0})); // the miss is due today too
+    QCOMPARE(store.deck(quiz.deck(marks).id()).card(quiz.question().card).seen, today);
+    QCOMPARE(quiz.deckCounts(0), (LeitnerDeck::Counts{0, int(quiz.deck(0).cards().size()), 0, 0}));
 }
 
 QTEST_GUILESS_MAIN(QuizSessionTest)
