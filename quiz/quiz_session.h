@@ -95,7 +95,8 @@ private:
     QHash<QString, QList<MissedCard>> missed_;
 };
 
-// The three decks of the trainer: rhythms, marks, and the lights of the bundled list.
-std::vector<std::unique_ptr<Deck>> standardDecks();
+// The three decks of the trainer: rhythms, marks (by day and night unless asked otherwise), and the lights
+// of the bundled list.
+std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks = MarkAsking::ByDayAndNight);
 
 } // namespace vardelume
