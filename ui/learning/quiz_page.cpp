@@ -406,6 +406,9 @@ void QuizPage::showOutcome(bool right, const QString &learnerText, const std::op
     replay_->setEnabled(true);
     showNotice();
     lampState_->clear();
+    // A mark asked by day shows its light now, once, beside its picture.
+    if (q.byDay)
+        playQuestion();
     result_->setFocus(Qt::OtherFocusReason);
 }
 
