@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 namespace vardelume {
@@ -65,9 +67,27 @@ QuizPage::QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView
 
 QuizPage::~QuizPage() = default;
 
+// As narrow as the widest row of commands, never narrower: the text wraps, the page scrolls down.
+QSize QuizPage::minimumSizeHint() const
+{
+    const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+    return QSize(scroll_->widget()->minimumSizeHint().width() + bar, 160);
+}
+
 void QuizPage::buildControls()
 {
-    auto *page = new QVBoxLayout(this);
+    // The page scrolls rather than clip what a small window cannot hold.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll_);
+    auto *content = new QWidget(scroll_);
+    content->setObjectName(QStringLiteral("QuizContent"));
+    scroll_->setWidget(content);
+    auto *page = new QVBoxLayout(content);
 
     auto *deckRow = new QHBoxLayout;
     decks_ = new QButtonGroup(this);
@@ -260,7 +280,13 @@ void QuizPage::openDeck(const QString &deckId)
     decks_->button(index)->setChecked(true);
     showQuestion();
     showNotice();
-    prompt_->setFocus(Qt::OtherFocusReason);
+    focusOn(prompt_);
+}
+
+void QuizPage::focusOn(QWidget *widget)
+{
+    widget->setFocus(Qt::OtherFocusReason);
+    scroll_->ensureWidgetVisible(widget);
 }
 
 void QuizPage::showMissedSummary(int deck)
@@ -409,7 +435,7 @@ void QuizPage::showOutcome(bool right, const QString &learnerText, const std::op
     // A mark asked by day shows its light now, once, beside its picture.
     if (q.byDay)
         playQuestion();
-    result_->setFocus(Qt::OtherFocusReason);
+    focusOn(result_);
 }
 
 void QuizPage::showStrips(const std::optional<chart::ChartEntry> &learnerLight)
@@ -478,10 +504,7 @@ void QuizPage::next()
     session_.next();
     showQuestion();
     // The learner answers the next one the way they answered this one.
-    if (typedLast_)
-        typed_->setFocus(Qt::OtherFocusReason);
-    else
-        prompt_->setFocus(Qt::OtherFocusReason);
+    focusOn(typedLast_ ? static_cast<QWidget *>(typed_) : prompt_);
 }
 
 void QuizPage::resetClick()

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace vardelume {
 
@@ -32,6 +33,8 @@ class QuizPage : public QWidget
 public:
     QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView &lamp, QWidget *parent = nullptr);
     ~QuizPage() override;
+
+    QSize minimumSizeHint() const override;
 
     // Asks the question of the deck of this id, the focus on the question.
     void openDeck(const QString &deckId);
@@ -65,6 +68,8 @@ private:
     void showMissedSummary(int deck);
     void enterPressed();
     void endResetQuestion();
+    // Gives the focus and scrolls it into sight.
+    void focusOn(QWidget *widget);
     int mineSector() const;
 
     QuizSession &session_;
@@ -75,6 +80,7 @@ private:
     bool typedLast_ = false;
     std::optional<chart::ChartEntry> mine_;
 
+    QScrollArea *scroll_;
     QButtonGroup *decks_;
     QPushButton *reset_;
     QLabel *score_;

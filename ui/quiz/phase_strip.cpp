@@ -23,7 +23,7 @@ void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::P
     const qint64 span = std::max(total, spanMs);
     const QRectF period = span > 0 ? QRectF(area.topLeft(), QSizeF(area.width() * qreal(total) / qreal(span), area.height())) : area;
     if (period.width() < area.width())
-        painter.fillRect(area, QColor(235, 235, 235));
+        painter.fillRect(area, QColor(200, 200, 200));
     painter.fillRect(period, Dark);
     if (total > 0) {
         const qreal scale = area.width() / qreal(span);
@@ -35,10 +35,10 @@ void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::P
             }
             start += phase.ms;
         }
-        if (span > total) {
+        if (spanMs > 0) {
             // Second ticks along the top edge, so two strips on one axis read alike.
             for (qint64 ms = 1000; ms < span; ms += 1000)
-                painter.fillRect(QRectF(area.left() + ms * scale, area.top(), 1, area.height() / 4), QColor(128, 128, 128));
+                painter.fillRect(QRectF(area.left() + ms * scale, area.top(), 1, area.height() / 4), QColor(150, 150, 150));
         }
         if (playheadMs)
             painter.fillRect(playheadPlace(area, span, *playheadMs), QColor(255, 0, 255));

@@ -14,8 +14,8 @@ class QPainter;
 namespace vardelume {
 
 // Draws one period to scale into `area`: each phase in its colour, dark as the lamp box's navy, and the
-// play head at `playheadMs` into the period when there is one. `spanMs`, when longer than the period, is
-// the time the whole width stands for: the period then fills only its share, and a tick marks each second.
+// play head at `playheadMs` into the period when there is one. `spanMs`, when given, is the time the whole
+// width stands for (the period then fills only its share), and a tick marks each second.
 void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::Phase> &phases,
                      std::optional<qint64> playheadMs, qint64 spanMs = 0);
 // Where the play head at `playheadMs` into a period of `periodMs` stands within `area`.
