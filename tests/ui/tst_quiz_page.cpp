@@ -200,7 +200,12 @@ void QuizPageTest::theQuestionAndItsAnswersAreHeard()
         QCOMPARE(choice->text(QAccessible::Name), q.choices.at(c).text);
         // The badge is seen, not heard twice: the name is the answer alone.
         QVERIFY(rig.choice(c)->text().startsWith(QStringLiteral("[%1]").arg(c + 1)));
-        QVERIFY(choice->text(QAccessible::Description).startsWith(chart::entryForSpeech(*chart::readChartEntry(q.choices.at(c).text).entry)));
+        // Spelt out for speech; a class and group is heard without the white that INT 1 reads into it.
+        const QString heard = choice->text(QAccessible::Description);
+        QVERIFY2(heard.endsWith(QStringLiteral("Key %1.").arg(c + 1)), qPrintable(heard));
+        const chart::ChartEntry entry = *chart::readChartEntry(q.choices.at(c).text).entry;
+        QVERIFY2(entry.alternating || !heard.contains(QStringLiteral("white")), qPrintable(heard));
+        QVERIFY2(heard.startsWith(chart::rhythmWords(entry.rhythm).left(4), Qt::CaseInsensitive) || entry.alternating, qPrintable(heard));
         const auto labels = choice->relations(QAccessible::Label);
         QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const auto &r) { return r.first->object() == rig.prompt(); }));
     }

@@ -42,11 +42,17 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-// How a choice is heard: a chart entry spelt out, a mark's name as it is.
-QString choiceForSpeech(const Choice &choice)
+// How a choice is heard: a chart entry spelt out, a mark's name as it is. A class and group names no
+// colour (INT 1 reads a light without one as white), but for an alternating light, whose colours are its class.
+QString choiceForSpeech(const Choice &choice, AnswerDepth depth)
 {
     const chart::ReadResult read = chart::readChartEntry(choice.text);
-    return read.ok() ? chart::entryForSpeech(*read.entry) : QString();
+    if (!read.ok())
+        return {};
+    chart::ChartEntry entry = *read.entry;
+    if (depth == AnswerDepth::ClassAndGroup && !entry.alternating)
+        entry.colours.clear();
+    return chart::entryForSpeech(entry);
 }
 
 } // namespace
@@ -128,7 +134,7 @@ void QuizPage::buildControls()
     picture_ = new MarkPictureView(this);
     picture_->setObjectName(QStringLiteral("QuizPicture"));
     picture_->setMinimumSize(60, 80);
-    picture_->setMaximumHeight(200);
+    picture_->setMaximumSize(130, 200);
 
     choiceBox_ = new QWidget(this);
     choiceBox_->setObjectName(QStringLiteral("QuizChoices"));
@@ -313,7 +319,8 @@ void QuizPage::showQuestion()
         const QString text = offered ? q.choices.at(qsizetype(c)).text : QString();
         choice->setText(QStringLiteral("[%1]  %2").arg(c + 1).arg(text));
         choice->setAccessibleName(text);
-        choice->setAccessibleDescription(offered ? tr("%1. Key %2.").arg(choiceForSpeech(q.choices.at(qsizetype(c)))).arg(c + 1).trimmed() : QString());
+        const QString spoken = offered ? choiceForSpeech(q.choices.at(qsizetype(c)), q.depth) : QString();
+        choice->setAccessibleDescription(spoken.isEmpty() ? tr("Key %1.").arg(c + 1) : tr("%1. Key %2.").arg(spoken).arg(c + 1));
         choice->setVisible(offered);
     }
     typed_->clear();
