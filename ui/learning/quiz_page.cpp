@@ -255,7 +255,6 @@ void QuizPage::nameControls()
     for (QAbstractButton *deck : decks_->buttons())
         deck->setToolTip(tr("Asks from the deck %1").arg(deck->text()));
     typed_->setAccessibleName(tr("Your answer"));
-    typed_->setPlaceholderText(tr("or type it, e.g. Fl(2)R.10s"));
     answer_->setToolTip(tr("Judges the typed answer (Enter)"));
     replay_->setToolTip(tr("Plays the light again from its first phase (R; Ctrl+R in the answer field)"));
     mineCommand_->setToolTip(tr("Plays once the light you named"));
@@ -324,7 +323,11 @@ void QuizPage::showQuestion()
         choice->setVisible(offered);
     }
     typed_->clear();
-    typed_->setPlaceholderText(q.namedByMark ? tr("or type its name, e.g. north cardinal") : tr("or type it, e.g. Fl(2)R.10s"));
+    // The hint stays short enough for the field beside a picture; the example is in its tooltip.
+    typed_->setPlaceholderText(tr("or type it"));
+    typed_->setToolTip(q.namedByMark ? tr("Type the mark's name, e.g. north cardinal, and press Enter")
+                                     : tr("Type the light as a chart writes it, e.g. Fl(2)R.10s, and press Enter"));
+    typed_->setAccessibleDescription(typed_->toolTip());
     choiceBox_->show();
     result_->hide();
     strips_->hide();
@@ -455,14 +458,14 @@ void QuizPage::showStrips(const std::optional<chart::ChartEntry> &learnerLight)
     const qint64 span = std::max(chart::lengthMs(rightPhases), chart::lengthMs(minePhases));
     rightStrip_->setPhases(rightPhases);
     rightStrip_->setTimeScale(span);
-    rightCaption_->setText(tr("The right light, %1: %2 s a period").arg(chart::int1Form(withoutDetails(q.light)), chart::secondsText(int(chart::lengthMs(rightPhases)))));
+    rightCaption_->setText(tr("The right light, %1: %2\u00a0s a period").arg(chart::int1Form(withoutDetails(q.light)), chart::secondsText(int(chart::lengthMs(rightPhases)))));
     mineStrip_->setPhases(minePhases);
     mineStrip_->setTimeScale(span);
     mineStrip_->setVisible(mine_.has_value());
     mineCaption_->setVisible(mine_.has_value());
     mineCommand_->setVisible(mine_.has_value());
     if (mine_)
-        mineCaption_->setText(tr("Yours, %1: %2 s a period (Play mine plays it once)")
+        mineCaption_->setText(tr("Yours, %1: %2\u00a0s a period (Play mine plays it once)")
                                   .arg(chart::int1Form(withoutDetails(*mine_)), chart::secondsText(int(chart::lengthMs(minePhases)))));
     strips_->setVisible(!rightPhases.isEmpty());
 }
