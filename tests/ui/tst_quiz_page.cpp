@@ -138,6 +138,7 @@ private slots:
     void resetAsksFirstAndSaysSo();
     void decksTellTheirCheckedState();
     void aDayQuestionShowsItsPictureAndPlaysNothingUntilAnswered();
+    void aMarkAskedByDayIsNamedByTyping();
     void bothStripsShareOneTimeAxis();
     void aMissExplainsItsKindOnce_data();
     void aMissExplainsItsKindOnce();
@@ -255,6 +256,23 @@ void QuizPageTest::aDayQuestionShowsItsPictureAndPlaysNothingUntilAnswered()
     QVERIFY(picture->isVisible());
     QVERIFY(rig.player.playing());
     QVERIFY(rig.result()->text().contains(QStringLiteral("topmark")));
+}
+
+void QuizPageTest::aMarkAskedByDayIsNamedByTyping()
+{
+    PageRig rig(decksOf(std::make_unique<DayMarksDeck>()));
+    rig.page->openDeck(QStringLiteral("marks"));
+    while (!rig.session.question().namedByMark) {
+        rig.page->choose(0);
+        rig.page->next();
+    }
+    const Mark *asked = markOfDayCard(rig.session.question().card);
+    QVERIFY(asked);
+    auto *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));
+    typed->setFocus();
+    QTest::keyClicks(typed, markText(asked->name));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QVERIFY2(rig.result()->text().contains(QStringLiteral("Right: ")), qPrintable(rig.result()->text()));
 }
 
 void QuizPageTest::bothStripsShareOneTimeAxis()

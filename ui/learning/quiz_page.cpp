@@ -3,6 +3,7 @@
 
 #include "chart/entry_speech.h"
 #include "quiz/judging.h"
+#include "quiz/leitner.h"
 #include "quiz/outcome_words.h"
 #include "quiz/quiz_session.h"
 #include "ui/controls/accessible_roles.h"
@@ -261,7 +262,7 @@ void QuizPage::nameControls()
     next_->setToolTip(tr("The next question (Enter)"));
     reset_->setToolTip(tr("Forgets the progress of this deck; asks first"));
     score_->setToolTip(tr("Right lately: the share of the last %1 answers in this deck that were right, saved "
-                          "between runs. Right, wrong and streak count this run only.").arg(50));
+                          "between runs. Right, wrong and streak count this run only.").arg(LeitnerDeck::HistoryLength));
     rightStrip_->setAccessibleName(tr("The right light, one period"));
     mineStrip_->setAccessibleName(tr("The light you named, one period, on the same time axis"));
     choiceBox_->setAccessibleName(tr("Answers"));
