@@ -16,7 +16,7 @@ void applyQuizPageLook(QWidget &page)
         "QPushButton:hover { background: #e6eefc; }"
         "QPushButton:checked { background: #1f4fa8; color: #ffffff; border-color: #1f4fa8; }"
         "QPushButton:disabled { color: #8c8c8c; background: #ececec; border-style: dashed; border-color: #b4b4b4; }"
-        "QPushButton:focus, QLineEdit:focus { border: 2px solid #c84300; }"
+        "QPushButton:focus, QLineEdit:focus { border: 2px solid #c84300; outline: none; }"
         "QPushButton:checked:focus { border: 2px solid #000000; }"
         "QLineEdit { border: 2px solid #8a8a8a; border-radius: 3px; padding: 3px; }"
         "QLabel { border: 2px solid transparent; padding: 2px; }"
