@@ -161,7 +161,9 @@ void QuizPageTest::aQuestionIsAnsweredByKeysAlone()
     QFETCH(QString, deck);
     QFETCH(bool, fromField);
     PageRig rig;
+    QVERIFY(!rig.engine.lightRunning()); // made with its window, the page plays nothing yet
     rig.page->openDeck(deck);
+    QVERIFY(rig.engine.lightRunning() || rig.session.question().byDay);
     QCOMPARE(rig.focus(), rig.prompt());
     const Question asked = rig.session.question();
     QWidget *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));

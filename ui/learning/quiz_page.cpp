@@ -475,8 +475,9 @@ void QuizPage::playQuestion()
 {
     const Question &q = session_.question();
     const bool answered = session_.answered();
-    // By day the picture is the question: its light would give the answer away.
-    if (q.byDay && !answered)
+    // Nothing plays before a deck is opened: the page is made with its window, and one light at a time
+    // would end the main window's. By day the picture is the question: its light would give it away.
+    if (!opened_ || (q.byDay && !answered))
         return;
     lampState_->clear();
     lamp_.setLamps(q.light.lampCount, q.light.arrangement);
