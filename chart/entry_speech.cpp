@@ -122,7 +122,9 @@ QString entryForSpeech(const ChartEntry &entry)
     if (const QString lamps = lampWords(entry); !lamps.isEmpty())
         parts << lamps;
     parts << (entry.directional ? Speech::tr("directional, %1").arg(classWords(entry)) : classWords(entry));
-    parts << colourWords(entry);
+    // An entry read from a class alone ("Fl(2)") has no colour to speak of.
+    if (const QString colours = colourWords(entry); !colours.isEmpty())
+        parts << colours;
     if (entry.periodMs)
         parts << (*entry.periodMs == 1000 ? Speech::tr("every second")
                                           : Speech::tr("every %1 seconds").arg(secondsText(*entry.periodMs)));

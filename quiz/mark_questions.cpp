@@ -112,6 +112,15 @@ const Mark *markOfDayCard(const QString &card, bool *asksLight)
     return nullptr;
 }
 
+const Mark *markOfCard(const QString &card)
+{
+    if (const Mark *byDay = markOfDayCard(card))
+        return byDay;
+    const QList<Mark> &marks = ialaMarks();
+    const auto found = std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == card; });
+    return found == marks.end() ? nullptr : &*found;
+}
+
 QString pictureFor(const Mark &mark, QRandomGenerator &random)
 {
     const QList<MarkPicture> pictures = picturesOf(mark);

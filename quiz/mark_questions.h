@@ -30,6 +30,8 @@ QString whichLightCard(const Mark &mark);
 QStringList dayCards();
 // The mark of a card of the day, and whether it asks for the light; null for any other card.
 const Mark *markOfDayCard(const QString &card, bool *asksLight = nullptr);
+// The mark a card of the Marks deck asks for, by night or by day; null for any other card.
+const Mark *markOfCard(const QString &card);
 
 // "Which mark is this?": one of the mark's pictures, its region named where the region changes the colours.
 MarkQuestionDraft whichMarkIsThis(const Mark &mark, QRandomGenerator &random);

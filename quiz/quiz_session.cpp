@@ -13,16 +13,6 @@
 
 namespace vardelume {
 
-namespace {
-
-const Mark *markOfCard(const QString &card)
-{
-    const QList<Mark> &marks = ialaMarks();
-    const auto found = std::find_if(marks.begin(), marks.end(), [&](const Mark &m) { return m.id == card; });
-    return found == marks.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 QuizSession::QuizSession(ProgressStore &store, std::vector<std::unique_ptr<Deck>> decks, quint32 seed, Today today)
     : store_(store), decks_(std::move(decks)), today_(std::move(today)), random_(seed)
@@ -204,11 +194,11 @@ void QuizSession::resetCurrentDeck()
     save();
 }
 
-std::vector<std::unique_ptr<Deck>> standardDecks()
+std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks)
 {
     std::vector<std::unique_ptr<Deck>> decks;
     decks.push_back(makeRhythmsDeck());
-    decks.push_back(makeMarksDeck());
+    decks.push_back(makeMarksDeck(marks));
     decks.push_back(makeRealLightsDeck(bundledLightList()));
     decks.push_back(makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::englandAndWales())));
     return decks;

@@ -105,7 +105,8 @@ private:
     QHash<QString, QList<MissedCard>> missed_;
 };
 
-// The decks of the trainer: rhythms, marks, the lights of the bundled list, and the night passage among them.
-std::vector<std::unique_ptr<Deck>> standardDecks();
+// The decks of the trainer: rhythms, marks (by day and night unless asked otherwise), the lights of the
+// bundled list, and the night passage among them.
+std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks = MarkAsking::ByDayAndNight);
 
 } // namespace vardelume

@@ -4,6 +4,7 @@
 #include "ui/controls/command_button.h"
 #include "ui/controls/picture_control.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QVariant>
 
@@ -12,13 +13,14 @@ namespace vardelume {
 namespace {
 
 constexpr const char *RoleProperty = "vardelumeAccessibleRole";
+constexpr const char *LabelProperty = "vardelumeLabelledBy";
 
 // A command as a screen reader sees it: a button named by its accessible name or its caption, whose press
 // runs the command at once, as Space does.
 class CommandAccessible : public QAccessibleWidget
 {
 public:
-    explicit CommandAccessible(CommandButton *command) : QAccessibleWidget(command, QAccessible::Button) {}
+    explicit CommandAccessible(QAbstractButton *command) : QAccessibleWidget(command, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -46,8 +48,18 @@ public:
                                        : QAccessibleWidget::keyBindingsForAction(action);
     }
 
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        auto *label = command()->property(LabelProperty).value<QWidget *>();
+        if (label && (match & QAccessible::Label))
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label))
+                found.append({iface, QAccessible::Label});
+        return found;
+    }
+
 private:
-    CommandButton *command() const { return static_cast<CommandButton *>(widget()); }
+    QAbstractButton *command() const { return static_cast<QAbstractButton *>(widget()); }
 };
 
 QAccessibleInterface *trainerControl(const QString &className, QObject *object)
@@ -63,6 +75,8 @@ QAccessibleInterface *trainerControl(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (auto *command = qobject_cast<CommandButton *>(widget))
         return new CommandAccessible(command);
+    if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->property(LabelProperty).isValid())
+        return new CommandAccessible(button);
     // The trainer's windows are plain widgets, which would otherwise be mere fillers on the desktop.
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
@@ -74,6 +88,11 @@ QAccessibleInterface *trainerControl(const QString &className, QObject *object)
 void setAccessibleRole(QWidget &widget, QAccessible::Role role)
 {
     widget.setProperty(RoleProperty, int(role));
+}
+
+void setLabelledBy(QAbstractButton &button, QWidget &label)
+{
+    button.setProperty(LabelProperty, QVariant::fromValue(&label));
 }
 
 void installAccessibleRoles()

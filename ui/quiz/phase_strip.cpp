@@ -16,13 +16,17 @@ const QColor Dark(0, 0, 128);
 } // namespace
 
 void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::Phase> &phases,
-                     std::optional<qint64> playheadMs)
+                     std::optional<qint64> playheadMs, qint64 spanMs)
 {
     painter.save();
-    painter.fillRect(area, Dark);
     const qint64 total = chart::lengthMs(phases);
+    const qint64 span = std::max(total, spanMs);
+    const QRectF period = span > 0 ? QRectF(area.topLeft(), QSizeF(area.width() * qreal(total) / qreal(span), area.height())) : area;
+    if (period.width() < area.width())
+        painter.fillRect(area, QColor(200, 200, 200));
+    painter.fillRect(period, Dark);
     if (total > 0) {
-        const qreal scale = area.width() / qreal(total);
+        const qreal scale = area.width() / qreal(span);
         qint64 start = 0;
         for (const chart::Phase &phase : phases) {
             if (phase.colour) {
@@ -31,8 +35,13 @@ void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::P
             }
             start += phase.ms;
         }
+        if (spanMs > 0) {
+            // Second ticks along the top edge, so two strips on one axis read alike.
+            for (qint64 ms = 1000; ms < span; ms += 1000)
+                painter.fillRect(QRectF(area.left() + ms * scale, area.top(), 1, area.height() / 4), QColor(150, 150, 150));
+        }
         if (playheadMs)
-            painter.fillRect(playheadPlace(area, total, *playheadMs), QColor(255, 0, 255));
+            painter.fillRect(playheadPlace(area, span, *playheadMs), QColor(255, 0, 255));
     }
     painter.setPen(QPen(Qt::black, 0));
     painter.drawRect(area.adjusted(0, 0, -1.0 / painter.device()->devicePixelRatioF(), -1.0 / painter.device()->devicePixelRatioF()));
@@ -61,6 +70,12 @@ void PhaseStrip::setPhases(QList<chart::Phase> phases)
     update();
 }
 
+void PhaseStrip::setTimeScale(qint64 spanMs)
+{
+    timeScale_ = spanMs;
+    update();
+}
+
 void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod, Paint paint)
 {
     if (playhead_ == msIntoPeriod)
@@ -82,12 +97,12 @@ QRect PhaseStrip::playheadArea(qint64 msIntoPeriod) const
 {
     if (periodMs_ <= 0)
         return {};
-    return playheadPlace(rect(), periodMs_, msIntoPeriod).toAlignedRect().adjusted(-1, 0, 1, 0);
+    return playheadPlace(rect(), timeScale(), msIntoPeriod).toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
 qint64 PhaseStrip::column(qint64 msIntoPeriod) const
 {
-    return qint64(std::floor(double(msIntoPeriod) * width() * devicePixelRatioF() / double(periodMs_)));
+    return qint64(std::floor(double(msIntoPeriod) * width() * devicePixelRatioF() / double(timeScale())));
 }
 
 std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
@@ -96,7 +111,7 @@ std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
     if (periodMs_ <= 0 || columns <= 0)
         return std::nullopt;
     const qint64 now = column(msIntoPeriod);
-    qint64 next = std::max(msIntoPeriod + 1, qint64(std::ceil(double(now + 1) * double(periodMs_) / columns)));
+    qint64 next = std::max(msIntoPeriod + 1, qint64(std::ceil(double(now + 1) * double(timeScale()) / columns)));
     while (column(next) <= now) // a rounding short of the edge
         ++next;
     return next;
@@ -105,7 +120,7 @@ std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
 void PhaseStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintPhaseStrip(painter, rect(), phases_, playhead_);
+    paintPhaseStrip(painter, rect(), phases_, playhead_, timeScale_);
 }
 
 } // namespace vardelume

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 class QPainter;
@@ -13,9 +14,10 @@ class QPainter;
 namespace vardelume {
 
 // Draws one period to scale into `area`: each phase in its colour, dark as the lamp box's navy, and the
-// play head at `playheadMs` into the period when there is one.
+// play head at `playheadMs` into the period when there is one. `spanMs`, when given, is the time the whole
+// width stands for (the period then fills only its share), and a tick marks each second.
 void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::Phase> &phases,
-                     std::optional<qint64> playheadMs);
+                     std::optional<qint64> playheadMs, qint64 spanMs = 0);
 // Where the play head at `playheadMs` into a period of `periodMs` stands within `area`.
 QRectF playheadPlace(const QRectF &area, qint64 periodMs, qint64 playheadMs);
 
@@ -30,6 +32,10 @@ public:
 
     void setPhases(QList<chart::Phase> phases);
     const QList<chart::Phase> &phases() const { return phases_; }
+    // The time the strip's width stands for, so that strips side by side share one time axis; 0 (or one
+    // shorter than the period) draws the period over the whole width.
+    void setTimeScale(qint64 spanMs);
+    qint64 timeScale() const { return std::max(periodMs_, timeScale_); }
     // Moves the play head, repainting only where it stood and where it stands: with the next paint of the
     // window, or at once when nothing else is to be painted (an update would wake the loop again).
     enum class Paint { WithWindow, AtOnce };
@@ -48,6 +54,7 @@ private:
 
     QList<chart::Phase> phases_;
     qint64 periodMs_ = 0;
+    qint64 timeScale_ = 0;
     std::optional<qint64> playhead_;
 };
 

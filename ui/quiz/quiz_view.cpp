@@ -3,6 +3,7 @@
 
 #include "engine/clock.h"
 #include "quiz/judging.h"
+#include "quiz/outcome_words.h"
 #include "quiz/quiz_session.h"
 #include "ui/controls/accessible_roles.h"
 #include "ui/controls/command_label.h"
@@ -13,6 +14,7 @@
 #include "ui/quiz/chart_light_player.h"
 #include "ui/quiz/phase_strip.h"
 #include "ui/quiz/quiz_panel_layout.h"
+#include "ui/quiz/quiz_texts.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -107,7 +109,7 @@ QuizSession &QuizView::session()
 {
     if (!session_) {
         store_ = std::make_unique<ProgressStore>(progressFile_);
-        session_ = std::make_unique<QuizSession>(*store_, standardDecks(), quint32(clock_.now()) ^ 0x5eed);
+        session_ = std::make_unique<QuizSession>(*store_, standardDecks(MarkAsking::ByNight), quint32(clock_.now()) ^ 0x5eed);
     }
     return *session_;
 }
@@ -161,10 +163,9 @@ void QuizView::showQuestion()
 
 void QuizView::showScore()
 {
-    const QuizSession::Score &s = session().score();
-    QString text = tr("Right %1, wrong %2, streak %3").arg(s.right).arg(s.wrong).arg(s.streak);
-    if (const auto share = session().deckShareRight())
-        text += u'\n' + tr("%1: %2 % right lately").arg(session().deck(session().currentDeck()).title()).arg(qRound(*share * 100));
+    QString text = runScoreInWords(session().score());
+    if (const QString share = shareRightInWords(session()); !share.isEmpty())
+        text += u'\n' + share;
     score_->setText(text);
 }
 
@@ -176,21 +177,9 @@ void QuizView::showNotice()
     const auto notice = session().takeNotice();
     if (!notice)
         return;
-    QString text;
-    switch (notice->kind) {
-    case ProgressStore::Notice::Damaged:
-        text = tr("Saved progress could not be read: kept as %1; a fresh record starts.");
-        break;
-    case ProgressStore::Notice::Newer:
-        text = tr("Saved progress is from a newer Vardelume: kept as %1; a fresh record starts.");
-        break;
-    case ProgressStore::Notice::NotKeptAside:
-        text = tr("Saved progress could not be read nor kept aside%1; this run's answers are not saved.");
-        break;
-    }
     // Told once, in place of the first question's prompt; the whole path in the tooltip.
-    prompt_->setText(text.arg(QFileInfo(notice->keptAs).fileName()));
-    prompt_->setToolTip(text.arg(notice->keptAs));
+    prompt_->setText(noticeInWords(*notice, QFileInfo(notice->keptAs).fileName()));
+    prompt_->setToolTip(noticeInWords(*notice, notice->keptAs));
 }
 
 void QuizView::choose(int choice)
@@ -223,10 +212,11 @@ void QuizView::showOutcome(bool right, const QString &learnerText, std::optional
         choice->hide();
     typed_->hide();
     answer_->hide();
-    const QString answer = q.choices.at(q.answer).text;
-    QString text = right ? tr("Right: %1.").arg(answer) : tr("Not %1: it is %2.").arg(learnerText, answer);
-    text += u'\n' + chart::readingInWords(q.light) + u'\n' + q.details;
-    result_->setText(text);
+    const OutcomeWords words = outcomeWords(q, right, learnerText, learnerLight);
+    QStringList lines{words.verdict};
+    if (!words.mistake.isEmpty())
+        lines << words.mistake;
+    result_->setText((lines + words.lines).join(u'\n'));
     result_->show();
     rightStrip_->setPhases(chart::phasesOfOnePeriod(q.light, q.sector));
     rightStrip_->show();

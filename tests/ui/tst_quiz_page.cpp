@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/entry_speech.h"
+#include "engine/light_engine.h"
+#include "quiz/mark_questions.h"
+#include "quiz/progress_store.h"
+#include "quiz/quiz_session.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_parts.h"
+#include "ui/controls/accessible_roles.h"
+#include "ui/controls/mark_picture_view.h"
+#include "ui/learning/quiz_page.h"
+#include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/chart_light_player.h"
+#include "ui/quiz/phase_strip.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vardelume;
+using namespace vardelume::testing;
+
+namespace {
+
+// A deck of one card that always asks the same light, with the choices given.
+class FixedDeck : public Deck
+{
+public:
+    FixedDeck(QString light, QStringList choices) : light_(std::move(light)), choices_(std::move(choices)) {}
+    QString id() const override { return QStringLiteral("fixed"); }
+    QString title() const override { return QStringLiteral("Fixed"); }
+    QStringList cards() const override { return {light_}; }
+    Question question(const QString &, QRandomGenerator &) const override
+    {
+        Question q;
+        q.deck = id();
+        q.card = light_;
+        q.light = *chart::readChartEntry(light_).entry;
+        q.prompt = QStringLiteral("Which rhythm is this light?");
+        for (const QString &text : choices_)
+            q.choices << Choice{text, *chart::readChartEntry(text).entry};
+        q.answer = int(choices_.indexOf(light_));
+        q.details = chart::readingInWords(q.light);
+        return q;
+    }
+
+private:
+    QString light_;
+    QStringList choices_;
+};
+
+// The Marks deck asked by day only.
+class DayMarksDeck : public Deck
+{
+public:
+    QString id() const override { return marks_->id(); }
+    QString title() const override { return marks_->title(); }
+    QStringList cards() const override { return dayCards(); }
+    Question question(const QString &card, QRandomGenerator &random) const override { return marks_->question(card, random); }
+
+private:
+    std::unique_ptr<Deck> marks_ = makeMarksDeck(MarkAsking::ByDayAndNight);
+};
+
+std::vector<std::unique_ptr<Deck>> decksOf(std::unique_ptr<Deck> deck)
+{
+    std::vector<std::unique_ptr<Deck>> decks;
+    decks.push_back(std::move(deck));
+    return decks;
+}
+
+// The quiz page in a small window beside the window's lamp, on the virtual clock.
+struct PageRig
+{
+    QTemporaryDir dir;
+    FakeClock clock;
+    FakeField text1, colour, text2;
+    RecordingLamp flash{clock};
+    LightEngine engine{InputFields{text1, colour, text2}, flash, clock, QStringLiteral(VARDELUME_PROGRAM_DIR)};
+    ProgressStore store{dir.filePath(QStringLiteral("progress.json"))};
+    QuizSession session;
+    QWidget window;
+    ChartLampView *lamp = new ChartLampView(&window);
+    ChartLightPlayer player{engine, clock, *lamp};
+    QuizPage *page = new QuizPage(session, player, *lamp, &window);
+
+    explicit PageRig(std::vector<std::unique_ptr<Deck>> decks = standardDecks()) : session(store, std::move(decks), 7)
+    {
+        auto *row = new QHBoxLayout(&window);
+        lamp->setMinimumSize(80, 80);
+        row->addWidget(lamp);
+        row->addWidget(page, 1);
+        window.resize(640, 520);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the quiz window is not active");
+    }
+    ~PageRig() { player.halt(); }
+
+    template<typename T> T *get(const QString &name) const
+    {
+        T *found = page->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLabel *prompt() const { return get<QLabel>(QStringLiteral("QuizPrompt")); }
+    QLabel *result() const { return get<QLabel>(QStringLiteral("QuizResult")); }
+    QPushButton *choice(int index) const { return get<QPushButton>(QStringLiteral("QuizChoice%1").arg(index + 1)); }
+    QWidget *focus() const { return QApplication::focusWidget(); }
+    int wrongChoice() const { return (session.question().answer + 1) % int(session.question().choices.size()); }
+};
+
+QString accessibleText(QWidget *widget, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+} // namespace
+
+class QuizPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installAccessibleRoles(); }
+    void aQuestionIsAnsweredByKeysAlone_data();
+    void aQuestionIsAnsweredByKeysAlone();
+    void theQuestionAndItsAnswersAreHeard();
+    void resetAsksFirstAndSaysSo();
+    void decksTellTheirCheckedState();
+    void aDayQuestionShowsItsPictureAndPlaysNothingUntilAnswered();
+    void aMarkAskedByDayIsNamedByTyping();
+    void bothStripsShareOneTimeAxis();
+    void aMissExplainsItsKindOnce_data();
+    void aMissExplainsItsKindOnce();
+    void escapeShowsTheLampStopped();
+    void leavingADeckSumsUpItsMisses();
+};
+
+void QuizPageTest::aQuestionIsAnsweredByKeysAlone_data()
+{
+    QTest::addColumn<QString>("deck");
+    QTest::addColumn<bool>("fromField"); // answered with the focus in the answer field, by Alt and the key
+    for (const char *deck : {"rhythms", "marks", "lights"}) {
+        QTest::addRow("%s, focus on the question", deck) << QString::fromLatin1(deck) << false;
+        QTest::addRow("%s, focus in the field", deck) << QString::fromLatin1(deck) << true;
+    }
+}
+
+void QuizPageTest::aQuestionIsAnsweredByKeysAlone()
+{
+    QFETCH(QString, deck);
+    QFETCH(bool, fromField);
+    PageRig rig;
+    QVERIFY(!rig.engine.lightRunning()); // made with its window, the page plays nothing yet
+    rig.page->openDeck(deck);
+    QVERIFY(rig.engine.lightRunning() || rig.session.question().byDay);
+    QCOMPARE(rig.focus(), rig.prompt());
+    const Question asked = rig.session.question();
+    QWidget *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));
+    if (fromField) {
+        typed->setFocus();
+        QTest::keyClick(typed, Qt::Key_2); // a digit in the field is typed, not chosen
+        QCOMPARE(rig.get<QLineEdit>(QStringLiteral("QuizTyped"))->text(), QStringLiteral("2"));
+        QVERIFY(!rig.session.answered());
+        QTest::keyClick(typed, Qt::Key(Qt::Key_1 + asked.answer), Qt::AltModifier);
+    } else {
+        QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + asked.answer));
+    }
+    QVERIFY(rig.session.answered());
+    QVERIFY(rig.result()->isVisible());
+    QCOMPARE(rig.focus(), rig.result());
+    QVERIFY2(accessibleText(rig.result(), QAccessible::Name).startsWith(QStringLiteral("Right: ")),
+             qPrintable(accessibleText(rig.result(), QAccessible::Name)));
+    QVERIFY(accessibleText(rig.result(), QAccessible::Name).contains(QStringLiteral("Right 1, wrong 0, streak 1")));
+    // No focus stays on a control that the answer hid.
+    for (int c = 0; c < 4; ++c)
+        QVERIFY(!rig.choice(c)->isVisible());
+    // Enter goes on, and the next question is heard first.
+    QTest::keyClick(rig.focus(), Qt::Key_Return);
+    QVERIFY(!rig.session.answered());
+    QCOMPARE(rig.focus(), rig.prompt());
+}
+
+void QuizPageTest::theQuestionAndItsAnswersAreHeard()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("rhythms"));
+    const Question &q = rig.session.question();
+    QCOMPARE(accessibleText(rig.prompt(), QAccessible::Name), q.prompt);
+    QVERIFY(accessibleText(rig.prompt(), QAccessible::Description).contains(QStringLiteral("keys 1 to 4")));
+    for (int c = 0; c < 4; ++c) {
+        QAccessibleInterface *choice = QAccessible::queryAccessibleInterface(rig.choice(c));
+        QCOMPARE(choice->text(QAccessible::Name), q.choices.at(c).text);
+        // The badge is seen, not heard twice: the name is the answer alone.
+        QVERIFY(rig.choice(c)->text().startsWith(QStringLiteral("[%1]").arg(c + 1)));
+        // Spelt out for speech; a class and group is heard without the white that INT 1 reads into it.
+        const QString heard = choice->text(QAccessible::Description);
+        QVERIFY2(heard.endsWith(QStringLiteral("Key %1.").arg(c + 1)), qPrintable(heard));
+        const chart::ChartEntry entry = *chart::readChartEntry(q.choices.at(c).text).entry;
+        QVERIFY2(entry.alternating || !heard.contains(QStringLiteral("white")), qPrintable(heard));
+        QVERIFY2(heard.startsWith(chart::rhythmWords(entry.rhythm).left(4), Qt::CaseInsensitive) || entry.alternating, qPrintable(heard));
+        const auto labels = choice->relations(QAccessible::Label);
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const auto &r) { return r.first->object() == rig.prompt(); }));
+    }
+}
+
+void QuizPageTest::resetAsksFirstAndSaysSo()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("rhythms"));
+    QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + rig.session.question().answer));
+    auto *reset = rig.get<QPushButton>(QStringLiteral("QuizReset"));
+    reset->click();
+    QVERIFY(accessibleText(reset, QAccessible::Name).contains(QStringLiteral("Sure?")));
+    QVERIFY(rig.session.deckShareRight().has_value()); // nothing forgotten yet
+    reset->click();
+    QVERIFY(!rig.session.deckShareRight().has_value());
+    QCOMPARE(reset->text(), QStringLiteral("Reset"));
+}
+
+void QuizPageTest::decksTellTheirCheckedState()
+{
+    PageRig rig;
+    auto *marks = rig.get<QPushButton>(QStringLiteral("QuizDeck-marks"));
+    QTest::mouseClick(marks, Qt::LeftButton);
+    QCOMPARE(rig.session.deck(rig.session.currentDeck()).id(), QStringLiteral("marks"));
+    QVERIFY(QAccessible::queryAccessibleInterface(marks)->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(rig.get<QPushButton>(QStringLiteral("QuizDeck-rhythms")))->state().checked);
+    QCOMPARE(rig.focus(), rig.prompt());
+}
+
+void QuizPageTest::aDayQuestionShowsItsPictureAndPlaysNothingUntilAnswered()
+{
+    PageRig rig(decksOf(std::make_unique<DayMarksDeck>()));
+    rig.page->openDeck(QStringLiteral("marks"));
+    const Question q = rig.session.question();
+    QVERIFY(q.byDay);
+    auto *picture = rig.get<MarkPictureView>(QStringLiteral("QuizPicture"));
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->picture(), q.picture);
+    QVERIFY(!rig.player.playing());
+    QTest::keyClick(rig.focus(), Qt::Key_R);
+    rig.clock.advance(5000);
+    QVERIFY(!rig.player.playing());
+    QVERIFY(!rig.lamp->light());
+    QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + rig.wrongChoice()));
+    // Once answered, the picture stands beside its light, which plays once.
+    QVERIFY(picture->isVisible());
+    QVERIFY(rig.player.playing());
+    QVERIFY(rig.result()->text().contains(QStringLiteral("topmark")));
+}
+
+void QuizPageTest::aMarkAskedByDayIsNamedByTyping()
+{
+    PageRig rig(decksOf(std::make_unique<DayMarksDeck>()));
+    rig.page->openDeck(QStringLiteral("marks"));
+    while (!rig.session.question().namedByMark) {
+        rig.page->choose(0);
+        rig.page->next();
+    }
+    const Mark *asked = markOfDayCard(rig.session.question().card);
+    QVERIFY(asked);
+    auto *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));
+    typed->setFocus();
+    QTest::keyClicks(typed, markText(asked->name));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QVERIFY2(rig.result()->text().contains(QStringLiteral("Right: ")), qPrintable(rig.result()->text()));
+}
+
+void QuizPageTest::bothStripsShareOneTimeAxis()
+{
+    PageRig rig(decksOf(std::make_unique<FixedDeck>(QStringLiteral("Fl.W.5s"), QStringList{"Fl.W.5s", "Fl(3)W.15s", "Q.W", "Oc.W.4s"})));
+    rig.page->openDeck(QStringLiteral("fixed"));
+    rig.page->choose(1);
+    auto *right = rig.get<PhaseStrip>(QStringLiteral("QuizStrip"));
+    auto *mine = rig.get<PhaseStrip>(QStringLiteral("QuizMineStrip"));
+    QVERIFY(mine->isVisible());
+    QCOMPARE(right->timeScale(), 15000);
+    QCOMPARE(mine->timeScale(), 15000);
+    // Five seconds of fifteen: the right light's period ends a third of the way along.
+    right->resize(300, 20);
+    const QImage drawn = right->grab().toImage();
+    const QColor navy(0, 0, 128);
+    QCOMPARE(drawn.pixelColor(int(drawn.width() * 0.3), 15), navy);
+    QVERIFY(drawn.pixelColor(int(drawn.width() * 0.4), 15) != navy);
+}
+
+void QuizPageTest::aMissExplainsItsKindOnce_data()
+{
+    QTest::addColumn<QString>("light");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rate") << "Q.W" << "VQ.W" << "The rate";
+    QTest::newRow("count") << "Fl(2)W.10s" << "Fl(3)W.10s" << "The count";
+    QTest::newRow("occulting") << "Oc.W.4s" << "Fl.W.4s" << "occulting";
+    QTest::newRow("colour") << "Fl.R.5s" << "Fl.G.5s" << "The colour";
+}
+
+void QuizPageTest::aMissExplainsItsKindOnce()
+{
+    QFETCH(QString, light);
+    QFETCH(QString, chosen);
+    QFETCH(QString, kind);
+    PageRig rig(decksOf(std::make_unique<FixedDeck>(light, QStringList{light, chosen, "Iso.W.6s", "LFl.W.10s"})));
+    rig.page->openDeck(QStringLiteral("fixed"));
+    QTest::keyClick(rig.focus(), Qt::Key_2);
+    const QString html = rig.result()->text();
+    QVERIFY2(html.contains(kind), qPrintable(html));
+    QVERIFY(accessibleText(rig.result(), QAccessible::Name).contains(kind));
+    // Every paragraph once.
+    const QStringList paragraphs = html.split(QStringLiteral("<p"));
+    for (const QString &p : paragraphs)
+        QCOMPARE(paragraphs.count(p), 1);
+    QSignalSpy help(rig.page, &QuizPage::helpTopicRequested);
+    emit rig.result()->linkActivated(html.section(QStringLiteral("href=\""), 1).section(u'"', 0, 0));
+    QCOMPARE(help.size(), 1);
+    QVERIFY(!help.first().first().toString().isEmpty());
+}
+
+void QuizPageTest::escapeShowsTheLampStopped()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("rhythms"));
+    QVERIFY(rig.player.playing());
+    QWidget *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));
+    typed->setFocus();
+    QTest::keyClick(typed, Qt::Key_Escape);
+    QVERIFY(!rig.player.playing());
+    QVERIFY(rig.get<QLabel>(QStringLiteral("QuizLampState"))->text().contains(QStringLiteral("stopped")));
+    QTest::keyClick(typed, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(rig.player.playing());
+    QVERIFY(rig.get<QLabel>(QStringLiteral("QuizLampState"))->text().isEmpty());
+}
+
+void QuizPageTest::leavingADeckSumsUpItsMisses()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("rhythms"));
+    const Question missed = rig.session.question();
+    QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + rig.wrongChoice()));
+    rig.page->openDeck(QStringLiteral("marks"));
+    auto *summary = rig.get<QLabel>(QStringLiteral("QuizSummary"));
+    QVERIFY(summary->isVisible());
+    QVERIFY2(summary->text().contains(missed.choices.at(missed.answer).text), qPrintable(summary->text()));
+}
+
+QTEST_MAIN(QuizPageTest)
+#include "tst_quiz_page.moc"

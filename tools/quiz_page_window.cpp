@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A window that holds the quiz page beside a lamp, on the real clock, to look at the page and drive it by
+// keyboard: quiz_page_window [DECK-ID [WIDTH HEIGHT]]. Progress goes to a folder that is thrown away.
+#include "engine/light_engine.h"
+#include "engine/real_clock.h"
+#include "quiz/progress_store.h"
+#include "quiz/quiz_session.h"
+#include "ui/controls/accessible_roles.h"
+#include "ui/learning/quiz_page.h"
+#include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/chart_light_player.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QTemporaryDir>
+
+using namespace vardelume;
+
+namespace {
+
+class NoField : public TextField
+{
+public:
+    QString text() const override { return {}; }
+    void setText(const QString &) override {}
+};
+
+class NoLamp : public Lamp
+{
+public:
+    void setVisible(bool) override {}
+    void setEnabled(bool) override {}
+    void setPicture(const QString &) override {}
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    installAccessibleRoles();
+    const QStringList args = app.arguments();
+    QTemporaryDir dir;
+    RealClock clock;
+    NoField text1, colour, text2;
+    NoLamp flash;
+    LightEngine engine(InputFields{text1, colour, text2}, flash, clock, QStringLiteral(VARDELUME_PROGRAM_DIR));
+    ProgressStore store(dir.filePath(QStringLiteral("progress.json")));
+    QuizSession session(store, standardDecks(), quint32(clock.now()));
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Quiz page"));
+    auto *lamp = new ChartLampView(&window);
+    lamp->setMinimumSize(90, 90);
+    lamp->setAutoFillBackground(true);
+    QPalette night = lamp->palette();
+    night.setColor(QPalette::Window, QColor(0, 0, 40));
+    lamp->setPalette(night);
+    ChartLightPlayer player(engine, clock, *lamp);
+    auto *page = new QuizPage(session, player, *lamp, &window);
+    auto *row = new QHBoxLayout(&window);
+    row->addWidget(lamp, 1);
+    row->addWidget(page, 3);
+    window.resize(args.size() > 3 ? args.at(2).toInt() : 720, args.size() > 3 ? args.at(3).toInt() : 560);
+    window.show();
+    page->openDeck(args.size() > 1 ? args.at(1) : QStringLiteral("rhythms"));
+    const int result = app.exec();
+    player.halt();
+    return result;
+}
