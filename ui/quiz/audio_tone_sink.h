@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/quiz/tone_sink.h"
+
+
+#include <functional>
+#include <memory>
+
+class QAudioSink;
+class QIODevice;
+class QTimer;
+
+namespace vardelume {
+
+class ToneWave;
+
+// The tone on the sound system's default output: a soft sine, silent between flashes, that is fed to the
+// stream in small steps while the tone is on, so that a start or a stop reaches the speaker one small buffer
+// later rather than after a new stream has set itself up. Where there is no output (a machine without
+// sound) it stays silent.
+class AudioToneSink : public ToneSink
+{
+public:
+    static constexpr double PitchHz = 660;
+    static constexpr double FadeMs = 4;
+    // The stream holds this much sound ahead of the speaker, the delay of a start or a stop, topped up
+    // this often.
+    static constexpr int BufferMs = 10;
+    static constexpr int FeedMs = 3;
+
+    AudioToneSink();
+    ~AudioToneSink() override;
+
+    void start(double loudness) override;
+    void stop() override;
+    bool open() const { return sink_ != nullptr; }
+
+    // For measuring: told when the sink is handed the first sound of a start or a stop, with the sound that
+    // it still holds ahead of it, in ms.
+    using Handoff = std::function<void(bool sounding, double aheadMs)>;
+    void setHandoffObserver(Handoff observer);
+
+private:
+    void feed();
+
+    std::unique_ptr<ToneWave> wave_;
+    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<QTimer> feedTimer_;
+    QIODevice *stream_ = nullptr; // the sink's
+    Handoff handoff_;
+    bool handedSounding_ = false;
+};
+
+} // namespace vardelume
