@@ -35,6 +35,8 @@ public:
 
     void setLoudness(double loudness) { target_ = loudness; }
     double loudness() const { return target_; }
+    // Faded out: what follows is silence until the next start.
+    bool silent() const { return target_ == 0 && gain_ == 0; }
 
     // The next `bytes` of the wave, whole frames.
     QByteArray next(qint64 bytes)
@@ -93,8 +95,6 @@ AudioToneSink::AudioToneSink()
     feedTimer_ = std::make_unique<QTimer>();
     feedTimer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(feedTimer_.get(), &QTimer::timeout, [this] { feed(); });
-    feedTimer_->start(FeedMs);
-    feed();
 }
 
 AudioToneSink::~AudioToneSink()
@@ -105,8 +105,13 @@ AudioToneSink::~AudioToneSink()
 
 void AudioToneSink::start(double loudness)
 {
-    if (wave_)
-        wave_->setLoudness(std::clamp(loudness, 0.0, 1.0));
+    if (!wave_)
+        return;
+    wave_->setLoudness(std::clamp(loudness, 0.0, 1.0));
+    if (!feedTimer_->isActive()) {
+        feedTimer_->start(FeedMs);
+        feed();
+    }
 }
 
 void AudioToneSink::stop()
@@ -134,6 +139,9 @@ void AudioToneSink::feed()
     handedSounding_ = sounding;
     const QByteArray data = wave_->next(free);
     stream_->write(data);
+    // Between flashes the stream runs dry and the loop sleeps; a start fills it anew at once.
+    if (wave_->silent())
+        feedTimer_->stop();
 }
 
 } // namespace vardelume

@@ -15,10 +15,10 @@ namespace vardelume {
 
 class ToneWave;
 
-// The tone on the sound system's default output: a soft sine, silent between flashes, that is fed to the
-// stream in small steps while the tone is on, so that a start or a stop reaches the speaker one small buffer
-// later rather than after a new stream has set itself up. Where there is no output (a machine without
-// sound) it stays silent.
+// The tone on the sound system's default output: a soft sine fed to an open stream in small steps while it
+// sounds, so that a start or a stop reaches the speaker one small buffer later rather than after a new
+// stream has set itself up; once faded out, the stream runs dry until the next start. Where there is no
+// output (a machine without sound) it stays silent.
 class AudioToneSink : public ToneSink
 {
 public:
