@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays charted lights on the chart lamp with the tone on, on the real clock, and prints how long after
-// each lit phase's onset (and each dark one's) the sound system's sink was handed the tone's start (or
-// stop), and when that sound comes out of the sink: the hand-off plus the sound the sink still held ahead
-// of it. Then how much each flash heard is longer or shorter than the flash shown, and the processor time.
+// each lit phase's onset (and each dark one's) the stream was handed the tone's start (or end), and when
+// that sound comes out of the stream: the hand-off, the sound the stream still held ahead of it and where
+// it lies in what was handed. Then how much each flash heard is longer or shorter than the flash shown,
+// and the processor time. The sound server's own latency to the speaker comes on top, the same for both.
 //
 //   bench_lamp_tone            Fl(3)W.10s, VQ(6)+LFl.W.10s, Q.W and FFl.W.10s (about a minute)
 //   --onsets                   prints every start and stop: scheduled ms, hand-off ms, heard ms

@@ -28,7 +28,8 @@ Phase dark(int ms)
     return {std::nullopt, ms};
 }
 
-// A sink that writes down, on the virtual clock, when the tone was asked to start or stop.
+// A sink that writes down, on the virtual clock, when the tone was asked to start or stop, and for how long
+// when the start knows it.
 struct ToneLog
 {
     const Clock &clock;
@@ -42,9 +43,10 @@ class RecordingSink : public ToneSink
 public:
     explicit RecordingSink(ToneLog &log) : log_(log) { ++log_.opened; }
     ~RecordingSink() override { ++log_.closed; }
-    void start(double loudness) override
+    void start(double loudness, std::optional<int> forMs) override
     {
-        log_.heard << QStringLiteral("%1 start %2").arg(log_.clock.now()).arg(loudness);
+        log_.heard << QStringLiteral("%1 start %2").arg(log_.clock.now()).arg(loudness)
+                          + (forMs ? QStringLiteral(" for %1").arg(*forMs) : QString());
     }
     void stop() override { log_.heard << QStringLiteral("%1 stop").arg(log_.clock.now()); }
 
@@ -90,18 +92,22 @@ void LampToneTest::toneStartsAndStopsWithTheLitPhases_data()
     QTest::addColumn<int>("periods");
     QTest::addColumn<QStringList>("heard");
     QTest::newRow("flashes") << QList{lit(Colour::White, 500), dark(1500)} << 2
-                             << QStringList{"0 start 0.8", "500 stop", "2000 start 0.8", "2500 stop"};
+                             << QStringList{"0 start 0.8 for 500", "500 stop", "2000 start 0.8 for 500", "2500 stop"};
     QTest::newRow("lit across the period's end") << QList{dark(1000), lit(Colour::Red, 3000)} << 2
-                                                 << QStringList{"1000 start 0.8", "4000 stop", "5000 start 0.8", "8000 stop"};
+                                                 << QStringList{"1000 start 0.8 for 3000", "4000 stop",
+                                                                "5000 start 0.8 for 3000", "8000 stop"};
     QTest::newRow("steady: one tone") << QList{lit(Colour::Green, 1000)} << 3
                                       << QStringList{"0 start 0.8", "3000 stop"};
     QTest::newRow("alternating colours: one tone") << QList{lit(Colour::Red, 500), lit(Colour::White, 500)} << 2
                                                    << QStringList{"0 start 0.8", "2000 stop"};
+    QTest::newRow("alternating colours, then dark")
+        << QList{lit(Colour::Red, 500), lit(Colour::White, 500), dark(1000)} << 1
+        << QStringList{"0 start 0.8", "500 start 0.8 for 500", "1000 stop"};
     QTest::newRow("a brighter flash is louder")
         << QList{lit(Colour::White, 2000), lit(Colour::White, 500, true), lit(Colour::White, 2500)} << 1
         << QStringList{"0 start 0.8", "2000 start 1", "2500 start 0.8", "5000 stop"};
     QTest::newRow("long and short") << QList{lit(Colour::White, 300), dark(300), lit(Colour::White, 2000), dark(400)} << 1
-                                    << QStringList{"0 start 0.8", "300 stop", "600 start 0.8", "2600 stop"};
+                                    << QStringList{"0 start 0.8 for 300", "300 stop", "600 start 0.8 for 2000", "2600 stop"};
 }
 
 void LampToneTest::toneStartsAndStopsWithTheLitPhases()

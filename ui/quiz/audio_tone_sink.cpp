@@ -6,6 +6,7 @@
 #include <QAudioSink>
 #include <QByteArray>
 #include <QIODevice>
+#include <QList>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -33,18 +34,40 @@ public:
     {
     }
 
-    void setLoudness(double loudness) { target_ = loudness; }
+    // Sounds at `loudness`, falling silent after `frames` of the wave when they are given.
+    void setLoudness(double loudness, std::optional<qint64> frames = {})
+    {
+        target_ = loudness;
+        framesLeft_ = frames.value_or(-1);
+    }
     double loudness() const { return target_; }
+    // Frames until a timed stop, -1 when none is due.
+    qint64 framesLeft() const { return framesLeft_; }
     // Faded out: what follows is silence until the next start.
     bool silent() const { return target_ == 0 && gain_ == 0; }
+
+    // Where, in the frames last made, the tone began or ended to sound.
+    struct Turn
+    {
+        qint64 frame;
+        bool sounding;
+    };
+    const QList<Turn> &turns() const { return turns_; }
 
     // The next `bytes` of the wave, whole frames.
     QByteArray next(qint64 bytes)
     {
+        turns_.clear();
         const int frameBytes = format_.bytesPerFrame();
         const qint64 frames = bytes / frameBytes;
         QByteArray data(frames * frameBytes, Qt::Uninitialized);
         for (qint64 i = 0; i < frames; ++i) {
+            if (framesLeft_ >= 0 && framesLeft_-- == 0)
+                target_ = 0;
+            if ((target_ > 0) != sounding_) {
+                sounding_ = target_ > 0;
+                turns_.append({i, sounding_});
+            }
             gain_ = gain_ < target_ ? std::min(target_, gain_ + fadeStep_) : std::max(target_, gain_ - fadeStep_);
             const float value = float(Level * gain_ * std::sin(angle_));
             angle_ = std::fmod(angle_ + turn_, 2 * std::numbers::pi);
@@ -67,6 +90,9 @@ private:
 
     QAudioFormat format_;
     double target_ = 0;
+    qint64 framesLeft_ = -1;
+    bool sounding_ = false;
+    QList<Turn> turns_;
     double gain_ = 0;
     double fadeStep_;
     double turn_;
@@ -103,20 +129,26 @@ AudioToneSink::~AudioToneSink()
         sink_->stop();
 }
 
-void AudioToneSink::start(double loudness)
+void AudioToneSink::start(double loudness, std::optional<int> forMs)
 {
     if (!wave_)
         return;
-    wave_->setLoudness(std::clamp(loudness, 0.0, 1.0));
+    const std::optional<qint64> frames = forMs ? std::optional(qint64(*forMs) * sink_->format().sampleRate() / 1000)
+                                               : std::nullopt;
+    wave_->setLoudness(std::clamp(loudness, 0.0, 1.0), frames);
     if (!feedTimer_->isActive()) {
         feedTimer_->start(FeedMs);
         feed();
     }
 }
 
+// A timed stop that is due within the buffer is the one the lamp shows now: it is already in the wave.
 void AudioToneSink::stop()
 {
-    if (wave_)
+    if (!wave_)
+        return;
+    const qint64 bufferFrames = qint64(BufferMs) * sink_->format().sampleRate() / 1000;
+    if (wave_->framesLeft() < 0 || wave_->framesLeft() > 2 * bufferFrames)
         wave_->setLoudness(0);
 }
 
@@ -131,14 +163,14 @@ void AudioToneSink::feed()
     const qint64 free = sink_->bytesFree();
     if (free < sink_->format().bytesPerFrame())
         return;
-    const bool sounding = wave_->loudness() > 0;
-    if (sounding != handedSounding_ && handoff_) {
-        const qint64 held = std::max<qint64>(0, sink_->bufferSize() - free);
-        handoff_(sounding, double(sink_->format().durationForBytes(qint32(held))) / 1000.0);
-    }
-    handedSounding_ = sounding;
     const QByteArray data = wave_->next(free);
     stream_->write(data);
+    if (handoff_) {
+        const qint64 held = std::max<qint64>(0, sink_->bufferSize() - free);
+        for (const ToneWave::Turn &turn : wave_->turns())
+            handoff_(turn.sounding, double(sink_->format().durationForBytes(qint32(held))) / 1000.0
+                                        + 1000.0 * double(turn.frame) / sink_->format().sampleRate());
+    }
     // Between flashes the stream runs dry and the loop sleeps; a start fills it anew at once.
     if (wave_->silent())
         feedTimer_->stop();

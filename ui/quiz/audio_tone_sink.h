@@ -24,20 +24,21 @@ class AudioToneSink : public ToneSink
 public:
     static constexpr double PitchHz = 660;
     static constexpr double FadeMs = 4;
-    // The stream holds this much sound ahead of the speaker, the delay of a start or a stop, topped up
-    // this often.
-    static constexpr int BufferMs = 10;
-    static constexpr int FeedMs = 3;
+    // The stream holds this much sound ahead of the speaker, topped up this often: enough to ride out a
+    // busy moment of the window. A start finds the stream dry and sounds at once; a timed stop is placed
+    // in the wave, so only an untimed one (the light stopped) waits behind the buffer.
+    static constexpr int BufferMs = 40;
+    static constexpr int FeedMs = 10;
 
     AudioToneSink();
     ~AudioToneSink() override;
 
-    void start(double loudness) override;
+    void start(double loudness, std::optional<int> forMs) override;
     void stop() override;
     bool open() const { return sink_ != nullptr; }
 
-    // For measuring: told when the sink is handed the first sound of a start or a stop, with the sound that
-    // it still holds ahead of it, in ms.
+    // For measuring: told when the stream is handed the start or the end of a tone, with how long until it
+    // is heard: the sound that the stream still holds ahead of it, and where it lies in what is handed.
     using Handoff = std::function<void(bool sounding, double aheadMs)>;
     void setHandoffObserver(Handoff observer);
 
@@ -49,7 +50,6 @@ private:
     std::unique_ptr<QTimer> feedTimer_;
     QIODevice *stream_ = nullptr; // the sink's
     Handoff handoff_;
-    bool handedSounding_ = false;
 };
 
 } // namespace vardelume

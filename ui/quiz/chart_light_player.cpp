@@ -66,7 +66,7 @@ void ChartLightPlayer::showPhase(int phase, qint64 onsetMs)
     phase_ = phase;
     onsetMs_ = onsetMs;
     lamp_.showPhase(phases_.at(phase));
-    tone_.show(phases_.at(phase));
+    tone_.show(phases_.at(phase), !phases_.at((phase + 1) % phases_.size()).lit());
     if (strip_)
         strip_->setPlayhead(phaseStart_.at(phase));
     lastMoveMs_ = onsetMs;

@@ -31,16 +31,16 @@ void LampTone::setSinkFactory(ToneSinkFactory factory)
     setEnabled(on);
 }
 
-void LampTone::show(const chart::Phase &phase)
+void LampTone::show(const chart::Phase &phase, bool darkNext)
 {
     if (!sink_)
         return;
     const double loudness = !phase.lit() ? 0 : phase.brighter ? BrighterLoudness : Loudness;
-    if (loudness == sounding_)
+    if (loudness == sounding_ && !(loudness > 0 && darkNext))
         return;
     sounding_ = loudness;
     if (loudness > 0)
-        sink_->start(loudness);
+        sink_->start(loudness, darkNext ? std::optional(phase.ms) : std::nullopt);
     else
         sink_->stop();
 }

@@ -27,8 +27,9 @@ public:
     bool enabled() const { return sink_ != nullptr; }
     void setSinkFactory(ToneSinkFactory factory);
 
-    // Sounds while `phase` is lit, at the loudness of its flash; silent while it is dark.
-    void show(const chart::Phase &phase);
+    // Sounds while `phase` is lit, at the loudness of its flash; silent while it is dark. `darkNext`: the
+    // phase after it is dark, so the tone ends with this phase's length, not when told.
+    void show(const chart::Phase &phase, bool darkNext = false);
     void silence();
 
 private:

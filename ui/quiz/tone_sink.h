@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vardelume {
 
@@ -12,8 +13,9 @@ class ToneSink
 {
 public:
     virtual ~ToneSink() = default;
-    // Sounds the tone, or changes its loudness (0 to 1 of the tone's own soft level).
-    virtual void start(double loudness) = 0;
+    // Sounds the tone, or changes its loudness (0 to 1 of the tone's own soft level); when `forMs` is
+    // given it falls silent that long after its start as heard, however much sound the sink holds ahead.
+    virtual void start(double loudness, std::optional<int> forMs) = 0;
     virtual void stop() = 0;
 };
 
