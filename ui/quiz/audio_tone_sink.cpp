@@ -160,6 +160,11 @@ void AudioToneSink::setHandoffObserver(Handoff observer)
 // Tops the stream up to its buffer: what it still holds is what plays before the new sound.
 void AudioToneSink::feed()
 {
+    // The sound server went away: the tone stays silent rather than wake the loop for nothing.
+    if (sink_->state() == QAudio::StoppedState) {
+        feedTimer_->stop();
+        return;
+    }
     const qint64 free = sink_->bytesFree();
     if (free < sink_->format().bytesPerFrame())
         return;
