@@ -11,8 +11,9 @@ set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools: qt_add_translations, lupdate and lrelease; qt6-translations-l10n:
 # Qt's own translations, which the trainer loads.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
-  fonts-liberation fonts-urw-base35)
+# qt6-multimedia-dev: the chart lamp's tone (its runtime, libqt6multimedia6, comes with it).
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n libgl-dev fonts-liberation fonts-urw-base35)
 # The accessibility check (tests/accessibility/run.sh) walks the window over AT-SPI.
 packages+=(python3-pyatspi at-spi2-core dbus-daemon)
 list=""

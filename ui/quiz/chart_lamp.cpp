@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/quiz/chart_lamp.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -58,15 +59,38 @@ void paintLamp(QPainter &painter, const QRectF &area, std::optional<QColor> ligh
 ChartLampView::ChartLampView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    describe({});
 }
 
 void ChartLampView::showPhase(const chart::Phase &phase)
 {
+    describe(phase);
     const std::optional<QColor> light = phase.colour ? std::optional(colourOnScreen(*phase.colour)) : std::nullopt;
     if (light == light_)
         return;
     light_ = light;
     update();
+}
+
+// The words are the phases' own, under the chart's context, so that they read as the phases in words do.
+void ChartLampView::describe(const chart::Phase &phase)
+{
+    QString words;
+    if (!phase.lit()) {
+        words = QCoreApplication::translate("vardelume::Phases", "dark");
+    } else if (lampColours_.isEmpty()) {
+        words = chart::colourWord(*phase.colour);
+    } else {
+        QStringList names;
+        for (chart::Colour colour : std::as_const(lampColours_))
+            names << chart::colourWord(colour);
+        const QString last = names.takeLast();
+        words = names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    }
+    if (phase.lit() && phase.brighter)
+        words += QStringLiteral(", ") + QCoreApplication::translate("vardelume::Phases", "brighter");
+    if (words != accessibleDescription())
+        setAccessibleDescription(words);
 }
 
 void ChartLampView::showDark()
@@ -78,7 +102,15 @@ void ChartLampView::setLamps(int count, chart::Arrangement arrangement)
 {
     count_ = std::max(1, count);
     arrangement_ = arrangement;
+    lampColours_.clear();
     update();
+}
+
+void ChartLampView::setLamps(const chart::ChartEntry &entry)
+{
+    setLamps(entry.lampsOfColours() ? int(entry.colours.size()) : entry.lampCount, entry.arrangement);
+    if (entry.lampsOfColours())
+        lampColours_ = entry.colours;
 }
 
 QList<QRectF> ChartLampView::lampPlaces(const QRectF &area, int count, chart::Arrangement arrangement)
@@ -105,8 +137,11 @@ QList<QRectF> ChartLampView::lampPlaces(const QRectF &area, int count, chart::Ar
 void ChartLampView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    for (const QRectF &place : lampPlaces(rect(), count_, arrangement_))
-        paintLamp(painter, place, light_);
+    const QList<QRectF> places = lampPlaces(rect(), count_, arrangement_);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const bool ownColour = light_ && i < lampColours_.size();
+        paintLamp(painter, places.at(i), ownColour ? std::optional(colourOnScreen(lampColours_.at(i))) : light_);
+    }
 }
 
 } // namespace vardelume

@@ -10,9 +10,10 @@
 
 namespace vardelume {
 
-ChartLightPlayer::ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp)
-    : engine_(engine), clock_(clock), lamp_(lamp), playheadTimer_(clock.createTimer())
+ChartLightPlayer::ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp, ToneSinkFactory toneSink)
+    : engine_(engine), clock_(clock), lamp_(lamp), tone_(std::move(toneSink)), playheadTimer_(clock.createTimer())
 {
+    tone_.setEnabled(savedToneWhileLit());
 }
 
 ChartLightPlayer::~ChartLightPlayer() = default;
@@ -52,11 +53,20 @@ void ChartLightPlayer::halt()
     playheadTimer_->stop();
 }
 
+void ChartLightPlayer::setToneWhileLit(bool on)
+{
+    tone_.setEnabled(on);
+    saveToneWhileLit(on);
+    if (playing_ && phase_ >= 0)
+        tone_.show(phases_.at(phase_));
+}
+
 void ChartLightPlayer::showPhase(int phase, qint64 onsetMs)
 {
     phase_ = phase;
     onsetMs_ = onsetMs;
     lamp_.showPhase(phases_.at(phase));
+    tone_.show(phases_.at(phase), !phases_.at((phase + 1) % phases_.size()).lit());
     if (strip_)
         strip_->setPlayhead(phaseStart_.at(phase));
     lastMoveMs_ = onsetMs;
@@ -96,6 +106,7 @@ void ChartLightPlayer::finish()
     playing_ = false;
     playheadTimer_->stop();
     lamp_.showDark();
+    tone_.silence();
     if (strip_)
         strip_->setPlayhead(std::nullopt);
     strip_ = nullptr;

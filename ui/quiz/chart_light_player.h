@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
+#include "ui/quiz/lamp_tone.h"
 
 #include <QList>
 
@@ -29,7 +30,8 @@ public:
     // repaint, so eight a second keep a slow light's strip near a fifth of a percent of a core.
     static constexpr qint64 FrameMs = 125;
 
-    ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp);
+    // The tone sounds on the sound system unless `toneSink` makes another sink.
+    ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp, ToneSinkFactory toneSink = {});
     ~ChartLightPlayer();
 
     // Ends the light that plays and plays `phases` `periods` times; `strip` follows it when given.
@@ -41,6 +43,11 @@ public:
     bool playing() const { return playing_; }
     // Drops the play head's timer, as the program ends.
     void halt();
+
+    // A soft tone while the lamp is lit: off until the learner turns it on, and remembered between runs.
+    void setToneWhileLit(bool on);
+    bool toneWhileLit() const { return tone_.enabled(); }
+    LampTone &tone() { return tone_; }
 
     // Told at the onset of every phase, once the lamp shows it, with the onset on the schedule (for
     // measuring).
@@ -56,6 +63,7 @@ private:
     LightEngine &engine_;
     Clock &clock_;
     ChartLampView &lamp_;
+    LampTone tone_;
     std::unique_ptr<Timer> playheadTimer_;
     PhaseObserver phaseObserver_;
     QList<chart::Phase> phases_;
