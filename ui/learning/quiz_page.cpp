@@ -480,7 +480,7 @@ void QuizPage::playQuestion()
     if (!opened_ || (q.byDay && !answered))
         return;
     lampState_->clear();
-    lamp_.setLamps(q.light.lampCount, q.light.arrangement);
+    lamp_.setLamps(q.light);
     player_.play(chart::phasesOfOnePeriod(q.light, q.sector), answered ? rightStrip_ : nullptr,
                  answered ? 1 : ChartLightPlayer::Endless);
 }
@@ -489,7 +489,7 @@ void QuizPage::playMine()
 {
     if (!mine_)
         return;
-    lamp_.setLamps(mine_->lampCount, mine_->arrangement);
+    lamp_.setLamps(*mine_);
     player_.play(chart::phasesOfOnePeriod(*mine_, mineSector()), mineStrip_, 1);
 }
 

@@ -87,7 +87,7 @@ void ChartEntryView::playEntry()
     form_->setText(chart::int1Form(entry));
     reading_->setText(chart::readingInWords(entry));
     const QList<chart::Phase> phases = chart::phasesOfOnePeriod(entry);
-    lamp_.setLamps(entry.lampCount, entry.arrangement);
+    lamp_.setLamps(entry);
     const std::optional<int> period = chart::playedPeriodMs(entry);
     QString words = period ? tr("One period, %1: %2").arg(seconds(*period), chart::phasesInWords(phases))
                            : tr("A steady light: it has no period.");

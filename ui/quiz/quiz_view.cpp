@@ -251,7 +251,7 @@ void QuizView::playMine()
 
 void QuizView::playOnLamp(const chart::ChartEntry &light, int sector, PhaseStrip *strip, int periods)
 {
-    lamp_.setLamps(light.lampCount, light.arrangement);
+    lamp_.setLamps(light);
     player_.play(chart::phasesOfOnePeriod(light, sector), strip, periods);
 }
 
