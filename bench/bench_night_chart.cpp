@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The night chart with 100, 951 and 10,000 lights in view (the list repeated over a wider area), on the
 // real clock in a real window: the processor time of a core, wake-ups a second, how late each change comes
-// after its deadline (when the scene changes it, and when it is painted), the resident memory, the time to
+// after its deadline (when it reaches the view, and when it is painted), the resident memory, the time to
 // the first drawn chart, and what a frame costs while the chart is dragged with the view 1920 x 1080.
 //
 //   bench_night_chart [SECONDS [COUNT...]]   each count (100, 951, 10000 unless given) flashes SECONDS (10)
@@ -81,6 +81,7 @@ struct PaintClock : QObject
 {
     RealClock &clock;
     int paintCount = 0;
+    std::function<void()> painting; // as the paint begins
     std::function<void()> painted;
     qint64 firstPaintEndNs = -1;
     qint64 lastPaintEndNs = -1;
@@ -91,6 +92,8 @@ struct PaintClock : QObject
         if (event->type() != QEvent::Paint || inPaint)
             return false;
         inPaint = true;
+        if (painting)
+            painting();
         QCoreApplication::sendEvent(object, event);
         inPaint = false;
         lastPaintEndNs = clock.nanoseconds();
@@ -140,16 +143,23 @@ void run(RealClock &clock, const QList<ChartedLight> &list, int count, int secon
     focus.raise();
     waitFor(1000); // the first paints and the focus settle
 
-    // Lateness of each change: when the scene changed it, and when the paint that shows it ended.
+    // Lateness of each change: when it reached the view (the paint that shows it begins, or the signal
+    // that tells of it, whichever comes first), and when the paint that shows it ended.
     std::vector<double> atChange, atPaint;
     QList<qint64> pendingDues;
-    QObject::connect(&window.chart(), &NightChart::lightsChanged, &window, [&] {
+    qint64 notedWake = window.chart().scene().wakeUps();
+    const auto noteChanges = [&] {
+        if (window.chart().scene().wakeUps() == notedWake)
+            return;
+        notedWake = window.chart().scene().wakeUps();
         const qint64 now = clock.nanoseconds();
         for (const SceneChange &change : window.chart().lastChanges()) {
             atChange.push_back(double(now - change.dueMs * 1000000) / 1e6);
             pendingDues.append(change.dueMs);
         }
-    });
+    };
+    QObject::connect(&window.chart(), &NightChart::lightsChanged, &window, noteChanges);
+    paints.painting = noteChanges;
     paints.painted = [&] {
         for (qint64 due : std::as_const(pendingDues))
             atPaint.push_back(double(paints.lastPaintEndNs - due * 1000000) / 1e6);
@@ -165,6 +175,7 @@ void run(RealClock &clock, const QList<ChartedLight> &list, int count, int secon
     const qint64 wakeUps = window.chart().scene().wakeUps() - wakeUpsBefore;
     const long switches = contextSwitches() - switchesBefore;
     QObject::disconnect(&window.chart(), &NightChart::lightsChanged, &window, nullptr);
+    paints.painting = nullptr;
     paints.painted = nullptr;
     const int paintsBefore = paints.paintCount;
 

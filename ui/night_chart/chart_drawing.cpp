@@ -91,6 +91,14 @@ QRectF flareArea(QPointF place)
     return QRectF(place - QPointF(14, 30), QSizeF(34, 40));
 }
 
+QRectF flareReach(QPointF place, bool lit)
+{
+    // The glow is a disc of 16 around the flare's heart; the outline ends at the tip, 20 out at 30°.
+    if (lit)
+        return QRectF(place - QPointF(11, 28), QSizeF(31, 35)) & flareArea(place);
+    return QRectF(place - QPointF(3, 21), QSizeF(17, 24));
+}
+
 void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter)
 {
     painter.save();
@@ -124,10 +132,11 @@ void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool 
     painter.restore();
 }
 
-void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter)
+void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter, qreal ratio)
 {
     // Drawn once for each look and pixel ratio, then only copied: a chart of many lights changes often.
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio <= 0)
+        ratio = painter.device()->devicePixelRatioF();
     const quint64 key = quint64(colour.rgba()) << 32 | quint64(std::lround(ratio * 100)) << 2 | quint64(lit) << 1
                         | quint64(brighter);
     static QHash<quint64, QPixmap> sprites;
