@@ -80,6 +80,7 @@ void NightScene::setLights(QList<SceneLight> lights)
     epochMs_ = clock_.now();
     lights_ = std::move(lights);
     schedules_.assign(size_t(lights_.size()), Schedule{});
+    shown_.assign(size_t(lights_.size()), -1);
     QList<int> all;
     for (int i = 0; i < lights_.size(); ++i)
         all.append(i);
@@ -139,8 +140,16 @@ void NightScene::schedule(int light)
         s.run = 0;
         s.periodStartMs += s.periodMs;
     }
+    showRun(light);
     queue_.push_back({s.periodStartMs + s.runEnds[s.run], light, s.generation});
     std::push_heap(queue_.begin(), queue_.end(), std::greater<>{});
+}
+
+void NightScene::showRun(int light)
+{
+    const Schedule &s = schedules_[size_t(light)];
+    const int phase = s.runPhases[s.run];
+    shown_[size_t(light)] = lights_[light].phases[phase].lit() ? phase : -1;
 }
 
 qint64 NightScene::msIntoPeriod(int light) const
@@ -160,8 +169,8 @@ const Phase *NightScene::phaseNow(int light) const
         return !phases.isEmpty() && phases.first().lit() ? &phases.first() : nullptr;
     // A timed light shows the run its last change put it in, so a paint always agrees with the changes heard.
     if (s.timed && s.runEnds.size() > 1) {
-        const Phase &phase = phases[s.runPhases[s.run]];
-        return phase.lit() ? &phase : nullptr;
+        const int shown = shown_[size_t(light)];
+        return shown >= 0 ? &phases[shown] : nullptr;
     }
     qint64 into = msIntoPeriod(light);
     for (const Phase &phase : phases) {
@@ -202,6 +211,7 @@ void NightScene::onTick()
             }
             next = s.periodStartMs + s.runEnds[s.run];
         }
+        showRun(due.light);
         queue_.push_back({next, due.light, s.generation});
         std::push_heap(queue_.begin(), queue_.end(), std::greater<>{});
         changes.append({due.light, due.dueMs});

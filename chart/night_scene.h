@@ -79,6 +79,7 @@ private:
     };
 
     void schedule(int light);
+    void showRun(int light);
     void onTick();
     void arm();
     qint64 lastDueBy(qint64 limitMs) const;
@@ -89,6 +90,7 @@ private:
     qint64 epochMs_ = 0;
     QList<SceneLight> lights_;
     std::vector<Schedule> schedules_;
+    std::vector<int> shown_; // of each timed light, the phase it shows, -1 dark: read at every paint
     std::vector<Due> queue_; // a min-heap on dueMs
     qint64 armedFor_ = -1;
     qint64 wakeUps_ = 0;

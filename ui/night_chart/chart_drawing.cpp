@@ -95,7 +95,7 @@ QRectF flareReach(QPointF place, bool lit)
 {
     // The glow is a disc of 16 around the flare's heart; the outline ends at the tip, 20 out at 30°.
     if (lit)
-        return QRectF(place - QPointF(11, 28), QSizeF(31, 35)) & flareArea(place);
+        return QRectF(place - QPointF(11, 28), QSizeF(31, 35)); // within flareArea: the picture ends there
     return QRectF(place - QPointF(3, 21), QSizeF(17, 24));
 }
 
