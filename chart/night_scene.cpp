@@ -165,7 +165,7 @@ const Phase *NightScene::phaseNow(int light) const
 {
     const QList<Phase> &phases = lights_[light].phases;
     const Schedule &s = schedules_[size_t(light)];
-    if (s.periodMs <= 0) // a light given no time shows its one look
+    if (s.periodMs <= 0 || s.runEnds.size() == 1) // a light given no time, or of one look, shows that look
         return !phases.isEmpty() && phases.first().lit() ? &phases.first() : nullptr;
     // A timed light shows the run its last change put it in, so a paint always agrees with the changes heard.
     if (s.timed && s.runEnds.size() > 1) {
