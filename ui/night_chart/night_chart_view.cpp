@@ -212,6 +212,16 @@ void NightChartView::placeLights()
 QList<int> NightChartView::lightsTouching(const QRect &area) const
 {
     QList<int> found;
+    const auto touches = [&](int light) {
+        return chart_.drawn(light)
+               && night::flareReach(onScreen_[size_t(light)], chart_.scene().phaseNow(light) != nullptr).intersects(area);
+    };
+    if (area.contains(rect())) { // the whole view: every light in view, already in order
+        for (int light : chart_.inView())
+            if (touches(light))
+                found.append(light);
+        return found;
+    }
     const int left = std::clamp(area.left() / CellSize + 1, 0, cellColumns_ - 1);
     const int right = std::clamp(area.right() / CellSize + 1, 0, cellColumns_ - 1);
     const int top = std::clamp(area.top() / CellSize + 1, 0, cellRows_ - 1);
@@ -219,9 +229,7 @@ QList<int> NightChartView::lightsTouching(const QRect &area) const
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
             for (int light : cells_[size_t(row * cellColumns_ + column)])
-                if (chart_.drawn(light)
-                    && night::flareReach(onScreen_[size_t(light)], chart_.scene().phaseNow(light) != nullptr)
-                           .intersects(area))
+                if (touches(light))
                     found.append(light);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
