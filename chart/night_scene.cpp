@@ -80,7 +80,7 @@ void NightScene::setLights(QList<SceneLight> lights)
     epochMs_ = clock_.now();
     lights_ = std::move(lights);
     schedules_.assign(size_t(lights_.size()), Schedule{});
-    shown_.assign(size_t(lights_.size()), -1);
+    shown_.assign(size_t(lights_.size()), NotShown);
     QList<int> all;
     for (int i = 0; i < lights_.size(); ++i)
         all.append(i);
@@ -102,6 +102,7 @@ void NightScene::setPhases(int light, QList<Phase> phases)
     s.runEnds = std::move(runs.ends);
     s.runPhases = std::move(runs.phases);
     ++s.generation;
+    shown_[size_t(light)] = NotShown;
     if (s.timed)
         schedule(light);
     arm();
@@ -111,6 +112,7 @@ void NightScene::setTimed(const QList<int> &lights)
 {
     for (Schedule &s : schedules_)
         s.timed = false;
+    std::fill(shown_.begin(), shown_.end(), NotShown);
     for (int light : lights)
         schedules_[size_t(light)].timed = true;
     queue_.clear();
@@ -149,7 +151,7 @@ void NightScene::showRun(int light)
 {
     const Schedule &s = schedules_[size_t(light)];
     const int phase = s.runPhases[s.run];
-    shown_[size_t(light)] = lights_[light].phases[phase].lit() ? phase : -1;
+    shown_[size_t(light)] = lights_[light].phases[phase].lit() ? phase : Dark;
 }
 
 qint64 NightScene::msIntoPeriod(int light) const
@@ -163,15 +165,16 @@ qint64 NightScene::msIntoPeriod(int light) const
 
 const Phase *NightScene::phaseNow(int light) const
 {
+    // A timed light shows the run its last change put it in, so a paint always agrees with the changes heard.
+    const int shown = shown_[size_t(light)];
+    if (shown == Dark)
+        return nullptr;
     const QList<Phase> &phases = lights_[light].phases;
+    if (shown >= 0)
+        return &phases[shown];
     const Schedule &s = schedules_[size_t(light)];
     if (s.periodMs <= 0 || s.runEnds.size() == 1) // a light given no time, or of one look, shows that look
         return !phases.isEmpty() && phases.first().lit() ? &phases.first() : nullptr;
-    // A timed light shows the run its last change put it in, so a paint always agrees with the changes heard.
-    if (s.timed && s.runEnds.size() > 1) {
-        const int shown = shown_[size_t(light)];
-        return shown >= 0 ? &phases[shown] : nullptr;
-    }
     qint64 into = msIntoPeriod(light);
     for (const Phase &phase : phases) {
         if (into < phase.ms)

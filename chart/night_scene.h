@@ -90,7 +90,9 @@ private:
     qint64 epochMs_ = 0;
     QList<SceneLight> lights_;
     std::vector<Schedule> schedules_;
-    std::vector<int> shown_; // of each timed light, the phase it shows, -1 dark: read at every paint
+    // Of each light that changes on its schedule, the phase it shows, or Dark; read at every paint.
+    static constexpr int Dark = -1, NotShown = -2; // NotShown: worked out from the clock
+    std::vector<int> shown_;
     std::vector<Due> queue_; // a min-heap on dueMs
     qint64 armedFor_ = -1;
     qint64 wakeUps_ = 0;
