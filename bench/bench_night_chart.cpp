@@ -114,13 +114,19 @@ void waitFor(int ms)
     loop.exec();
 }
 
-QString spread(const std::vector<double> &values)
+// Lateness is also held against the bound of 2 ms a change may come after its deadline.
+QString spread(const std::vector<double> &values, bool lateness = false)
 {
     if (values.empty())
         return QStringLiteral("none");
-    return QStringLiteral("median %1, p99 %2, max %3 ms")
-        .arg(ms(percentile(values, 0.5)), ms(percentile(values, 0.99)),
-             ms(*std::max_element(values.begin(), values.end())));
+    QString text = QStringLiteral("median %1, p99 %2, max %3 ms")
+                       .arg(ms(percentile(values, 0.5)), ms(percentile(values, 0.99)),
+                            ms(*std::max_element(values.begin(), values.end())));
+    if (lateness) {
+        const auto late = std::count_if(values.begin(), values.end(), [](double value) { return value > 2.0; });
+        text += QStringLiteral("; %1 % over 2 ms").arg(100.0 * double(late) / double(values.size()), 0, 'f', 2);
+    }
+    return text;
 }
 
 void run(RealClock &clock, const QList<ChartedLight> &list, int count, int seconds, QWidget &focus)
@@ -210,8 +216,8 @@ void run(RealClock &clock, const QList<ChartedLight> &list, int count, int secon
                .arg(double(wakeUps) / wall, 0, 'f', 1)
                .arg(double(switches) / wall, 0, 'f', 1);
     out << QStringLiteral("  changes             %1 (%2 a second)\n").arg(atChange.size()).arg(double(atChange.size()) / wall, 0, 'f', 1);
-    out << QStringLiteral("  late at the change  %1\n").arg(spread(atChange));
-    out << QStringLiteral("  late when painted   %1\n").arg(spread(atPaint));
+    out << QStringLiteral("  late at the change  %1\n").arg(spread(atChange, true));
+    out << QStringLiteral("  late when painted   %1\n").arg(spread(atPaint, true));
     out << QStringLiteral("  resident memory     %1 MB\n").arg(residentMegabytes(), 0, 'f', 1);
     out << QStringLiteral("  panning frame       %1 (%2 frames painted of %3)\n").arg(spread(frames)).arg(panPaints).arg(frames.size());
     out.flush();
