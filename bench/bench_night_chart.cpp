@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The night chart with 100, 951 and 10,000 lights in view (the list repeated over a wider area), on the
 // real clock in a real window: the processor time of a core, wake-ups a second, how late each change comes
-// after its deadline (when the scene changes it, and when it is painted), the resident memory, the time to
+// after its deadline (when it reaches the view, and when it is painted), the resident memory, the time to
 // the first drawn chart, and what a frame costs while the chart is dragged with the view 1920 x 1080.
 //
 //   bench_night_chart [SECONDS [COUNT...]]   each count (100, 951, 10000 unless given) flashes SECONDS (10)
@@ -81,6 +81,7 @@ struct PaintClock : QObject
 {
     RealClock &clock;
     int paintCount = 0;
+    std::function<void()> painting; // as the paint begins
     std::function<void()> painted;
     qint64 firstPaintEndNs = -1;
     qint64 lastPaintEndNs = -1;
@@ -91,6 +92,8 @@ struct PaintClock : QObject
         if (event->type() != QEvent::Paint || inPaint)
             return false;
         inPaint = true;
+        if (painting)
+            painting();
         QCoreApplication::sendEvent(object, event);
         inPaint = false;
         lastPaintEndNs = clock.nanoseconds();
@@ -111,13 +114,19 @@ void waitFor(int ms)
     loop.exec();
 }
 
-QString spread(const std::vector<double> &values)
+// Lateness is also held against the bound of 2 ms a change may come after its deadline.
+QString spread(const std::vector<double> &values, bool lateness = false)
 {
     if (values.empty())
         return QStringLiteral("none");
-    return QStringLiteral("median %1, p99 %2, max %3 ms")
-        .arg(ms(percentile(values, 0.5)), ms(percentile(values, 0.99)),
-             ms(*std::max_element(values.begin(), values.end())));
+    QString text = QStringLiteral("median %1, p99 %2, max %3 ms")
+                       .arg(ms(percentile(values, 0.5)), ms(percentile(values, 0.99)),
+                            ms(*std::max_element(values.begin(), values.end())));
+    if (lateness) {
+        const auto late = std::count_if(values.begin(), values.end(), [](double value) { return value > 2.0; });
+        text += QStringLiteral("; %1 % over 2 ms").arg(100.0 * double(late) / double(values.size()), 0, 'f', 2);
+    }
+    return text;
 }
 
 void run(RealClock &clock, const QList<ChartedLight> &list, int count, int seconds, QWidget &focus)
@@ -140,16 +149,23 @@ void run(RealClock &clock, const QList<ChartedLight> &list, int count, int secon
     focus.raise();
     waitFor(1000); // the first paints and the focus settle
 
-    // Lateness of each change: when the scene changed it, and when the paint that shows it ended.
+    // Lateness of each change: when it reached the view (the paint that shows it begins, or the signal
+    // that tells of it, whichever comes first), and when the paint that shows it ended.
     std::vector<double> atChange, atPaint;
     QList<qint64> pendingDues;
-    QObject::connect(&window.chart(), &NightChart::lightsChanged, &window, [&] {
+    qint64 notedWake = window.chart().scene().wakeUps();
+    const auto noteChanges = [&] {
+        if (window.chart().scene().wakeUps() == notedWake)
+            return;
+        notedWake = window.chart().scene().wakeUps();
         const qint64 now = clock.nanoseconds();
         for (const SceneChange &change : window.chart().lastChanges()) {
             atChange.push_back(double(now - change.dueMs * 1000000) / 1e6);
             pendingDues.append(change.dueMs);
         }
-    });
+    };
+    QObject::connect(&window.chart(), &NightChart::lightsChanged, &window, noteChanges);
+    paints.painting = noteChanges;
     paints.painted = [&] {
         for (qint64 due : std::as_const(pendingDues))
             atPaint.push_back(double(paints.lastPaintEndNs - due * 1000000) / 1e6);
@@ -165,6 +181,7 @@ void run(RealClock &clock, const QList<ChartedLight> &list, int count, int secon
     const qint64 wakeUps = window.chart().scene().wakeUps() - wakeUpsBefore;
     const long switches = contextSwitches() - switchesBefore;
     QObject::disconnect(&window.chart(), &NightChart::lightsChanged, &window, nullptr);
+    paints.painting = nullptr;
     paints.painted = nullptr;
     const int paintsBefore = paints.paintCount;
 
@@ -199,8 +216,8 @@ void run(RealClock &clock, const QList<ChartedLight> &list, int count, int secon
                .arg(double(wakeUps) / wall, 0, 'f', 1)
                .arg(double(switches) / wall, 0, 'f', 1);
     out << QStringLiteral("  changes             %1 (%2 a second)\n").arg(atChange.size()).arg(double(atChange.size()) / wall, 0, 'f', 1);
-    out << QStringLiteral("  late at the change  %1\n").arg(spread(atChange));
-    out << QStringLiteral("  late when painted   %1\n").arg(spread(atPaint));
+    out << QStringLiteral("  late at the change  %1\n").arg(spread(atChange, true));
+    out << QStringLiteral("  late when painted   %1\n").arg(spread(atPaint, true));
     out << QStringLiteral("  resident memory     %1 MB\n").arg(residentMegabytes(), 0, 'f', 1);
     out << QStringLiteral("  panning frame       %1 (%2 frames painted of %3)\n").arg(spread(frames)).arg(panPaints).arg(frames.size());
     out.flush();

@@ -13,6 +13,7 @@ struct NightScene::Schedule
     qint64 periodMs = 0;
     qint64 offsetMs = 0;
     QList<qint64> runEnds;     // the end of each run, from the start of the period
+    QList<int> runPhases;      // the first phase of each run: the look it shows
     int run = 0;               // the run shown now
     qint64 periodStartMs = 0;  // when the period that holds it began
     quint32 generation = 0;    // a queued change of another generation is stale
@@ -26,19 +27,29 @@ bool looksAlike(const Phase &a, const Phase &b)
     return a.colour == b.colour && a.brighter == b.brighter;
 }
 
-QList<qint64> runEndsOf(const QList<Phase> &phases)
+struct Runs
 {
     QList<qint64> ends;
+    QList<int> phases;
+};
+
+Runs runsOf(const QList<Phase> &phases)
+{
+    Runs runs;
     qint64 at = 0;
     for (qsizetype i = 0; i < phases.size(); ++i) {
+        if (i == 0 || !looksAlike(phases[i - 1], phases[i]))
+            runs.phases.append(int(i));
         at += phases[i].ms;
         if (i + 1 == phases.size() || !looksAlike(phases[i], phases[i + 1]))
-            ends.append(at);
+            runs.ends.append(at);
     }
     // The last run goes on into the first of the next period when they look alike: one change, not two.
-    if (ends.size() > 1 && looksAlike(phases.first(), phases.last()))
-        ends.removeLast();
-    return ends;
+    if (runs.ends.size() > 1 && looksAlike(phases.first(), phases.last())) {
+        runs.ends.removeLast();
+        runs.phases.removeLast();
+    }
+    return runs;
 }
 
 } // namespace
@@ -60,7 +71,8 @@ qint64 NightScene::phaseOffsetMs(const QString &number, qint64 periodMs)
         hash ^= c.unicode();
         hash *= 1099511628211ull;
     }
-    return qint64(hash % quint64(periodMs));
+    const quint64 steps = quint64(std::max<qint64>(1, periodMs / OffsetStepMs));
+    return qint64(hash % steps) * OffsetStepMs;
 }
 
 void NightScene::setLights(QList<SceneLight> lights)
@@ -68,6 +80,7 @@ void NightScene::setLights(QList<SceneLight> lights)
     epochMs_ = clock_.now();
     lights_ = std::move(lights);
     schedules_.assign(size_t(lights_.size()), Schedule{});
+    shown_.assign(size_t(lights_.size()), NotShown);
     QList<int> all;
     for (int i = 0; i < lights_.size(); ++i)
         all.append(i);
@@ -85,8 +98,11 @@ void NightScene::setPhases(int light, QList<Phase> phases)
     for (const Phase &phase : p)
         s.periodMs += phase.ms;
     s.offsetMs = phaseOffsetMs(lights_[light].number, s.periodMs);
-    s.runEnds = runEndsOf(p);
+    Runs runs = runsOf(p);
+    s.runEnds = std::move(runs.ends);
+    s.runPhases = std::move(runs.phases);
     ++s.generation;
+    shown_[size_t(light)] = NotShown;
     if (s.timed)
         schedule(light);
     arm();
@@ -96,6 +112,7 @@ void NightScene::setTimed(const QList<int> &lights)
 {
     for (Schedule &s : schedules_)
         s.timed = false;
+    std::fill(shown_.begin(), shown_.end(), NotShown);
     for (int light : lights)
         schedules_[size_t(light)].timed = true;
     queue_.clear();
@@ -125,8 +142,16 @@ void NightScene::schedule(int light)
         s.run = 0;
         s.periodStartMs += s.periodMs;
     }
+    showRun(light);
     queue_.push_back({s.periodStartMs + s.runEnds[s.run], light, s.generation});
     std::push_heap(queue_.begin(), queue_.end(), std::greater<>{});
+}
+
+void NightScene::showRun(int light)
+{
+    const Schedule &s = schedules_[size_t(light)];
+    const int phase = s.runPhases[s.run];
+    shown_[size_t(light)] = lights_[light].phases[phase].lit() ? phase : Dark;
 }
 
 qint64 NightScene::msIntoPeriod(int light) const
@@ -140,8 +165,15 @@ qint64 NightScene::msIntoPeriod(int light) const
 
 const Phase *NightScene::phaseNow(int light) const
 {
+    // A timed light shows the run its last change put it in, so a paint always agrees with the changes heard.
+    const int shown = shown_[size_t(light)];
+    if (shown == Dark)
+        return nullptr;
     const QList<Phase> &phases = lights_[light].phases;
-    if (schedules_[size_t(light)].periodMs <= 0) // a light given no time shows its one look
+    if (shown >= 0)
+        return &phases[shown];
+    const Schedule &s = schedules_[size_t(light)];
+    if (s.periodMs <= 0 || s.runEnds.size() == 1) // a light given no time, or of one look, shows that look
         return !phases.isEmpty() && phases.first().lit() ? &phases.first() : nullptr;
     qint64 into = msIntoPeriod(light);
     for (const Phase &phase : phases) {
@@ -182,6 +214,7 @@ void NightScene::onTick()
             }
             next = s.periodStartMs + s.runEnds[s.run];
         }
+        showRun(due.light);
         queue_.push_back({next, due.light, s.generation});
         std::push_heap(queue_.begin(), queue_.end(), std::greater<>{});
         changes.append({due.light, due.dueMs});
@@ -202,11 +235,30 @@ void NightScene::arm()
         armedFor_ = -1;
         return;
     }
-    const qint64 due = queue_.front().dueMs;
+    const qint64 due = lastDueBy(queue_.front().dueMs + GatherMs);
     if (due == armedFor_)
         return;
     armedFor_ = due;
     timer_->start(due, [this] { onTick(); });
+}
+
+// The latest change queued at or before limitMs: the heap is walked only where it holds such changes.
+qint64 NightScene::lastDueBy(qint64 limitMs) const
+{
+    qint64 last = queue_.front().dueMs;
+    std::vector<size_t> open{0};
+    while (!open.empty()) {
+        const size_t at = open.back();
+        open.pop_back();
+        const Due &due = queue_[at];
+        if (due.dueMs > limitMs)
+            continue; // and so is everything under it
+        if (due.generation == schedules_[size_t(due.light)].generation)
+            last = std::max(last, due.dueMs);
+        for (size_t child = 2 * at + 1; child <= 2 * at + 2 && child < queue_.size(); ++child)
+            open.push_back(child);
+    }
+    return last;
 }
 
 } // namespace vardelume::chart

@@ -36,6 +36,13 @@ class NightScene
 public:
     using Listener = std::function<void(const QList<SceneChange> &changes)>;
 
+    // Lights stand in their periods on steps of this many ms: a screen shows a new picture every 16.7 ms
+    // at 60 Hz, so changes that share a step look as one moment anyway, and one wake draws them all.
+    static constexpr qint64 OffsetStepMs = 20;
+    // A wake waits this long past the first change due for the changes that follow it: never early, and
+    // never later than this (and the loop's own lateness) for the first.
+    static constexpr qint64 GatherMs = 1;
+
     NightScene(Clock &clock, Listener listener);
     ~NightScene();
 
@@ -58,7 +65,7 @@ public:
     qint64 wakeUps() const { return wakeUps_; }
 
     // Where in its period a light stands at the scene's start: drawn from its number, the same at every
-    // start and spread over the period so that lights never flash in step.
+    // start and spread over the period on OffsetStepMs steps, so that lights seldom flash in step.
     static qint64 phaseOffsetMs(const QString &number, qint64 periodMs);
 
 private:
@@ -72,8 +79,10 @@ private:
     };
 
     void schedule(int light);
+    void showRun(int light);
     void onTick();
     void arm();
+    qint64 lastDueBy(qint64 limitMs) const;
 
     Clock &clock_;
     Listener listener_;
@@ -81,6 +90,9 @@ private:
     qint64 epochMs_ = 0;
     QList<SceneLight> lights_;
     std::vector<Schedule> schedules_;
+    // Of each light that changes on its schedule, the phase it shows, or Dark; read at every paint.
+    static constexpr int Dark = -1, NotShown = -2; // NotShown: worked out from the clock
+    std::vector<int> shown_;
     std::vector<Due> queue_; // a min-heap on dueMs
     qint64 armedFor_ = -1;
     qint64 wakeUps_ = 0;

@@ -45,6 +45,8 @@ private slots:
     void lightsOutOfViewAreNotWoken();
     void aNewSectorColourShowsAtOnce();
     void phaseOffsetsAreFixedAndSpreadOverThePeriod();
+    void changesDueCloseTogetherShareOneWake_data();
+    void changesDueCloseTogetherShareOneWake();
 };
 
 void NightSceneTest::eachLightChangesAtItsDueTimeAndAloneIsReported_data()
@@ -164,9 +166,47 @@ void NightSceneTest::phaseOffsetsAreFixedAndSpreadOverThePeriod()
     for (int n = 0; n < 200; ++n) {
         const qint64 offset = NightScene::phaseOffsetMs(QStringLiteral("%1 A%2").arg(100 + n).arg(n, 4, 10, QChar(u'0')), 10000);
         QVERIFY(offset >= 0 && offset < 10000);
+        QCOMPARE(offset % NightScene::OffsetStepMs, 0); // lights share moments, and so wakes
         offsets.insert(offset / 1000);
     }
     QCOMPARE(offsets.size(), 10); // every tenth of the period holds some of them
+}
+
+void NightSceneTest::changesDueCloseTogetherShareOneWake_data()
+{
+    QTest::addColumn<QList<int>>("firstChanges"); // ms after the start, one light each
+    QTest::addColumn<int>("wakes");
+    QTest::newRow("in the same millisecond") << QList<int>{500, 500} << 1;
+    QTest::newRow("a millisecond apart") << QList<int>{500, 501} << 1;
+    QTest::newRow("two apart") << QList<int>{500, 502} << 2;
+    QTest::newRow("a run, a millisecond apart") << QList<int>{500, 501, 502, 503} << 2;
+    QTest::newRow("far apart") << QList<int>{300, 700} << 2;
+}
+
+void NightSceneTest::changesDueCloseTogetherShareOneWake()
+{
+    QFETCH(QList<int>, firstChanges);
+    QFETCH(int, wakes);
+    // Numbers that start their lights at the top of a period of a second, so each first change is its flash's end.
+    QStringList numbers;
+    for (int n = 0; numbers.size() < firstChanges.size(); ++n)
+        if (NightScene::phaseOffsetMs(QString::number(n), 1000) == 0)
+            numbers.append(QString::number(n));
+    SceneRig rig;
+    QList<SceneLight> lights;
+    for (qsizetype i = 0; i < firstChanges.size(); ++i)
+        lights.append({numbers[i], {lit(Colour::White, firstChanges[i]), dark(1000 - firstChanges[i])}});
+    rig.scene.setLights(lights);
+    rig.clock.advance(900);
+    QCOMPARE(rig.scene.wakeUps(), qint64(wakes));
+    QCOMPARE(rig.heard.size(), firstChanges.size());
+    for (qsizetype i = 0; i < rig.heard.size(); ++i) {
+        const SceneChange &change = rig.heard[i];
+        QCOMPARE(change.dueMs, qint64(firstChanges[change.light]));
+        QVERIFY(rig.heardAt[i] >= change.dueMs); // never early
+        QVERIFY(rig.heardAt[i] - change.dueMs <= NightScene::GatherMs); // and never later than the gathering
+        QCOMPARE(lookOf(rig.scene.phaseNow(change.light)), std::nullopt);
+    }
 }
 
 QTEST_GUILESS_MAIN(NightSceneTest)

@@ -2,6 +2,7 @@
 #include "chart/mercator.h"
 #include "tests/support/fake_clock.h"
 #include "tests/ui/main_form_rig.h"
+#include "ui/night_chart/chart_drawing.h"
 #include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/lights_in_view_model.h"
 #include "ui/night_chart/night_chart.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSettings>
 #include <QTableView>
 #include <QTest>
@@ -98,6 +100,8 @@ private slots:
     void ctrlMOpensItOnceBesideTheLightThatPlays();
     void aDraggedCoastLooksAsTheCoastDrawnWhole_data();
     void aDraggedCoastLooksAsTheCoastDrawnWhole();
+    void aFlareDrawsNothingBeyondItsReach_data();
+    void aFlareDrawsNothingBeyondItsReach();
 };
 
 void NightChartTest::initTestCase()
@@ -308,6 +312,61 @@ void NightChartTest::aDraggedCoastLooksAsTheCoastDrawnWhole()
             const QColor a = scrolled.pixelColor(x, y), b = drawn.pixelColor(x, y);
             differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 12;
         }
+    QCOMPARE(differing, 0);
+}
+
+void NightChartTest::aFlareDrawsNothingBeyondItsReach_data()
+{
+    QTest::addColumn<bool>("lit");
+    QTest::addColumn<bool>("brighter");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("lit") << true << false << 1.0;
+    QTest::newRow("lit, brighter") << true << true << 1.0;
+    QTest::newRow("dark") << false << false << 1.0;
+    QTest::newRow("lit, brighter, at twice the pixels") << true << true << 2.0;
+    QTest::newRow("dark, at one and a half") << false << false << 1.5;
+}
+
+// A light beside one that changes is drawn again only where its reach meets the change: anything it drew
+// beyond that would be wiped by the coast and left so. The picture copied is the flare drawn, uncut.
+void NightChartTest::aFlareDrawsNothingBeyondItsReach()
+{
+    QFETCH(bool, lit);
+    QFETCH(bool, brighter);
+    QFETCH(double, ratio);
+    const auto blank = [ratio] {
+        QImage image((QSizeF(100, 100) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    QImage painted = blank(), copied = blank();
+    const QPointF place(50, 50);
+    {
+        QPainter painter(&painted);
+        painter.setClipRect(night::flareArea(place)); // as every picture of a flare is cut
+        night::paintFlare(painter, place, QColor(255, 255, 255), lit, brighter);
+    }
+    {
+        QPainter painter(&copied);
+        night::drawFlare(painter, place, QColor(255, 255, 255), lit, brighter);
+    }
+    const QRectF reach = night::flareReach(place, lit);
+    QRectF drawn;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (qAlpha(painted.pixel(x, y)) > 0)
+                drawn |= QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(reach.toAlignedRect().contains(drawn.toAlignedRect()),
+             qPrintable(QStringLiteral("drawn %1,%2 %3x%4 beyond the reach %5,%6 %7x%8")
+                            .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
+                            .arg(reach.x()).arg(reach.y()).arg(reach.width()).arg(reach.height())));
+    // The same to the eye: smoothed edges drawn elsewhere on the pixel grid may round a step apart.
+    int differing = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            differing += std::abs(qAlpha(painted.pixel(x, y)) - qAlpha(copied.pixel(x, y))) > 2;
     QCOMPARE(differing, 0);
 }
 

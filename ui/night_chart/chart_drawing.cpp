@@ -91,6 +91,15 @@ QRectF flareArea(QPointF place)
     return QRectF(place - QPointF(14, 30), QSizeF(34, 40));
 }
 
+QRectF flareReach(QPointF place, bool lit)
+{
+    // The glow is a disc of 16 around the flare's heart; the outline ends at the tip, 20 out at 30°. Even
+    // figures, so that at a pixel ratio of 1.5 too the picture keeps to whole pixels.
+    if (lit)
+        return QRectF(place - QPointF(12, 28), QSizeF(32, 36)); // within flareArea: the glow ends there
+    return QRectF(place - QPointF(4, 22), QSizeF(18, 26));
+}
+
 void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter)
 {
     painter.save();
@@ -124,16 +133,18 @@ void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool 
     painter.restore();
 }
 
-void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter)
+void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter, qreal ratio)
 {
     // Drawn once for each look and pixel ratio, then only copied: a chart of many lights changes often.
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio <= 0)
+        ratio = painter.device()->devicePixelRatioF();
     const quint64 key = quint64(colour.rgba()) << 32 | quint64(std::lround(ratio * 100)) << 2 | quint64(lit) << 1
                         | quint64(brighter);
     static QHash<quint64, QPixmap> sprites;
     auto found = sprites.constFind(key);
     if (found == sprites.constEnd()) {
-        const QRectF area = flareArea(QPointF(0, 0));
+        // No bigger than the flare's reach: a dark light's picture is a third of a lit one's, to copy.
+        const QRectF area = flareReach(QPointF(0, 0), lit);
         QPixmap sprite((area.size() * ratio).toSize());
         sprite.setDevicePixelRatio(ratio);
         sprite.fill(Qt::transparent);
@@ -142,7 +153,7 @@ void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool b
         p.end();
         found = sprites.insert(key, sprite);
     }
-    painter.drawPixmap(place + flareArea(QPointF(0, 0)).topLeft(), *found);
+    painter.drawPixmap(flareReach(place, lit).topLeft(), *found);
 }
 
 void paintSelection(QPainter &painter, QPointF place)

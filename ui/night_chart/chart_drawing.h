@@ -28,13 +28,17 @@ inline const QColor Selection(250, 250, 255);
 // Sector arcs stand this far from their light on the screen, at every zoom.
 constexpr double SectorRadius = 34;
 
-// The area a light's flare may touch around its place: all that is drawn again when it changes.
+// The area of the picture a light's flare is drawn in, around its place.
 QRectF flareArea(QPointF place);
+// What the flare touches of it: lit, its glow (all that is drawn again when the light changes); dark, only
+// its outline, so that a dark light beside one that changes need not be drawn again.
+QRectF flareReach(QPointF place, bool lit);
 // The light's flare as charts draw it (INT 1 P 1): a teardrop from the light's place, in its colour.
 // Lit, it glows; dark, it is an outline of its colour, dimmed.
 void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false);
-// The same, copied from a picture drawn once for each look.
-void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false);
+// The same, copied from a picture drawn once for each look at the pixel ratio given (the painter's
+// device's when none is).
+void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false, qreal ratio = 0);
 // A ring around the light selected.
 void paintSelection(QPainter &painter, QPointF place);
 

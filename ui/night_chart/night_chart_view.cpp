@@ -26,6 +26,27 @@ namespace {
 constexpr double ArcsForAllFrom = 600;
 constexpr double ClickReach = 12;
 
+// Rectangles that overlap or nearly touch become their bounding rectangle, where that adds little: a region
+// of a few plain rectangles costs less to draw and to send to the screen than one cut into many bands.
+QRegion mergedArea(QList<QRect> areas)
+{
+    const auto size = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+    for (qsizetype i = 0; i < areas.size(); ++i) {
+        for (qsizetype j = i + 1; j < areas.size(); ++j) {
+            const QRect both = areas[i] | areas[j];
+            if (size(both) * 2 > (size(areas[i]) + size(areas[j])) * 3)
+                continue;
+            areas[i] = both; // grown, it may now take in one passed over
+            areas.removeAt(j);
+            j = i;
+        }
+    }
+    QRegion region;
+    for (const QRect &area : std::as_const(areas))
+        region += area;
+    return region;
+}
+
 GeoPosition geoOf(QPointF chartPoint)
 {
     const QPointF g = geographic(chartPoint);
@@ -44,6 +65,7 @@ NightChartView::NightChartView(NightChart &chart, QWidget *parent) : QWidget(par
     setMinimumSize(200, 150);
     connect(&chart_, &NightChart::lightsChanged, this, &NightChartView::lightsChanged);
     connect(&chart_, &NightChart::sightChanged, this, [this] {
+        placeLights(); // the lights may be others than those placed
         backgroundStale_ = true;
         update();
     });
@@ -97,7 +119,7 @@ void NightChartView::setRangesShown(bool on)
 
 QRect NightChartView::lightRect(int light) const
 {
-    return night::flareArea(viewport_.toScreen(chart_.place(light))).toAlignedRect();
+    return night::flareReach(viewport_.toScreen(chart_.place(light)), true).toAlignedRect();
 }
 
 int NightChartView::lightAt(QPointF point) const
@@ -137,12 +159,21 @@ void NightChartView::selectNext(bool backwards)
     chart_.select(order[next]);
 }
 
-// Only the lights that changed are drawn again, each in its own rectangle.
+// Only the lights that changed are drawn again, in one region for the wake, painted at once: the change
+// is due now, and a paint left to the event loop would cost it another turn.
 void NightChartView::lightsChanged(const QList<int> &lights)
 {
+    QList<QRect> areas;
     for (int light : lights)
-        if (chart_.drawn(light))
-            update(lightRect(light));
+        if (const QRect area = lightRect(light) & rect(); chart_.drawn(light) && !area.isEmpty())
+            areas.append(area);
+    const QRegion region = mergedArea(std::move(areas));
+    if (region.isEmpty())
+        return;
+    if (isVisible() && updatesEnabled())
+        repaint(region);
+    else
+        update(region);
 }
 
 void NightChartView::viewMoved()
@@ -162,8 +193,10 @@ void NightChartView::placeLights()
     cellColumns_ = width() / CellSize + 3;
     cellRows_ = height() / CellSize + 3;
     cells_.assign(size_t(cellColumns_) * size_t(cellRows_), {});
+    onScreen_.resize(size_t(chart_.count()));
     for (int light : chart_.inView()) {
-        const QRect area = lightRect(light);
+        onScreen_[size_t(light)] = viewport_.toScreen(chart_.place(light));
+        const QRect area = night::flareReach(onScreen_[size_t(light)], true).toAlignedRect();
         const int left = std::clamp(area.left() / CellSize + 1, 0, cellColumns_ - 1);
         const int right = std::clamp(area.right() / CellSize + 1, 0, cellColumns_ - 1);
         const int top = std::clamp(area.top() / CellSize + 1, 0, cellRows_ - 1);
@@ -174,26 +207,33 @@ void NightChartView::placeLights()
     }
 }
 
-// The lights whose flare touches the region, in the chart's order, so overlapping flares always stack alike.
-QList<int> NightChartView::lightsTouching(const QRegion &region) const
+// The lights whose flare, as it shows now, touches the area, in the chart's order, so overlapping flares
+// always stack alike.
+QList<int> NightChartView::lightsTouching(const QRect &area) const
 {
     QList<int> found;
-    for (const QRect &area : region) {
-        const int left = std::clamp(area.left() / CellSize + 1, 0, cellColumns_ - 1);
-        const int right = std::clamp(area.right() / CellSize + 1, 0, cellColumns_ - 1);
-        const int top = std::clamp(area.top() / CellSize + 1, 0, cellRows_ - 1);
-        const int bottom = std::clamp(area.bottom() / CellSize + 1, 0, cellRows_ - 1);
-        for (int row = top; row <= bottom; ++row)
-            for (int column = left; column <= right; ++column)
-                found += cells_[size_t(row * cellColumns_ + column)];
+    const auto touches = [&](int light) {
+        return chart_.drawn(light)
+               && night::flareReach(onScreen_[size_t(light)], chart_.scene().phaseNow(light) != nullptr).intersects(area);
+    };
+    if (area.contains(rect())) { // the whole view: every light in view, already in order
+        for (int light : chart_.inView())
+            if (touches(light))
+                found.append(light);
+        return found;
     }
+    const int left = std::clamp(area.left() / CellSize + 1, 0, cellColumns_ - 1);
+    const int right = std::clamp(area.right() / CellSize + 1, 0, cellColumns_ - 1);
+    const int top = std::clamp(area.top() / CellSize + 1, 0, cellRows_ - 1);
+    const int bottom = std::clamp(area.bottom() / CellSize + 1, 0, cellRows_ - 1);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            for (int light : cells_[size_t(row * cellColumns_ + column)])
+                if (touches(light))
+                    found.append(light);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    QList<int> touching;
-    for (int light : std::as_const(found))
-        if (chart_.drawn(light) && region.intersects(lightRect(light)))
-            touching.append(light);
-    return touching;
+    return found;
 }
 
 // The picture of the coast is kept until the view moves. Dragged at one scale, it is scrolled and only
@@ -261,50 +301,57 @@ void NightChartView::drawBackground(const QRegion &area)
     }
 }
 
-void NightChartView::paintLight(QPainter &painter, int light) const
+void NightChartView::paintLight(QPainter &painter, int light, qreal ratio) const
 {
     const ChartedLight &charted = chart_.light(light);
-    const QPointF place = viewport_.toScreen(chart_.place(light));
+    const QPointF place = onScreen_[size_t(light)];
     const Phase *phase = chart_.scene().phaseNow(light);
     if (phase) {
-        night::drawFlare(painter, place, colourOnScreen(*phase->colour), true, phase->brighter);
+        night::drawFlare(painter, place, colourOnScreen(*phase->colour), true, phase->brighter, ratio);
         return;
     }
     // Dark: the colour it shows from here, else its first.
     Colour colour = charted.entry.colours.value(0, Colour::White);
     if (const Sighting *seen = chart_.sighting(light); seen && chart_.fromVessel()) {
         if (!seen->seen()) {
-            night::drawFlare(painter, place, QColor(110, 110, 110), false);
+            night::drawFlare(painter, place, QColor(110, 110, 110), false, false, ratio);
             return;
         }
         colour = seen->colours.value(0, colour);
     }
-    night::drawFlare(painter, place, colourOnScreen(colour), false);
+    night::drawFlare(painter, place, colourOnScreen(colour), false, false, ratio);
 }
 
+// Each rectangle of the region is drawn under a clip of its own: a clip of one rectangle is a fast path of
+// the painter, where a region of many makes it cut every span of every picture against all of them.
 void NightChartView::paintEvent(QPaintEvent *event)
 {
     ensureBackground();
     QPainter painter(this);
-    const QRegion region = event->region();
     const qreal ratio = background_.devicePixelRatio();
-    for (const QRect &area : region)
+    const QList<QRectF> labelAreas = night::gridLabelAreas(viewport_);
+    const QRectF scaleBar = night::scaleBarArea(viewport_);
+    const int selected = chart_.selected() >= 0 && chart_.drawn(chart_.selected()) ? chart_.selected() : -1;
+    const QPointF selectedAt = selected >= 0 ? viewport_.toScreen(chart_.place(selected)) : QPointF();
+    const QRectF selectionArea(selectedAt - QPointF(11, 11), QSizeF(22, 22));
+    const auto vessel = chart_.vessel();
+    const QPointF vesselAt = vessel ? viewport_.toScreen(mercator(vessel->longitude, vessel->latitude)) : QPointF();
+    for (const QRect &area : event->region()) {
+        painter.setClipRect(area);
         painter.drawPixmap(area, background_,
                            QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-    // What stays at the view's edges is drawn over the moving chart where it is touched.
-    bool labels = false;
-    for (const QRectF &labelArea : night::gridLabelAreas(viewport_))
-        labels |= region.intersects(labelArea.toAlignedRect());
-    if (labels)
-        night::paintGridLabels(painter, viewport_);
-    if (region.intersects(night::scaleBarArea(viewport_).toAlignedRect()))
-        night::paintScaleBar(painter, viewport_);
-    for (int light : lightsTouching(region))
-        paintLight(painter, light);
-    if (chart_.selected() >= 0 && chart_.drawn(chart_.selected()))
-        night::paintSelection(painter, viewport_.toScreen(chart_.place(chart_.selected())));
-    if (const auto vessel = chart_.vessel())
-        night::paintVessel(painter, viewport_.toScreen(mercator(vessel->longitude, vessel->latitude)));
+        // What stays at the view's edges is drawn over the moving chart where it is touched.
+        if (std::any_of(labelAreas.begin(), labelAreas.end(), [&](const QRectF &a) { return a.intersects(area); }))
+            night::paintGridLabels(painter, viewport_);
+        if (scaleBar.intersects(area))
+            night::paintScaleBar(painter, viewport_);
+        for (int light : lightsTouching(area))
+            paintLight(painter, light, ratio);
+        if (selected >= 0 && selectionArea.intersects(area))
+            night::paintSelection(painter, selectedAt);
+        if (vessel && night::vesselArea(vesselAt).intersects(area))
+            night::paintVessel(painter, vesselAt);
+    }
 }
 
 void NightChartView::resizeEvent(QResizeEvent *)

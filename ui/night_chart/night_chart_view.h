@@ -31,7 +31,7 @@ public:
     bool rangesShown() const { return ranges_; }
     // The light under a point of the view, nearest first; -1 when none is within reach.
     int lightAt(QPointF point) const;
-    // The area a light takes in the view.
+    // The most a light takes in the view, lit: all that is drawn again when it changes.
     QRect lightRect(int light) const;
     // Selects the next light in view, nearest first (to the vessel, else the view's centre).
     void selectNext(bool backwards = false);
@@ -54,10 +54,10 @@ private:
     void lightsChanged(const QList<int> &lights);
     void viewMoved();
     void placeLights();
-    QList<int> lightsTouching(const QRegion &region) const;
+    QList<int> lightsTouching(const QRect &area) const;
     void ensureBackground();
     void drawBackground(const QRegion &area);
-    void paintLight(QPainter &painter, int light) const;
+    void paintLight(QPainter &painter, int light, qreal ratio) const;
     void panBy(QPointF delta);
     void zoomBy(QPointF around, double factor);
 
@@ -69,6 +69,7 @@ private:
     static constexpr int CellSize = 64;
     int cellColumns_ = 0, cellRows_ = 0;
     std::vector<QList<int>> cells_;
+    std::vector<QPointF> onScreen_; // where each light in view stands in the view, by its index in the chart
     bool backgroundStale_ = true; // it shows what has changed since: scrolling it will not do
     bool ranges_ = false;
     enum class Drag { None, Chart, Vessel } drag_ = Drag::None;
