@@ -43,7 +43,11 @@ NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWi
     refreshList();
 }
 
-NightChartWindow::~NightChartWindow() = default;
+// The chart view lets go of the chart's lights as it is hidden, while the chart is still there.
+NightChartWindow::~NightChartWindow()
+{
+    hide();
+}
 
 void NightChartWindow::buildPanes()
 {
@@ -138,10 +142,12 @@ void NightChartWindow::buildTools()
     whole->setObjectName(QStringLiteral("wholeCoast"));
     whole->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(whole, &QAction::triggered, view_, &NightChartView::showAllLights);
-    QAction *close = new QAction(tr("Close"), this);
-    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    if (isWindow()) { // within the learning window, that window closes
+        QAction *close = new QAction(tr("Close"), this);
+        close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+        connect(close, &QAction::triggered, this, &QWidget::close);
+        addAction(close);
+    }
     QAction *findKey = new QAction(this);
     findKey->setShortcut(QKeySequence::Find);
     connect(findKey, &QAction::triggered, find_, [this] { find_->setFocus(); find_->selectAll(); });
@@ -228,7 +234,8 @@ void NightChartWindow::restoreSettings()
 {
     QSettings settings;
     settings.beginGroup(Group);
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    if (isWindow())
+        restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     if (settings.contains(QStringLiteral("scale"))) {
         ChartViewport viewport = view_->viewport();
         viewport.setCentre(settings.value(QStringLiteral("centre")).toPointF());
@@ -248,7 +255,8 @@ void NightChartWindow::saveSettings() const
 {
     QSettings settings;
     settings.beginGroup(Group);
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    if (isWindow())
+        settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("centre"), view_->viewport().centre());
     settings.setValue(QStringLiteral("scale"), view_->viewport().pixelsPerDegree());
     if (const auto vessel = chart_->vessel())

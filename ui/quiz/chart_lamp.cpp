@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/quiz/chart_lamp.h"
 
+#include "ui/controls/colours.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -24,27 +26,36 @@ QColor colourOnScreen(chart::Colour colour)
     return Qt::white;
 }
 
-void paintLamp(QPainter &painter, const QRectF &area, std::optional<QColor> light)
+LampLight lampLight(const chart::Phase &phase)
+{
+    return {phase.colour ? std::optional(colourOnScreen(*phase.colour)) : std::nullopt, phase.lit() && phase.brighter};
+}
+
+void paintLamp(QPainter &painter, const QRectF &area, LampLight lamp)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const QPointF centre = area.center();
     const qreal radius = std::min(area.width(), area.height()) / 2;
-    if (light) {
+    if (const std::optional<QColor> light = lamp.colour) {
+        // The brighter flash: a halo to the lamp's edge, denser, round a core half as wide again.
+        const qreal haloRadius = radius * (lamp.brighter ? 1.0 : 0.75);
+        const qreal coreRadius = radius * (lamp.brighter ? 0.4 : 0.27);
         QColor clear = *light;
         clear.setAlpha(0);
-        QRadialGradient halo(centre, radius);
+        QRadialGradient halo(centre, haloRadius);
         halo.setColorAt(0.0, *light);
-        halo.setColorAt(0.35, QColor(light->red(), light->green(), light->blue(), 150));
+        halo.setColorAt(lamp.brighter ? 0.55 : 0.35, QColor(light->red(), light->green(), light->blue(), lamp.brighter ? 210 : 150));
         halo.setColorAt(1.0, clear);
         painter.setBrush(halo);
-        painter.drawEllipse(centre, radius, radius);
-        QRadialGradient core(centre, radius * 0.3);
+        painter.drawEllipse(centre, haloRadius, haloRadius);
+        QRadialGradient core(centre, coreRadius);
         core.setColorAt(0.0, Qt::white);
+        core.setColorAt(lamp.brighter ? 0.6 : 0.0, Qt::white);
         core.setColorAt(1.0, *light);
         painter.setBrush(core);
-        painter.drawEllipse(centre, radius * 0.3, radius * 0.3);
+        painter.drawEllipse(centre, coreRadius, coreRadius);
     } else {
         QRadialGradient glass(centre - QPointF(radius * 0.1, radius * 0.1), radius * 0.3);
         glass.setColorAt(0.0, QColor(70, 78, 96));
@@ -62,10 +73,19 @@ ChartLampView::ChartLampView(QWidget *parent) : QWidget(parent)
 
 void ChartLampView::showPhase(const chart::Phase &phase)
 {
-    const std::optional<QColor> light = phase.colour ? std::optional(colourOnScreen(*phase.colour)) : std::nullopt;
-    if (light == light_)
+    showPhases({phase});
+}
+
+void ChartLampView::showPhases(const QList<chart::Phase> &perLamp)
+{
+    QList<LampLight> lights;
+    for (const chart::Phase &phase : perLamp)
+        lights << lampLight(phase);
+    if (lights.isEmpty())
+        lights << LampLight{};
+    if (lights == lights_)
         return;
-    light_ = light;
+    lights_ = lights;
     update();
 }
 
@@ -105,8 +125,10 @@ QList<QRectF> ChartLampView::lampPlaces(const QRectF &area, int count, chart::Ar
 void ChartLampView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    for (const QRectF &place : lampPlaces(rect(), count_, arrangement_))
-        paintLamp(painter, place, light_);
+    painter.fillRect(rect(), colours::Navy); // the lamp stands in the night
+    const QList<QRectF> places = lampPlaces(rect(), count_, arrangement_);
+    for (qsizetype k = 0; k < places.size(); ++k)
+        paintLamp(painter, places[k], lampShows(int(k)));
 }
 
 } // namespace vardelume

@@ -13,26 +13,48 @@ namespace {
 
 const QColor Dark(0, 0, 128);
 
+// A light that is not the brighter flash stands this much of the strip's height.
+constexpr qreal PlainLightHeight = 0.7;
+
+void paintSecondTicks(QPainter &painter, const QRectF &area, qint64 scaleMs)
+{
+    const qreal perSecond = area.width() * 1000.0 / qreal(scaleMs);
+    if (perSecond < 4) // ticks closer than this read as a grey bar
+        return;
+    const qreal tick = std::max<qreal>(3.0, area.height() / 5);
+    for (qint64 s = 1000; s < scaleMs; s += 1000) {
+        const qreal x = area.left() + s * perSecond / 1000.0;
+        painter.fillRect(QRectF(x - 0.5, area.bottom() - tick, 1.0, tick), QColor(255, 255, 255, 150));
+    }
+}
+
 } // namespace
 
 void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::Phase> &phases,
-                     std::optional<qint64> playheadMs)
+                     std::optional<qint64> playheadMs, qint64 scaleMs)
 {
     painter.save();
     painter.fillRect(area, Dark);
     const qint64 total = chart::lengthMs(phases);
+    scaleMs = std::max(scaleMs, total);
     if (total > 0) {
-        const qreal scale = area.width() / qreal(total);
+        const qreal scale = area.width() / qreal(scaleMs);
         qint64 start = 0;
         for (const chart::Phase &phase : phases) {
             if (phase.colour) {
-                const QRectF piece(area.left() + start * scale, area.top(), phase.ms * scale, area.height());
+                const qreal height = area.height() * (phase.brighter ? 1.0 : PlainLightHeight);
+                const QRectF piece(area.left() + start * scale, area.bottom() - height, phase.ms * scale, height);
                 painter.fillRect(piece, colourOnScreen(*phase.colour));
             }
             start += phase.ms;
         }
+        // Beyond this light's period, on a scale shared with a longer light, the strip is greyed.
+        if (total < scaleMs)
+            painter.fillRect(QRectF(area.left() + total * scale, area.top(), (scaleMs - total) * scale, area.height()),
+                             QColor(40, 40, 60));
+        paintSecondTicks(painter, area, scaleMs);
         if (playheadMs)
-            painter.fillRect(playheadPlace(area, total, *playheadMs), QColor(255, 0, 255));
+            painter.fillRect(playheadPlace(area, scaleMs, *playheadMs), QColor(255, 0, 255));
     }
     painter.setPen(QPen(Qt::black, 0));
     painter.drawRect(area.adjusted(0, 0, -1.0 / painter.device()->devicePixelRatioF(), -1.0 / painter.device()->devicePixelRatioF()));
@@ -61,6 +83,12 @@ void PhaseStrip::setPhases(QList<chart::Phase> phases)
     update();
 }
 
+void PhaseStrip::setTimeScale(qint64 ms)
+{
+    scaleMs_ = std::max<qint64>(0, ms);
+    update();
+}
+
 void PhaseStrip::setPlayhead(std::optional<qint64> msIntoPeriod, Paint paint)
 {
     if (playhead_ == msIntoPeriod)
@@ -82,12 +110,12 @@ QRect PhaseStrip::playheadArea(qint64 msIntoPeriod) const
 {
     if (periodMs_ <= 0)
         return {};
-    return playheadPlace(rect(), periodMs_, msIntoPeriod).toAlignedRect().adjusted(-1, 0, 1, 0);
+    return playheadPlace(rect(), shownMs(), msIntoPeriod).toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
 qint64 PhaseStrip::column(qint64 msIntoPeriod) const
 {
-    return qint64(std::floor(double(msIntoPeriod) * width() * devicePixelRatioF() / double(periodMs_)));
+    return qint64(std::floor(double(msIntoPeriod) * width() * devicePixelRatioF() / double(shownMs())));
 }
 
 std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
@@ -96,7 +124,7 @@ std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
     if (periodMs_ <= 0 || columns <= 0)
         return std::nullopt;
     const qint64 now = column(msIntoPeriod);
-    qint64 next = std::max(msIntoPeriod + 1, qint64(std::ceil(double(now + 1) * double(periodMs_) / columns)));
+    qint64 next = std::max(msIntoPeriod + 1, qint64(std::ceil(double(now + 1) * double(shownMs()) / columns)));
     while (column(next) <= now) // a rounding short of the edge
         ++next;
     return next;
@@ -105,7 +133,7 @@ std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
 void PhaseStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintPhaseStrip(painter, rect(), phases_, playhead_);
+    paintPhaseStrip(painter, rect(), phases_, playhead_, scaleMs_);
 }
 
 } // namespace vardelume

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/learning/learning_window.h"
+
+#include "engine/clock.h"
+#include "engine/light_engine.h"
+#include "quiz/progress_store.h"
+#include "quiz/quiz_session.h"
+#include "ui/learning/chart_entries_page.h"
+#include "ui/night_chart/night_chart_window.h"
+#include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/chart_light_player.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace vardelume {
+
+namespace {
+
+const QString Group = QStringLiteral("Learning");
+
+} // namespace
+
+LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, QList<chart::ChartedLight> lights,
+                               QString progressFile, ShowHelpTopic help, QWidget *parent)
+    : QMainWindow(parent), engine_(engine), clock_(clock), progressFile_(std::move(progressFile)),
+      help_(std::move(help))
+{
+    setObjectName(QStringLiteral("LearningWindow"));
+    setWindowTitle(tr("Vardelume Learning"));
+    views_ = new QTabWidget(this);
+    views_->setObjectName(QStringLiteral("LearningViews"));
+    views_->setAccessibleName(tr("Views"));
+    views_->setDocumentMode(true);
+    chart_ = new NightChartWindow(clock, std::move(lights), views_);
+    entries_ = new ChartEntriesPage(engine, clock, views_);
+    views_->addTab(chart_, tr("Night chart"));
+    views_->addTab(entries_, tr("Chart entries"));
+    views_->addTab(buildQuizPage(), tr("Quiz"));
+    setCentralWidget(views_);
+    connect(views_, &QTabWidget::currentChanged, this, &LearningWindow::viewChanged);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &LearningWindow::showHelp);
+    auto *close = new QAction(tr("Close"), this);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+    resize(1100, 720);
+    restoreSettings();
+}
+
+LearningWindow::~LearningWindow()
+{
+    quizPlayer_->halt();
+}
+
+// The quiz view stands here with its own lamp and player, on the session the window keeps.
+QWidget *LearningWindow::buildQuizPage()
+{
+    auto *page = new QWidget(views_);
+    page->setObjectName(QStringLiteral("QuizPage"));
+    quizLamp_ = new ChartLampView(page);
+    quizLamp_->setObjectName(QStringLiteral("QuizLamp"));
+    quizLamp_->setMinimumSize(120, 120);
+    quizPlayer_ = std::make_unique<ChartLightPlayer>(engine_, clock_, *quizLamp_);
+    auto *note = new QLabel(tr("The quiz opens here."), page);
+    note->setWordWrap(true);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(note);
+    layout->addWidget(quizLamp_, 1);
+    return page;
+}
+
+LearningWindow::View LearningWindow::view() const
+{
+    return View(views_->currentIndex());
+}
+
+void LearningWindow::setView(View view)
+{
+    views_->setCurrentIndex(int(view));
+}
+
+void LearningWindow::open(View view)
+{
+    setView(view);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (view == View::ChartEntries)
+        entries_->takeFocus();
+}
+
+// A light of the view left behind ends: its lamp is no longer seen.
+void LearningWindow::viewChanged(int index)
+{
+    if (shownIndex_ != index)
+        endOwnLight();
+    shownIndex_ = index;
+    if (View(index) == View::ChartEntries)
+        entries_->takeFocus();
+}
+
+void LearningWindow::endOwnLight()
+{
+    if (entries_->player().playing() || quizPlayer_->playing())
+        engine_.endLight();
+}
+
+QString LearningWindow::helpTopic(View view)
+{
+    switch (view) {
+    case View::NightChart: return QStringLiteral("night-chart");
+    case View::ChartEntries: return QStringLiteral("chart-entries");
+    case View::Quiz: return QStringLiteral("quiz");
+    }
+    return {};
+}
+
+void LearningWindow::showHelp()
+{
+    if (help_)
+        help_(helpTopic(view()));
+}
+
+QuizSession &LearningWindow::session()
+{
+    if (!session_) {
+        store_ = std::make_unique<ProgressStore>(progressFile_);
+        session_ = std::make_unique<QuizSession>(*store_, standardDecks(), quint32(clock_.now()) ^ 0x5eed);
+    }
+    return *session_;
+}
+
+void LearningWindow::stop()
+{
+    endOwnLight();
+    entries_->player().halt();
+    quizPlayer_->halt();
+    session_.reset();
+    store_.reset();
+}
+
+void LearningWindow::restoreSettings()
+{
+    QSettings settings;
+    settings.beginGroup(Group);
+    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    const int view = settings.value(QStringLiteral("view"), 0).toInt();
+    if (view >= 0 && view < views_->count())
+        views_->setCurrentIndex(view);
+    shownIndex_ = views_->currentIndex();
+}
+
+void LearningWindow::saveSettings() const
+{
+    QSettings settings;
+    settings.beginGroup(Group);
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("view"), views_->currentIndex());
+    chart_->saveSettings();
+}
+
+void LearningWindow::closeEvent(QCloseEvent *event)
+{
+    endOwnLight();
+    saveSettings();
+    event->accept();
+}
+
+} // namespace vardelume
