@@ -45,10 +45,19 @@ LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, QList<chart::C
     setCentralWidget(views_);
     connect(views_, &QTabWidget::currentChanged, this, &LearningWindow::viewChanged);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &LearningWindow::showHelp);
+    // The next and the previous view, from wherever the focus is (the chart keeps its own keys).
+    const auto step = [this](QKeySequence key, int by) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this,
+                [this, by] { views_->setCurrentIndex((views_->currentIndex() + by + views_->count()) % views_->count()); });
+    };
+    step(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    step(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
     auto *close = new QAction(tr("Close"), this);
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    // Small enough for a screen of 800 x 500 at any scale, large enough for the chart beside its pane.
+    setMinimumSize(760, 480);
     resize(1100, 720);
     restoreSettings();
 }

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -79,12 +80,21 @@ void NightChartWindow::buildPanes()
 
     auto *side = new QSplitter(Qt::Vertical, this);
     side->setObjectName(QStringLiteral("sideSplitter"));
-    side->addWidget(pane_);
+    // The pane's words wrap; at a small size they scroll rather than squeeze into one another.
+    auto *paneScroll = new QScrollArea(this);
+    paneScroll->setObjectName(QStringLiteral("lightPaneScroll"));
+    paneScroll->setWidget(pane_);
+    paneScroll->setWidgetResizable(true);
+    paneScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paneScroll->setFrameShape(QFrame::NoFrame);
+    side->addWidget(paneScroll);
     side->addWidget(table_);
+    side->setChildrenCollapsible(false);
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("chartSplitter"));
     split->addWidget(view_);
     split->addWidget(side);
+    split->setChildrenCollapsible(false);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     setCentralWidget(split);
