@@ -66,6 +66,7 @@ QWidget *showView(vardelume::MainForm &form, const QString &view)
             learning.findChild<QLineEdit *>(QStringLiteral("ChartEntry"))->setText(QStringLiteral("Fl(2+1)G.10s15m7M"));
             learning.chartEntries().playEntry();
         }
+        QCoreApplication::sendPostedEvents(); // the layout follows the words just set
         return &learning;
     }
     if (view == u"about") {

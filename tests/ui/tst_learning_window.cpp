@@ -90,6 +90,7 @@ private slots:
     void stripsShareOneTimeScale();
     void theQuizLabelOpensTheWindowAtTheQuiz();
     void theWindowKeepsItsView();
+    void theChartEntriesTakeTheKeyboard();
     void f1OpensTheHelpAtTheViewsTopic_data();
     void f1OpensTheHelpAtTheViewsTopic();
 };
@@ -372,6 +373,28 @@ void LearningWindowTest::theWindowKeepsItsView()
         LearningWindow window(rig.trainer(), rig.clock, {}, QString(), {});
         QCOMPARE(window.view(), view);
     }
+}
+
+void LearningWindowTest::theChartEntriesTakeTheKeyboard()
+{
+    MainFormRig rig;
+    rig.form.openLearning(View::ChartEntries);
+    activate(*rig.form.learning());
+    QCOMPARE(QApplication::focusWidget(), learned<QLineEdit>(rig, "ChartEntry"));
+    QStringList stops;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(stops, QStringList({"ChartPlay", "ChartStop"}));
+    QTest::keyClick(learned<QPushButton>(rig, "ChartPlay"), Qt::Key_Space);
+    QVERIFY(!rig.trainer().lightRunning()); // an empty entry plays nothing and says what to type
+    QVERIFY2(!learned<QLabel>(rig, "ChartReading")->text().isEmpty(), "the view says why nothing plays");
+    // Ctrl+PageDown steps to the quiz, Ctrl+PageUp back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(rig.form.learning()->view(), View::Quiz);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(rig.form.learning()->view(), View::ChartEntries);
 }
 
 void LearningWindowTest::f1OpensTheHelpAtTheViewsTopic_data()
