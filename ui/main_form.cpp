@@ -241,6 +241,8 @@ void MainForm::LoadLearningOnly()
     trainer_->set();
     trainer_->restoreWhiteLamp();
     openLearning(LearningWindow::View::NightChart);
+    // Without the trainer's window, the learning window's close is the program's end (the help goes too).
+    connect(learning_.get(), &LearningWindow::closed, this, &MainForm::exitClick);
 }
 
 void MainForm::goClick()

@@ -91,6 +91,7 @@ private slots:
     void theQuizLabelOpensTheWindowAtTheQuiz();
     void theWindowKeepsItsView();
     void theChartEntriesTakeTheKeyboard();
+    void aloneItsCloseEndsTheProgram();
     void f1OpensTheHelpAtTheViewsTopic_data();
     void f1OpensTheHelpAtTheViewsTopic();
 };
@@ -395,6 +396,22 @@ void LearningWindowTest::theChartEntriesTakeTheKeyboard()
     QCOMPARE(rig.form.learning()->view(), View::Quiz);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(rig.form.learning()->view(), View::ChartEntries);
+}
+
+void LearningWindowTest::aloneItsCloseEndsTheProgram()
+{
+    MainFormRig rig;
+    rig.form.hide();
+    rig.form.LoadLearningOnly();
+    QCOMPARE(rig.form.learning()->view(), View::NightChart);
+    QVERIFY(rig.form.learning()->isVisible());
+    rig.help.calls.clear();
+    activate(*rig.form.learning());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!rig.form.learning()->isVisible());
+    QCOMPARE(rig.programEnds, 1);
+    QCOMPARE(rig.help.calls.size(), 1); // the help window goes with it
+    QCOMPARE(rig.help.calls.first().command, HelpEngine::HELP_QUIT);
 }
 
 void LearningWindowTest::f1OpensTheHelpAtTheViewsTopic_data()

@@ -180,6 +180,7 @@ void LearningWindow::closeEvent(QCloseEvent *event)
     endOwnLight();
     saveSettings();
     event->accept();
+    emit closed();
 }
 
 } // namespace vardelume

@@ -55,6 +55,9 @@ public:
     // Ends what plays here and saves the progress, as the program ends.
     void stop();
 
+signals:
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -33,6 +33,8 @@ const QString Group = QStringLiteral("NightChart");
 NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWidget *parent)
     : QMainWindow(parent), chart_(std::make_unique<NightChart>(clock))
 {
+    if (parent) // a view within the window given
+        setWindowFlags(Qt::Widget);
     setObjectName(QStringLiteral("NightChartWindow"));
     setWindowTitle(tr("Vardelume Night Chart"));
     setAccessibleName(tr("Night chart"));

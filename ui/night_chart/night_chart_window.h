@@ -27,6 +27,7 @@ class NightChartWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // With a parent it is a view within that window, which keeps the place and closes.
     explicit NightChartWindow(Clock &clock, QList<chart::ChartedLight> lights, QWidget *parent = nullptr);
     ~NightChartWindow() override;
 
