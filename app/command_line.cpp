@@ -120,8 +120,9 @@ CommandLine readCommandLine(const QStringList &arguments)
         QCoreApplication::translate(
             "CommandLine",
             "Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a "
-            "window: the cardinal buoy lights, the port traffic signals, a chart panel that plays charted lights "
-            "at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz "
+            "window: the cardinal buoy lights, the port traffic signals, and a learning window with a night chart, "
+            "chart entries played at chart rates with their reading in words, and a quiz on rhythms, marks and "
+            "real lights. The quiz "
             "keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume)."),
         79));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

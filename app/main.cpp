@@ -8,8 +8,6 @@
 #include "engine/real_clock.h"
 #include "help/viewer_help_engine.h"
 #include "ui/main_form.h"
-#include "ui/night_chart/night_chart.h"
-#include "ui/night_chart/night_chart_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -91,14 +89,12 @@ int runTrainer(int argc, char *argv[])
     if (!missing.isEmpty())
         print(stderr, missing);
     vardelume::RealClock clock;
-    if (vardelume::readCommandLine(vardelume::commandLineArguments(argc, argv)).nightChart) {
-        vardelume::NightChartWindow chart(clock, vardelume::storedLights());
-        chart.show();
-        return app.exec();
-    }
     vardelume::ViewerHelpEngine help;
     vardelume::MainForm form(clock, help, folder);
-    form.Load();
+    if (vardelume::readCommandLine(vardelume::commandLineArguments(argc, argv)).nightChart)
+        form.LoadLearningOnly();
+    else
+        form.Load();
     return app.exec();
 }
 

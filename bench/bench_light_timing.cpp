@@ -26,6 +26,7 @@
 #include "help/help_engine.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/text_box.h"
+#include "ui/learning/chart_entries_page.h"
 #include "ui/main_form.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
@@ -276,12 +277,11 @@ int main(int argc, char *argv[])
                measure(form, clock, light), eachOnset);
     }
 
-    // The chart lamp, at chart rates, on the chart panel of the window, its strip following the lamp.
-    form.sidePanels().quizClick();
-    form.sidePanels().finishAnimation();
+    // The chart lamp, at chart rates, in the learning window's chart entries, its strip following the lamp.
+    form.openLearning(LearningWindow::View::ChartEntries);
     focused.activateWindow();
-    ChartLightPlayer player(form.trainer(), clock, *form.findChild<ChartLampView *>(QStringLiteral("QuizLamp")));
-    auto &strip = *form.findChild<PhaseStrip *>(QStringLiteral("ChartStrip"));
+    ChartLightPlayer &player = form.learning()->chartEntries().player();
+    auto &strip = *form.learning()->findChild<PhaseStrip *>(QStringLiteral("ChartStrip"));
     const QList<std::pair<QString, int>> charted = shortRun
         ? QList<std::pair<QString, int>>{{QStringLiteral("UQ.W"), 40}, {QStringLiteral("VQ(6)+LFl.W.10s"), 2},
                                          {QStringLiteral("Fl(3)W.10s"), 3}}

@@ -10,10 +10,11 @@ set(CPACK_PACKAGE_DESCRIPTION
   "colours and its period, and a lamp shows that light in real time. Side\n"
   "panels play the lights of the four cardinal buoys and show the seven port\n"
   "traffic signals with their meaning. A help viewer explains every light.\n"
-  "A chart panel plays a light as a chart or a list of lights prints it, at\n"
-  "the rates of IALA Recommendation E-110, with its reading in words. A quiz\n"
-  "asks the rhythms, the IALA marks and real lights of England and Wales; it\n"
-  "keeps each user's progress in ~/.local/share/vardelume/quiz-progress.json.")
+  "A learning window beside it holds a night chart of the coast, the chart\n"
+  "entries, which play a light as a chart or a list of lights prints it, at\n"
+  "the rates of IALA Recommendation E-110, with its reading in words, and a\n"
+  "quiz on the rhythms, the IALA marks and real lights of England and Wales;\n"
+  "it keeps each user's progress in ~/.local/share/vardelume/quiz-progress.json.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vardelume)

@@ -14,6 +14,8 @@ public:
     static constexpr quint32 HELP_CONTENTS = 3;
     // The program no longer needs the help file; data points to four zero bytes.
     static constexpr quint32 HELP_QUIT = 2;
+    // Open the topic of this name; data points to the name, 8-bit and ending in a zero byte.
+    static constexpr quint32 HELP_KEY = 0x0101;
 
     virtual ~HelpEngine();
 

@@ -37,6 +37,12 @@ void HelpModule::ShowHelpContents()
     Engine.winHelp(HelpOwner, HelpFile().toLocal8Bit(), HelpEngine::HELP_CONTENTS, 0);
 }
 
+void HelpModule::ShowHelpTopic(const QString &topic)
+{
+    const QByteArray key = topic.toLatin1(); // QByteArray ends in a zero byte
+    Engine.winHelp(HelpOwner, HelpFile().toLocal8Bit(), HelpEngine::HELP_KEY, reinterpret_cast<quintptr>(key.constData()));
+}
+
 void HelpModule::CloseHelp()
 {
     Engine.winHelp(HelpOwner, HelpFile().toLocal8Bit(), HelpEngine::HELP_QUIT,

@@ -20,6 +20,8 @@ public:
     void InitHelp(qint32 windowHandle);
     // Asks the engine for the contents page of the help file, for the owner window.
     void ShowHelpContents();
+    // Asks the engine for one topic of the help file (its section id), for the owner window.
+    void ShowHelpTopic(const QString &topic);
     // Tells the engine that the program no longer needs the help file; sent even if help never opened.
     void CloseHelp();
 

@@ -61,6 +61,12 @@ void HelpPageBrowser::showContents()
     setSource(topicUrl(HelpTopics::ContentsId));
 }
 
+void HelpPageBrowser::showTopic(const QString &id)
+{
+    if (Topics.contains(id))
+        setSource(topicUrl(id));
+}
+
 QString HelpPageBrowser::currentTopic() const
 {
     return topicOf(source());

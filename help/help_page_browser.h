@@ -20,6 +20,8 @@ public:
     void setTopics(const HelpTopics &topics);
     // Moves to the contents page (a step in the history unless it is already shown).
     void showContents();
+    // Shows one topic; nothing changes for an id the topics do not hold.
+    void showTopic(const QString &id);
     // The name of the topic on show.
     QString currentTopic() const;
 

@@ -74,6 +74,11 @@ void HelpViewer::showContents(const QString &helpFile)
     Browser->showContents();
 }
 
+void HelpViewer::showTopic(const QString &id)
+{
+    Browser->showTopic(id);
+}
+
 HelpPageBrowser *HelpViewer::browser() const
 {
     return Browser;

@@ -21,6 +21,8 @@ public:
     // Reads the help file afresh and shows its contents page; a file that cannot be used is reported on
     // that page instead.
     void showContents(const QString &helpFile);
+    // Shows the topic of this id; the contents page stays for an id the help does not hold.
+    void showTopic(const QString &id);
 
     HelpPageBrowser *browser() const;
 

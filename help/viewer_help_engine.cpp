@@ -14,12 +14,17 @@ ViewerHelpEngine::~ViewerHelpEngine()
     delete Viewer;
 }
 
-void ViewerHelpEngine::winHelp(qint32 owner, const QByteArray &helpFile, quint32 command, quintptr)
+void ViewerHelpEngine::winHelp(qint32 owner, const QByteArray &helpFile, quint32 command, quintptr data)
 {
-    if (command == HELP_CONTENTS)
+    if (command == HELP_CONTENTS) {
         showContents(owner, QString::fromLocal8Bit(helpFile));
-    else if (command == HELP_QUIT)
+    } else if (command == HELP_KEY) {
+        showContents(owner, QString::fromLocal8Bit(helpFile));
+        if (data)
+            Viewer->showTopic(QString::fromLatin1(reinterpret_cast<const char *>(data)));
+    } else if (command == HELP_QUIT) {
         quit();
+    }
 }
 
 HelpViewer *ViewerHelpEngine::viewer() const

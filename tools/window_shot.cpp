@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs a window of the trainer for the README and the metainfo: window_shot OUT.png [VIEW]
-// VIEW: lights (a grouped light playing; the default), cardinal, traffic, chart (a charted light playing),
-// quiz (a question of the marks deck), about or legals.
+// VIEW: lights (a grouped light playing; the default), cardinal, traffic, chart (the learning window, a
+// charted light playing), quiz (the learning window at the quiz), about or legals.
 // Runs on the offscreen platform; the picture is the window's own rendering, not a desktop screenshot.
 
 #include "engine/real_clock.h"
@@ -12,12 +12,13 @@
 #include "ui/legals_form.h"
 #include "ui/main_form.h"
 #include "ui/port_traffic/port_traffic_panel.h"
-#include "ui/quiz/chart_entry_view.h"
-#include "ui/quiz/quiz_panel.h"
+#include "ui/learning/chart_entries_page.h"
+#include "ui/learning/learning_window.h"
 #include "ui/side_panels.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -58,16 +59,15 @@ QWidget *showView(vardelume::MainForm &form, const QString &view)
         return &form;
     }
     if (view == u"chart" || view == u"quiz") {
-        form.sidePanels().quizClick();
-        form.sidePanels().finishAnimation();
-        vardelume::QuizPanel &panel = form.quizPanel();
-        if (view == u"quiz") {
-            panel.setMode(vardelume::QuizPanel::Mode::Marks);
-        } else {
-            form.findChild<vardelume::TextBox *>(QStringLiteral("ChartEntry"))->setText(QStringLiteral("Fl(2+1)G.10s15m7M"));
-            panel.chartView().playEntry();
+        using View = vardelume::LearningWindow::View;
+        form.openLearning(view == u"quiz" ? View::Quiz : View::ChartEntries);
+        vardelume::LearningWindow &learning = *form.learning();
+        if (view == u"chart") {
+            learning.findChild<QLineEdit *>(QStringLiteral("ChartEntry"))->setText(QStringLiteral("Fl(2+1)G.10s15m7M"));
+            learning.chartEntries().playEntry();
         }
-        return &form;
+        QCoreApplication::sendPostedEvents(); // the layout follows the words just set
+        return &learning;
     }
     if (view == u"about") {
         form.aboutClick();

@@ -19,10 +19,8 @@
 #include "ui/information_windows.h"
 #include "ui/main_form_layout.h"
 #include "ui/port_traffic/port_traffic_panel.h"
-#include "ui/quiz/quiz_panel.h"
 #include "ui/side_panel_slot.h"
 #include "ui/night_chart/night_chart.h"
-#include "ui/night_chart/night_chart_window.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -70,10 +68,8 @@ MainForm::MainForm(Clock &clock, HelpEngine &helpEngine, QString programFolder, 
                                  [&lights] { return lights.QuickTime; }},
         clock_);
     cardinalPanel_ = std::make_unique<CardinalPanel>(*this, *trainer_);
-    quizPanel_ = std::make_unique<QuizPanel>(*this, *trainer_, clock_, ProgressStore::defaultPath());
-    sidePanels_ = std::make_unique<SidePanels>(*this, ViewLabels{*lights_, *portTraffic_, *cardinals_, *quiz_},
-                                               cardinalPanel_->frame(), portTrafficPanel_->frame(),
-                                               quizPanel_->frame());
+    sidePanels_ = std::make_unique<SidePanels>(*this, ViewLabels{*lights_, *portTraffic_, *cardinals_},
+                                               cardinalPanel_->frame(), portTrafficPanel_->frame());
     hint_ = new CharacteristicHint(this);
     connectCommands();
     connectKeys();
@@ -137,7 +133,7 @@ void MainForm::connectCommands()
     connect(lights_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::lightsClick);
     connect(portTraffic_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::portTrafficClick);
     connect(cardinals_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::cardinalsClick);
-    connect(quiz_, &CommandLabel::clicked, sidePanels_.get(), &SidePanels::quizClick);
+    connect(quiz_, &CommandLabel::clicked, this, &MainForm::quizClick);
     connect(&cardinalPanel_->danger(), &PictureControl::clicked, this, &MainForm::dangerClick);
     // The north topmark (Image1) leads nowhere: a click on it does nothing.
     for (TextBox *field : {text1_, colour_, text2_})
@@ -155,17 +151,28 @@ void MainForm::connectKeys()
     key(QKeySequence(Qt::CTRL | Qt::Key_M), &MainForm::nightChartClick);
 }
 
-// The fields, the commands of the column, the repeat choice, the panel labels, the pictures, then what the
-// open panel holds; a hidden panel's controls are passed over.
 void MainForm::nightChartClick()
 {
-    if (!nightChart_)
-        nightChart_ = std::make_unique<NightChartWindow>(clock_, storedLights());
-    nightChart_->show();
-    nightChart_->raise();
-    nightChart_->activateWindow();
+    openLearning(LearningWindow::View::NightChart);
 }
 
+void MainForm::quizClick()
+{
+    quiz_->setBorder(false);
+    openLearning(LearningWindow::View::Quiz);
+    quiz_->setBorder(true);
+}
+
+void MainForm::openLearning(LearningWindow::View view)
+{
+    if (!learning_)
+        learning_ = std::make_unique<LearningWindow>(*trainer_, clock_, storedLights(), ProgressStore::defaultPath(),
+                                                     [this](const QString &topic) { help_.ShowHelpTopic(topic); });
+    learning_->open(view);
+}
+
+// The fields, the commands of the column, the repeat choice, the panel labels, the pictures, then what the
+// open panel holds; a hidden panel's controls are passed over.
 void MainForm::setTabOrder()
 {
     QList<QWidget *> order = {text1_, colour_, text2_, go_, repeat_, clear_};
@@ -174,7 +181,6 @@ void MainForm::setTabOrder()
     order += {lights_, portTraffic_, cardinals_, quiz_, helpPicture_, aboutPicture_, exitPicture_};
     order += cardinalPanel_->focusStops();
     order += portTrafficPanel_->focusStops();
-    order += quizPanel_->focusStops();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -196,8 +202,8 @@ void MainForm::nameControls()
     portTraffic_->setToolTip(tr("Opens the port traffic signals"));
     cardinals_->setAccessibleName(tr("Cardinal buoy lights"));
     cardinals_->setToolTip(tr("Opens the cardinal buoy lights"));
-    quiz_->setAccessibleName(tr("Chart lights and quiz"));
-    quiz_->setToolTip(tr("Plays charted lights at chart rates, and asks you to name lights and marks"));
+    quiz_->setAccessibleName(tr("Quiz and chart lights"));
+    quiz_->setToolTip(tr("Opens the learning window at the quiz; charted lights and the night chart are beside it"));
     go_->setToolTip(tr("Plays the light (Enter)"));
     repeat_->setToolTip(tr("Plays the light again"));
     clear_->setToolTip(tr("Empties the fields"));
@@ -227,6 +233,16 @@ void MainForm::Load()
     help_.InitHelp(helpOwnerHandle(this));
     trainer_->set();
     trainer_->restoreWhiteLamp();
+}
+
+void MainForm::LoadLearningOnly()
+{
+    help_.InitHelp(helpOwnerHandle(this));
+    trainer_->set();
+    trainer_->restoreWhiteLamp();
+    openLearning(LearningWindow::View::NightChart);
+    // Without the trainer's window, the learning window's close is the program's end (the help goes too).
+    connect(learning_.get(), &LearningWindow::closed, this, &MainForm::exitClick);
 }
 
 void MainForm::goClick()
@@ -305,7 +321,8 @@ void MainForm::endProgram()
     trainer_->endLight();
     sidePanels_->stop();
     portTrafficPanel_->stop();
-    quizPanel_->stop();
+    if (learning_)
+        learning_->stop();
     endProgram_();
 }
 

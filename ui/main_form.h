@@ -2,6 +2,7 @@
 #pragma once
 
 #include "help/help_module.h"
+#include "ui/learning/learning_window.h"
 #include "ui/side_panels.h"
 
 #include <QWidget>
@@ -21,10 +22,8 @@ class CommandLabel;
 class Controls;
 class HelpEngine;
 class InformationWindows;
-class NightChartWindow;
 class PictureControl;
 class PortTrafficPanel;
-class QuizPanel;
 class TextBox;
 class Trainer;
 
@@ -40,6 +39,9 @@ public:
 
     // The start-up: shows the window narrow, focus in the characteristic, help ready, white lamp loaded.
     void Load();
+    // The learning window alone at the night chart, this window unseen behind it: the light core and the
+    // help ready as Load makes them. The program ends with the learning window.
+    void LoadLearningOnly();
 
     int widthTwips() const override { return widthTwips_; }
     // The one place the window's width is set; every width set is told by widthSet.
@@ -54,7 +56,6 @@ public:
     Clock &clock() override { return clock_; }
     SidePanels &sidePanels() { return *sidePanels_; }
     PortTrafficPanel &portTrafficPanel() { return *portTrafficPanel_; }
-    QuizPanel &quizPanel() { return *quizPanel_; }
     // How the program ends at once (Exit, the danger picture); tests replace it.
     void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
     void endProgram();
@@ -65,9 +66,13 @@ public:
     void exitClick();
     void helpClick();
     void aboutClick();
-    // Ctrl+M: the night chart, opened once and raised after; its lights play beside the window's one light.
+    // Ctrl+M: the learning window at the night chart, made once and raised after; its lights play beside
+    // the window's one light.
     void nightChartClick();
-    NightChartWindow *nightChart() const { return nightChart_.get(); }
+    // The Quiz label: the learning window at the quiz.
+    void quizClick();
+    void openLearning(LearningWindow::View view);
+    LearningWindow *learning() const { return learning_.get(); }
     // The danger in the middle of the cardinal buoys ends the program at once, without closing the help.
     void dangerClick();
     // Escape: the light that plays ends as at its end (its closing actions run); the fields keep their text.
@@ -92,11 +97,10 @@ private:
     std::unique_ptr<Trainer> trainer_;
     std::unique_ptr<CardinalPanel> cardinalPanel_;
     std::unique_ptr<PortTrafficPanel> portTrafficPanel_;
-    std::unique_ptr<QuizPanel> quizPanel_;
     std::unique_ptr<SidePanels> sidePanels_;
     std::function<void()> endProgram_;
     std::unique_ptr<InformationWindows> information_;
-    std::unique_ptr<NightChartWindow> nightChart_;
+    std::unique_ptr<LearningWindow> learning_;
     CharacteristicHint *hint_ = nullptr;
     int widthTwips_ = 0;
 

@@ -7,15 +7,13 @@
 
 namespace vardelume {
 
-SidePanels::SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame,
-                       QWidget &quizFrame)
+SidePanels::SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame)
     : form_(form), frames_(form.clock()), lights_(&labels.Lights), portTraffic_(&labels.PortTraffic),
-      cardinals_(&labels.Cardinals), quiz_(&labels.Quiz), cardFrame_(&cardFrame), portFrame_(&portFrame),
-      quizFrame_(&quizFrame)
+      cardinals_(&labels.Cardinals), cardFrame_(&cardFrame), portFrame_(&portFrame)
 {
-    // The view that shows is the one chosen of the four; each draws its border from that.
+    // The view that shows is the one chosen of the three; each draws its border from that.
     auto *views = new QButtonGroup(this);
-    for (CommandLabel *label : {lights_, portTraffic_, cardinals_, quiz_}) {
+    for (CommandLabel *label : {lights_, portTraffic_, cardinals_}) {
         label->setCheckable(true);
         views->addButton(label);
     }
@@ -30,7 +28,7 @@ void SidePanels::showCurrent(CommandLabel *current)
 
 void SidePanels::showFrame(QWidget *shown)
 {
-    for (QWidget *frame : {portFrame_, cardFrame_, quizFrame_})
+    for (QWidget *frame : {portFrame_, cardFrame_})
         if (frame != shown)
             frame->setVisible(false);
     if (shown)
@@ -52,13 +50,6 @@ void SidePanels::portTrafficClick()
         showFrame(portFrame_);
         portFrame_->setEnabled(true);
     });
-}
-
-void SidePanels::quizClick()
-{
-    finishAnimation();
-    showCurrent(quiz_);
-    widen([this] { showFrame(quizFrame_); });
 }
 
 void SidePanels::lightsClick()

@@ -38,10 +38,9 @@ struct ViewLabels
     CommandLabel &Lights;
     CommandLabel &PortTraffic;
     CommandLabel &Cardinals;
-    CommandLabel &Quiz;
 };
 
-// The views of the window (plain, port traffic, cardinal buoys, chart lights and quiz) and the width
+// The views of the window (plain, port traffic, cardinal buoys) and the width
 // animation between them. Opening a panel snaps the window back to narrow and widens it in steps of 10 twips; the plain view
 // narrows it in steps of 15. The steps follow each other on a step clock of their own, so a light goes on
 // playing while the width changes, and the event loop is never nested.
@@ -50,7 +49,7 @@ class SidePanels : public QObject
     Q_OBJECT
 
 public:
-    SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame, QWidget &quizFrame);
+    SidePanels(SidePanelWindow &form, ViewLabels labels, QWidget &cardFrame, QWidget &portFrame);
     ~SidePanels() override;
 
     void lightsClick();
@@ -58,7 +57,6 @@ public:
     void showLights() { showCurrent(lights_); }
     void portTrafficClick();
     void cardinalsClick();
-    void quizClick();
 
     bool animating() const { return animation_.running; }
     // Ends the animation that runs at once: its last width, then what follows it.
@@ -99,10 +97,8 @@ private:
     CommandLabel *lights_;
     CommandLabel *portTraffic_;
     CommandLabel *cardinals_;
-    CommandLabel *quiz_;
     QWidget *cardFrame_;
     QWidget *portFrame_;
-    QWidget *quizFrame_;
 };
 
 } // namespace vardelume

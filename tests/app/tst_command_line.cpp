@@ -163,7 +163,7 @@ void TestCommandLine::helpListsTheOptionsButNotQtsOwn()
     QVERIFY(line.helpText.contains(QStringLiteral("--lights-from <position>")));
     QVERIFY(line.helpText.contains(QStringLiteral("--list <file>")));
     QVERIFY(!line.helpText.contains(QStringLiteral("platform")));
-    for (const char *part : {"chart panel", "quiz", "quiz-progress.json"})
+    for (const char *part : {"learning window", "quiz", "quiz-progress.json"})
         QVERIFY2(line.helpText.contains(QLatin1String(part)), part);
     for (const QString &text : line.helpText.split(u'\n'))
         QVERIFY2(text.size() <= 80, qPrintable(text));

@@ -3,7 +3,7 @@
 #include <QTest>
 
 // The texts installed beside the program (the manual page, the package description, the metainfo) say
-// what the trainer holds: the chart panel, the quiz and the file where the quiz keeps a learner's progress.
+// what the trainer holds: the learning window, the quiz and the file where the quiz keeps a learner's progress.
 class TestInstalledTexts : public QObject
 {
     Q_OBJECT
@@ -18,13 +18,13 @@ void TestInstalledTexts::describeWhatTheTrainerHolds_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("phrase");
     const QList<std::pair<const char *, const char *>> rows = {
-        {"desktop/vardelume.1", "chart panel"},
+        {"desktop/vardelume.1", "learning window"},
         {"desktop/vardelume.1", "the quiz, with three decks"},
         {"desktop/vardelume.1", "quiz\\-progress.json"},
-        {"cmake/package.cmake", "A chart panel plays a light"},
-        {"cmake/package.cmake", "A quiz"},
+        {"cmake/package.cmake", "A learning window"},
+        {"cmake/package.cmake", "quiz on the rhythms"},
         {"cmake/package.cmake", "quiz-progress.json"},
-        {"desktop/org.example.tarrowby.Vardelume.metainfo.xml.in", "A chart panel"},
+        {"desktop/org.example.tarrowby.Vardelume.metainfo.xml.in", "A learning window"},
         {"desktop/org.example.tarrowby.Vardelume.metainfo.xml.in", "A quiz on the rhythms of lights"},
         {"desktop/org.example.tarrowby.Vardelume.metainfo.xml.in", "quiz progress, kept between runs"},
     };

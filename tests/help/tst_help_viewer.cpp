@@ -69,6 +69,8 @@ private slots:
     void escapeClosesTheWindow();
     void unusableHelpFileIsReportedInTheWindow_data();
     void unusableHelpFileIsReportedInTheWindow();
+    void aKeyOpensItsTopic_data();
+    void aKeyOpensItsTopic();
 
 private:
     void contents(const QString &path);
@@ -302,6 +304,24 @@ void HelpViewerTest::unusableHelpFileIsReportedInTheWindow()
     contents(HelpFile);
     QVERIFY(browser()->toPlainText().contains(QStringLiteral("Flashing lights")));
     QVERIFY(!button(Engine->viewer(), "Back")->isEnabled());
+}
+
+void HelpViewerTest::aKeyOpensItsTopic_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a topic") << QByteArray("fixed") << QStringLiteral("fixed");
+    QTest::newRow("no such topic") << QByteArray("nowhere") << QStringLiteral("contents");
+}
+
+void HelpViewerTest::aKeyOpensItsTopic()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, shown);
+    Engine->winHelp(helpOwnerHandle(Owner), HelpFile.toLocal8Bit(), HelpEngine::HELP_KEY,
+                    reinterpret_cast<quintptr>(key.constData()));
+    QVERIFY(Engine->viewer()->isVisible());
+    QCOMPARE(browser()->currentTopic(), shown);
 }
 
 QTEST_MAIN(HelpViewerTest)

@@ -27,11 +27,14 @@ public:
         QByteArray file;
         quint32 command;
     };
-    void winHelp(qint32 owner, const QByteArray &file, quint32 command, quintptr) override
+    void winHelp(qint32 owner, const QByteArray &file, quint32 command, quintptr data) override
     {
         calls.append({owner, file, command});
+        if (command == HELP_KEY)
+            topics.append(QByteArray(reinterpret_cast<const char *>(data)));
     }
     QList<Call> calls;
+    QList<QByteArray> topics; // of HELP_KEY
 };
 
 // The main window on the virtual clock, started up, with its lamp pictures from the build's program folder.

@@ -65,9 +65,6 @@ void KeyboardTest::tabWalksTheCommandsThenTheOpenPanel_data()
     QTest::newRow("port traffic") << "PortTraffic"
                                   << QStringList{"Image10", "Image22", "Image25", "Image28", "Image31", "Image34",
                                                  "Image38"};
-    QTest::newRow("chart lights") << "Quiz"
-                                  << QStringList{"QuizChart", "QuizRhythms", "QuizMarks", "QuizLights", "ChartEntry",
-                                                 "ChartPlay", "ChartStop"};
 }
 
 void KeyboardTest::tabWalksTheCommandsThenTheOpenPanel()

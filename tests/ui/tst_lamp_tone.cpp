@@ -179,12 +179,18 @@ void LampToneTest::lampDescribesWhatItShows()
     QFETCH(Phase, phase);
     QFETCH(QString, description);
     ChartLampView lamp;
-    if (!entry.isEmpty()) {
+    if (entry.isEmpty()) {
+        lamp.showPhase(phase);
+    } else {
+        // Each lamp shows its own phase as the player hands them: lit, or the dark after it.
         const auto read = chart::readChartEntry(entry);
         QVERIFY2(read.entry, qPrintable(entry));
         lamp.setLamps(*read.entry);
+        QList<Phase> shown;
+        for (const QList<Phase> &phases : phasesOfLamps(*read.entry))
+            shown << phases.value(phase.lit() ? 0 : 1, dark(500));
+        lamp.showPhases(shown);
     }
-    lamp.showPhase(phase);
     QCOMPARE(lamp.accessibleDescription(), description);
 }
 
@@ -207,8 +213,12 @@ void LampToneTest::lampsOfSeveralColoursEachShowTheirOwn()
 {
     ChartLampView lamp;
     lamp.resize(40, 80);
-    lamp.setLamps(*chart::readChartEntry(QStringLiteral("F.GR(vert)")).entry);
-    lamp.showPhase(lit(Colour::Green, 500));
+    const chart::ChartEntry entry = *chart::readChartEntry(QStringLiteral("F.GR(vert)")).entry;
+    lamp.setLamps(entry);
+    QList<Phase> shown;
+    for (const QList<Phase> &phases : phasesOfLamps(entry))
+        shown << phases.first();
+    lamp.showPhases(shown);
     QImage image(lamp.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     lamp.render(&image);

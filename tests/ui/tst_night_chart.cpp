@@ -259,14 +259,15 @@ void NightChartTest::ctrlMOpensItOnceBesideTheLightThatPlays()
     QTest::keyClick(rig.text1(), Qt::Key_M, Qt::ControlModifier);
     testing::activate(rig.form);
     QTest::keyClick(rig.text1(), Qt::Key_M, Qt::ControlModifier);
-    QVERIFY(rig.form.nightChart());
-    QVERIFY(rig.form.nightChart()->isVisible());
-    QCOMPARE(rig.form.nightChart()->windowTitle(), u"Vardelume Night Chart"_qs);
+    QVERIFY(rig.form.learning());
+    QVERIFY(rig.form.learning()->isVisible());
+    QCOMPARE(rig.form.learning()->view(), LearningWindow::View::NightChart);
+    QCOMPARE(rig.form.learning()->windowTitle(), u"Vardelume Learning"_qs);
     const auto windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                           [](QWidget *w) { return w->objectName() == u"NightChartWindow"_qs; }),
+                           [](QWidget *w) { return w->objectName() == u"LearningWindow"_qs; }),
              1);
-    QVERIFY(rig.form.nightChart()->chart().count() > 900); // the list of lights stored with the program
+    QVERIFY(rig.form.learning()->nightChart().chart().count() > 900); // the list of lights stored with the program
     // The trainer's lamp goes on with its own light, beside the chart's many.
     QVERIFY(rig.flash()->isVisible());
     rig.clock.advance(500);

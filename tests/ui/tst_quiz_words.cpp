@@ -4,7 +4,6 @@
 #include "quiz/marks.h"
 #include "quiz/mistakes.h"
 #include "quiz/quiz_session.h" // standardDecks
-#include "ui/quiz/quiz_panel_layout.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -81,10 +80,6 @@ void QuizWordsTest::everyWordOfTheQuizReachesTheTranslator()
 {
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
-    QStringList captions;
-    for (const ControlSpec &spec : quizPanelLayout())
-        if (!spec.text.isEmpty())
-            captions << spec.text;
     for (const auto &deck : standardDecks()) {
         deck->title();
         const QStringList cards = deck->cards();
@@ -115,8 +110,6 @@ void QuizWordsTest::everyWordOfTheQuizReachesTheTranslator()
     }
     QCoreApplication::removeTranslator(&recorder);
 
-    QVERIFY(captions.contains(u"Reset"));
-    QVERIFY(recorder.asked.contains({QStringLiteral("vardelume::QuizPanel"), QStringLiteral("Reset")}));
     const QSet<Word> given = wordsForTheTranslator({QStringLiteral("quiz"), QStringLiteral("chart"), QStringLiteral("ui")});
     QVERIFY(!given.isEmpty());
     QStringList lost;

@@ -64,20 +64,21 @@ void SidePanelsTest::theChosenViewAndARunningCommandAreTwoStates()
     rig.type(QStringLiteral("Fl"), QStringLiteral("r"), QStringLiteral("4"));
     rig.click("Go");
     QVERIFY(!rig.label("Go")->hasBorder()); // it runs
-    openPanel(rig, "Quiz");
+    openPanel(rig, "Cardinals");
     QVERIFY(!rig.label("Go")->hasBorder());
-    rig.click("QuizMarks"); // the chart lamp's light ends the main one
+    rig.click("CardN"); // the cardinal lamp's light ends the main one
     QVERIFY(rig.label("Go")->hasBorder());
     for (const char *name : {"Lights", "PortTraffic", "Cardinals", "Quiz"})
-        QCOMPARE(rig.label(name)->hasBorder(), QLatin1String(name) != u"Quiz");
-    for (const char *name : {"QuizChart", "QuizRhythms", "QuizMarks", "QuizLights"})
-        QCOMPARE(rig.label(name)->hasBorder(), QLatin1String(name) != u"QuizMarks");
-    // A click on the chosen view keeps it chosen.
-    rig.click("QuizMarks");
-    QVERIFY(!rig.label("QuizMarks")->hasBorder());
-    rig.click("Quiz");
+        QCOMPARE(rig.label(name)->hasBorder(), QLatin1String(name) != u"Cardinals");
+    // A click on the chosen view keeps it chosen; the Quiz label opens a window and chooses no view.
+    rig.click("Cardinals");
     finishAnimation(rig);
-    QVERIFY(!rig.label("Quiz")->hasBorder());
+    QVERIFY(!rig.label("Cardinals")->hasBorder());
+    rig.click("Quiz");
+    QVERIFY(!rig.form.sidePanels().animating());
+    QVERIFY(rig.label("Quiz")->hasBorder());
+    QVERIFY(!rig.label("Cardinals")->hasBorder());
+    QVERIFY(rig.get<QWidget>("CardFrame")->isVisible());
 }
 
 void SidePanelsTest::panelsStartHidden()

@@ -481,7 +481,7 @@ void QuizPage::playQuestion()
         return;
     lampState_->clear();
     lamp_.setLamps(q.light);
-    player_.play(chart::phasesOfOnePeriod(q.light, q.sector), answered ? rightStrip_ : nullptr,
+    player_.playLamps(phasesOfLamps(q.light, q.sector), answered ? rightStrip_ : nullptr,
                  answered ? 1 : ChartLightPlayer::Endless);
 }
 
@@ -490,7 +490,7 @@ void QuizPage::playMine()
     if (!mine_)
         return;
     lamp_.setLamps(*mine_);
-    player_.play(chart::phasesOfOnePeriod(*mine_, mineSector()), mineStrip_, 1);
+    player_.playLamps(phasesOfLamps(*mine_, mineSector()), mineStrip_, 1);
 }
 
 void QuizPage::stopLamp()

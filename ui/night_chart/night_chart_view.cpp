@@ -6,9 +6,11 @@
 #include "ui/night_chart/chart_drawing.h"
 #include "ui/night_chart/night_chart.h"
 
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -63,6 +65,7 @@ NightChartView::NightChartView(NightChart &chart, QWidget *parent) : QWidget(par
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 150);
+    chart_.setInView({}); // until it is shown
     connect(&chart_, &NightChart::lightsChanged, this, &NightChartView::lightsChanged);
     connect(&chart_, &NightChart::sightChanged, this, [this] {
         placeLights(); // the lights may be others than those placed
@@ -181,10 +184,23 @@ void NightChartView::viewMoved()
     const QRectF visible = viewport_.visibleChart();
     // A light just outside the view still reaches into it with its flare.
     const double margin = 40 / viewport_.pixelsPerDegree();
-    chart_.setInView(chart_.lightsIn(visible.adjusted(-margin, -margin, margin, margin)));
+    // A chart nobody sees times no light (behind another view of the learning window).
+    chart_.setInView(isVisible() ? chart_.lightsIn(visible.adjusted(-margin, -margin, margin, margin)) : QList<int>{});
     placeLights();
     update();
     emit viewportChanged();
+}
+
+void NightChartView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    viewMoved();
+}
+
+void NightChartView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    chart_.setInView({});
 }
 
 void NightChartView::placeLights()

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -32,6 +33,8 @@ const QString Group = QStringLiteral("NightChart");
 NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWidget *parent)
     : QMainWindow(parent), chart_(std::make_unique<NightChart>(clock))
 {
+    if (parent) // a view within the window given
+        setWindowFlags(Qt::Widget);
     setObjectName(QStringLiteral("NightChartWindow"));
     setWindowTitle(tr("Vardelume Night Chart"));
     setAccessibleName(tr("Night chart"));
@@ -43,7 +46,11 @@ NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWi
     refreshList();
 }
 
-NightChartWindow::~NightChartWindow() = default;
+// The chart view lets go of the chart's lights as it is hidden, while the chart is still there.
+NightChartWindow::~NightChartWindow()
+{
+    hide();
+}
 
 void NightChartWindow::buildPanes()
 {
@@ -75,12 +82,21 @@ void NightChartWindow::buildPanes()
 
     auto *side = new QSplitter(Qt::Vertical, this);
     side->setObjectName(QStringLiteral("sideSplitter"));
-    side->addWidget(pane_);
+    // The pane's words wrap; at a small size they scroll rather than squeeze into one another.
+    auto *paneScroll = new QScrollArea(this);
+    paneScroll->setObjectName(QStringLiteral("lightPaneScroll"));
+    paneScroll->setWidget(pane_);
+    paneScroll->setWidgetResizable(true);
+    paneScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paneScroll->setFrameShape(QFrame::NoFrame);
+    side->addWidget(paneScroll);
     side->addWidget(table_);
+    side->setChildrenCollapsible(false);
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("chartSplitter"));
     split->addWidget(view_);
     split->addWidget(side);
+    split->setChildrenCollapsible(false);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     setCentralWidget(split);
@@ -138,10 +154,12 @@ void NightChartWindow::buildTools()
     whole->setObjectName(QStringLiteral("wholeCoast"));
     whole->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(whole, &QAction::triggered, view_, &NightChartView::showAllLights);
-    QAction *close = new QAction(tr("Close"), this);
-    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    if (isWindow()) { // within the learning window, that window closes
+        QAction *close = new QAction(tr("Close"), this);
+        close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+        connect(close, &QAction::triggered, this, &QWidget::close);
+        addAction(close);
+    }
     QAction *findKey = new QAction(this);
     findKey->setShortcut(QKeySequence::Find);
     connect(findKey, &QAction::triggered, find_, [this] { find_->setFocus(); find_->selectAll(); });
@@ -228,7 +246,8 @@ void NightChartWindow::restoreSettings()
 {
     QSettings settings;
     settings.beginGroup(Group);
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    if (isWindow())
+        restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     if (settings.contains(QStringLiteral("scale"))) {
         ChartViewport viewport = view_->viewport();
         viewport.setCentre(settings.value(QStringLiteral("centre")).toPointF());
@@ -248,7 +267,8 @@ void NightChartWindow::saveSettings() const
 {
     QSettings settings;
     settings.beginGroup(Group);
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    if (isWindow())
+        settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("centre"), view_->viewport().centre());
     settings.setValue(QStringLiteral("scale"), view_->viewport().pixelsPerDegree());
     if (const auto vessel = chart_->vessel())

@@ -20,12 +20,14 @@ class NightChartView;
 
 // "Vardelume Night Chart": the coast of the list with every light flashing at its place, the vessel and
 // what it sees, the light selected in a pane, and the lights in view as a list. It keeps its size, place,
-// view and vessel between runs. Its lights run on their own scene, beside the trainer's one light.
+// view and vessel between runs. It stands as a window of its own, or as the chart view of the learning
+// window. Its lights run on their own scene, beside the trainer's one light.
 class NightChartWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // With a parent it is a view within that window, which keeps the place and closes.
     explicit NightChartWindow(Clock &clock, QList<chart::ChartedLight> lights, QWidget *parent = nullptr);
     ~NightChartWindow() override;
 
@@ -38,6 +40,8 @@ public:
     bool placeVessel(const QString &position);
     // Selects the first light whose name or number holds `text`, the next one at each repeat.
     void findLight(const QString &text);
+    // Keeps the view, the vessel and the choices (and as a window of its own, its place) for the next run.
+    void saveSettings() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -49,7 +53,6 @@ private:
     void showSelectionInTable(int light);
     void tableSelectionChanged();
     void restoreSettings();
-    void saveSettings() const;
 
     std::unique_ptr<NightChart> chart_;
     NightChartView *view_ = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/quiz/chart_lamp.h"
 
+#include "ui/controls/colours.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QRadialGradient>
@@ -25,27 +27,36 @@ QColor colourOnScreen(chart::Colour colour)
     return Qt::white;
 }
 
-void paintLamp(QPainter &painter, const QRectF &area, std::optional<QColor> light)
+LampLight lampLight(const chart::Phase &phase)
+{
+    return {phase.colour ? std::optional(colourOnScreen(*phase.colour)) : std::nullopt, phase.lit() && phase.brighter};
+}
+
+void paintLamp(QPainter &painter, const QRectF &area, LampLight lamp)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const QPointF centre = area.center();
     const qreal radius = std::min(area.width(), area.height()) / 2;
-    if (light) {
+    if (const std::optional<QColor> light = lamp.colour) {
+        // The brighter flash: a halo to the lamp's edge, denser, round a core half as wide again.
+        const qreal haloRadius = radius * (lamp.brighter ? 1.0 : 0.75);
+        const qreal coreRadius = radius * (lamp.brighter ? 0.4 : 0.27);
         QColor clear = *light;
         clear.setAlpha(0);
-        QRadialGradient halo(centre, radius);
+        QRadialGradient halo(centre, haloRadius);
         halo.setColorAt(0.0, *light);
-        halo.setColorAt(0.35, QColor(light->red(), light->green(), light->blue(), 150));
+        halo.setColorAt(lamp.brighter ? 0.55 : 0.35, QColor(light->red(), light->green(), light->blue(), lamp.brighter ? 210 : 150));
         halo.setColorAt(1.0, clear);
         painter.setBrush(halo);
-        painter.drawEllipse(centre, radius, radius);
-        QRadialGradient core(centre, radius * 0.3);
+        painter.drawEllipse(centre, haloRadius, haloRadius);
+        QRadialGradient core(centre, coreRadius);
         core.setColorAt(0.0, Qt::white);
+        core.setColorAt(lamp.brighter ? 0.6 : 0.0, Qt::white);
         core.setColorAt(1.0, *light);
         painter.setBrush(core);
-        painter.drawEllipse(centre, radius * 0.3, radius * 0.3);
+        painter.drawEllipse(centre, coreRadius, coreRadius);
     } else {
         QRadialGradient glass(centre - QPointF(radius * 0.1, radius * 0.1), radius * 0.3);
         glass.setColorAt(0.0, QColor(70, 78, 96));
@@ -59,35 +70,45 @@ void paintLamp(QPainter &painter, const QRectF &area, std::optional<QColor> ligh
 ChartLampView::ChartLampView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    describe({});
+    describe({chart::Phase{}});
 }
 
 void ChartLampView::showPhase(const chart::Phase &phase)
 {
-    describe(phase);
-    const std::optional<QColor> light = phase.colour ? std::optional(colourOnScreen(*phase.colour)) : std::nullopt;
-    if (light == light_)
+    showPhases({phase});
+}
+
+void ChartLampView::showPhases(const QList<chart::Phase> &perLamp)
+{
+    QList<LampLight> lights;
+    for (const chart::Phase &phase : perLamp)
+        lights << lampLight(phase);
+    if (lights.isEmpty())
+        lights << LampLight{};
+    describe(perLamp.isEmpty() ? QList<chart::Phase>{chart::Phase{}} : perLamp);
+    if (lights == lights_)
         return;
-    light_ = light;
+    lights_ = lights;
     update();
 }
 
-// The words are the phases' own, under the chart's context, so that they read as the phases in words do.
-void ChartLampView::describe(const chart::Phase &phase)
+// What a screen reader hears the lamp show: "white", "dark", "green and red" for lamps of several colours,
+// "white, brighter". The words are the phases' own, under the chart's context, as the phases in words read.
+void ChartLampView::describe(const QList<chart::Phase> &perLamp)
 {
-    QString words;
-    if (!phase.lit()) {
-        words = QCoreApplication::translate("vardelume::Phases", "dark");
-    } else if (lampColours_.isEmpty()) {
-        words = chart::colourWord(*phase.colour);
-    } else {
-        QStringList names;
-        for (chart::Colour colour : std::as_const(lampColours_))
-            names << chart::colourWord(colour);
+    QStringList names;
+    bool brighter = false;
+    for (const chart::Phase &phase : perLamp) {
+        if (phase.lit())
+            names << chart::colourWord(*phase.colour);
+        brighter = brighter || (phase.lit() && phase.brighter);
+    }
+    QString words = QCoreApplication::translate("vardelume::Phases", "dark");
+    if (!names.isEmpty()) {
         const QString last = names.takeLast();
         words = names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
     }
-    if (phase.lit() && phase.brighter)
+    if (brighter)
         words += QStringLiteral(", ") + QCoreApplication::translate("vardelume::Phases", "brighter");
     if (words != accessibleDescription())
         setAccessibleDescription(words);
@@ -98,19 +119,21 @@ void ChartLampView::showDark()
     showPhase({});
 }
 
-void ChartLampView::setLamps(int count, chart::Arrangement arrangement)
+int lampsShown(const chart::ChartEntry &entry)
 {
-    count_ = std::max(1, count);
-    arrangement_ = arrangement;
-    lampColours_.clear();
-    update();
+    return entry.lampsOfColours() ? int(std::max<qsizetype>(entry.lampCount, entry.colours.size())) : entry.lampCount;
 }
 
 void ChartLampView::setLamps(const chart::ChartEntry &entry)
 {
-    setLamps(entry.lampsOfColours() ? int(entry.colours.size()) : entry.lampCount, entry.arrangement);
-    if (entry.lampsOfColours())
-        lampColours_ = entry.colours;
+    setLamps(lampsShown(entry), entry.arrangement);
+}
+
+void ChartLampView::setLamps(int count, chart::Arrangement arrangement)
+{
+    count_ = std::max(1, count);
+    arrangement_ = arrangement;
+    update();
 }
 
 QList<QRectF> ChartLampView::lampPlaces(const QRectF &area, int count, chart::Arrangement arrangement)
@@ -137,11 +160,10 @@ QList<QRectF> ChartLampView::lampPlaces(const QRectF &area, int count, chart::Ar
 void ChartLampView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), colours::Navy); // the lamp stands in the night
     const QList<QRectF> places = lampPlaces(rect(), count_, arrangement_);
-    for (qsizetype i = 0; i < places.size(); ++i) {
-        const bool ownColour = light_ && i < lampColours_.size();
-        paintLamp(painter, places.at(i), ownColour ? std::optional(colourOnScreen(lampColours_.at(i))) : light_);
-    }
+    for (qsizetype k = 0; k < places.size(); ++k)
+        paintLamp(painter, places[k], lampShows(int(k)));
 }
 
 } // namespace vardelume

@@ -15,9 +15,22 @@ namespace vardelume {
 // The colour a charted light shows on the screen.
 QColor colourOnScreen(chart::Colour colour);
 
-// Draws a lamp at night into `area`: a glowing core and a soft halo in the light's colour, or unlit dark
-// glass when there is no colour.
-void paintLamp(QPainter &painter, const QRectF &area, std::optional<QColor> light);
+// What one lamp shows: its light's colour (none: dark), and whether it is the brighter flash of a
+// fixed-and-flashing light.
+struct LampLight
+{
+    std::optional<QColor> colour;
+    bool brighter = false;
+    bool operator==(const LampLight &) const = default;
+};
+LampLight lampLight(const chart::Phase &phase);
+
+// Draws a lamp at night into `area`: a glowing core and a soft halo in the light's colour, stronger and
+// wider for a brighter flash, or unlit dark glass when there is no colour.
+void paintLamp(QPainter &painter, const QRectF &area, LampLight light);
+
+// How many lamps `entry` charts: "2 F.R (vert)" two, "F.GRG (vert)" a lamp of each colour.
+int lampsShown(const chart::ChartEntry &entry);
 
 // The lamp of the chart panel, drawn at any device pixel ratio. Its accessible description says what it
 // shows ("white", "dark"), so that a screen reader follows the light.
@@ -28,14 +41,18 @@ class ChartLampView : public QWidget
 public:
     explicit ChartLampView(QWidget *parent = nullptr);
 
+    // Every lamp shows this phase.
     void showPhase(const chart::Phase &phase);
+    // Lamp k shows phase k (the last phase for lamps beyond the list): lamps of several colours.
+    void showPhases(const QList<chart::Phase> &perLamp);
     void showDark();
-    std::optional<QColor> light() const { return light_; }
+    std::optional<QColor> light() const { return lights_.value(0).colour; }
+    // What lamp k shows.
+    LampLight lampShows(int k) const { return lights_.value(std::min<qsizetype>(k, lights_.size() - 1)); }
     // Several lamps that show the same light, as "2 F.R (vert)" charts them: one above the other, side by
     // side, or in a triangle.
     void setLamps(int count, chart::Arrangement arrangement);
-    // The lamps that `entry` charts; lamps of several colours ("F.GR(vert)") each show their own colour
-    // while the light is lit.
+    // The lamps that `entry` charts.
     void setLamps(const chart::ChartEntry &entry);
     // Where each lamp stands within `area`.
     static QList<QRectF> lampPlaces(const QRectF &area, int count, chart::Arrangement arrangement);
@@ -44,10 +61,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void describe(const chart::Phase &phase);
+    void describe(const QList<chart::Phase> &perLamp);
 
-    std::optional<QColor> light_;
-    QList<chart::Colour> lampColours_; // one a lamp, top to bottom; empty: every lamp shows the phase's colour
+    QList<LampLight> lights_{LampLight{}};
     int count_ = 1;
     chart::Arrangement arrangement_ = chart::Arrangement::Unstated;
 };

@@ -18,12 +18,29 @@ ChartLightPlayer::ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampV
 
 ChartLightPlayer::~ChartLightPlayer() = default;
 
+QList<QList<chart::Phase>> phasesOfLamps(const chart::ChartEntry &entry, int sector)
+{
+    if (!entry.lampsOfColours())
+        return {chart::phasesOfOnePeriod(entry, sector)};
+    QList<QList<chart::Phase>> lamps;
+    for (qsizetype k = 0; k < entry.colours.size(); ++k)
+        lamps << chart::phasesOfOnePeriod(entry, int(k));
+    return lamps;
+}
+
+
 void ChartLightPlayer::play(QList<chart::Phase> phases, PhaseStrip *strip, int periods)
 {
+    playLamps({std::move(phases)}, strip, periods);
+}
+
+void ChartLightPlayer::playLamps(QList<QList<chart::Phase>> lamps, PhaseStrip *strip, int periods)
+{
     engine_.endLight();
-    if (phases.isEmpty())
+    if (lamps.isEmpty() || lamps.first().isEmpty())
         return;
-    phases_ = std::move(phases);
+    lamps_ = std::move(lamps);
+    phases_ = lamps_.first();
     lengths_.clear();
     phaseStart_.clear();
     for (const chart::Phase &phase : std::as_const(phases_)) {
@@ -65,7 +82,10 @@ void ChartLightPlayer::showPhase(int phase, qint64 onsetMs)
 {
     phase_ = phase;
     onsetMs_ = onsetMs;
-    lamp_.showPhase(phases_.at(phase));
+    QList<chart::Phase> shown;
+    for (const QList<chart::Phase> &lamp : std::as_const(lamps_))
+        shown << lamp.value(phase, phases_.at(phase));
+    lamp_.showPhases(shown);
     tone_.show(phases_.at(phase), !phases_.at((phase + 1) % phases_.size()).lit());
     if (strip_)
         strip_->setPlayhead(phaseStart_.at(phase));

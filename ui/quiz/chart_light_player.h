@@ -36,6 +36,9 @@ public:
 
     // Ends the light that plays and plays `phases` `periods` times; `strip` follows it when given.
     void play(QList<chart::Phase> phases, PhaseStrip *strip, int periods);
+    // As play, for lamps that keep one rhythm in colours of their own: lamp k plays lamps[k], in step with
+    // the first lamp's timing.
+    void playLamps(QList<QList<chart::Phase>> lamps, PhaseStrip *strip, int periods);
     // Ends the light when it is this player's.
     void stop();
     // Ends the light that plays, whoever's it is, as a new one would.
@@ -66,7 +69,8 @@ private:
     LampTone tone_;
     std::unique_ptr<Timer> playheadTimer_;
     PhaseObserver phaseObserver_;
-    QList<chart::Phase> phases_;
+    QList<chart::Phase> phases_;  // the first lamp's
+    QList<QList<chart::Phase>> lamps_;
     QList<int> lengths_;
     QList<qint64> phaseStart_; // into the period
     PhaseStrip *strip_ = nullptr;
@@ -75,5 +79,9 @@ private:
     qint64 lastMoveMs_ = 0;
     bool playing_ = false;
 };
+
+// The lamps of an entry, each its own phases: one list per colour for lamps of several colours, else the
+// entry's phases (seen from `sector`) for every lamp.
+QList<QList<chart::Phase>> phasesOfLamps(const chart::ChartEntry &entry, int sector = 0);
 
 } // namespace vardelume

@@ -13,35 +13,48 @@ namespace {
 
 const QColor Dark(0, 0, 128);
 
+// A light that is not the brighter flash stands this much of the strip's height.
+constexpr qreal PlainLightHeight = 0.7;
+
+void paintSecondTicks(QPainter &painter, const QRectF &area, qint64 scaleMs)
+{
+    const qreal perSecond = area.width() * 1000.0 / qreal(scaleMs);
+    if (perSecond < 4) // ticks closer than this read as a grey bar
+        return;
+    const qreal tick = std::max<qreal>(3.0, area.height() / 5);
+    for (qint64 s = 1000; s < scaleMs; s += 1000) {
+        const qreal x = area.left() + s * perSecond / 1000.0;
+        painter.fillRect(QRectF(x - 0.5, area.bottom() - tick, 1.0, tick), QColor(255, 255, 255, 150));
+    }
+}
+
 } // namespace
 
 void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::Phase> &phases,
-                     std::optional<qint64> playheadMs, qint64 spanMs)
+                     std::optional<qint64> playheadMs, qint64 scaleMs)
 {
     painter.save();
+    painter.fillRect(area, Dark);
     const qint64 total = chart::lengthMs(phases);
-    const qint64 span = std::max(total, spanMs);
-    const QRectF period = span > 0 ? QRectF(area.topLeft(), QSizeF(area.width() * qreal(total) / qreal(span), area.height())) : area;
-    if (period.width() < area.width())
-        painter.fillRect(area, QColor(200, 200, 200));
-    painter.fillRect(period, Dark);
+    scaleMs = std::max(scaleMs, total);
     if (total > 0) {
-        const qreal scale = area.width() / qreal(span);
+        const qreal scale = area.width() / qreal(scaleMs);
         qint64 start = 0;
         for (const chart::Phase &phase : phases) {
             if (phase.colour) {
-                const QRectF piece(area.left() + start * scale, area.top(), phase.ms * scale, area.height());
+                const qreal height = area.height() * (phase.brighter ? 1.0 : PlainLightHeight);
+                const QRectF piece(area.left() + start * scale, area.bottom() - height, phase.ms * scale, height);
                 painter.fillRect(piece, colourOnScreen(*phase.colour));
             }
             start += phase.ms;
         }
-        if (spanMs > 0) {
-            // Second ticks along the top edge, so two strips on one axis read alike.
-            for (qint64 ms = 1000; ms < span; ms += 1000)
-                painter.fillRect(QRectF(area.left() + ms * scale, area.top(), 1, area.height() / 4), QColor(150, 150, 150));
-        }
+        // Beyond this light's period, on a scale shared with a longer light, the strip is greyed.
+        if (total < scaleMs)
+            painter.fillRect(QRectF(area.left() + total * scale, area.top(), (scaleMs - total) * scale, area.height()),
+                             QColor(40, 40, 60));
+        paintSecondTicks(painter, area, scaleMs);
         if (playheadMs)
-            painter.fillRect(playheadPlace(area, span, *playheadMs), QColor(255, 0, 255));
+            painter.fillRect(playheadPlace(area, scaleMs, *playheadMs), QColor(255, 0, 255));
     }
     painter.setPen(QPen(Qt::black, 0));
     painter.drawRect(area.adjusted(0, 0, -1.0 / painter.device()->devicePixelRatioF(), -1.0 / painter.device()->devicePixelRatioF()));
@@ -70,9 +83,9 @@ void PhaseStrip::setPhases(QList<chart::Phase> phases)
     update();
 }
 
-void PhaseStrip::setTimeScale(qint64 spanMs)
+void PhaseStrip::setTimeScale(qint64 ms)
 {
-    timeScale_ = spanMs;
+    scaleMs_ = std::max<qint64>(0, ms);
     update();
 }
 
@@ -97,12 +110,12 @@ QRect PhaseStrip::playheadArea(qint64 msIntoPeriod) const
 {
     if (periodMs_ <= 0)
         return {};
-    return playheadPlace(rect(), timeScale(), msIntoPeriod).toAlignedRect().adjusted(-1, 0, 1, 0);
+    return playheadPlace(rect(), shownMs(), msIntoPeriod).toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
 qint64 PhaseStrip::column(qint64 msIntoPeriod) const
 {
-    return qint64(std::floor(double(msIntoPeriod) * width() * devicePixelRatioF() / double(timeScale())));
+    return qint64(std::floor(double(msIntoPeriod) * width() * devicePixelRatioF() / double(shownMs())));
 }
 
 std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
@@ -111,7 +124,7 @@ std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
     if (periodMs_ <= 0 || columns <= 0)
         return std::nullopt;
     const qint64 now = column(msIntoPeriod);
-    qint64 next = std::max(msIntoPeriod + 1, qint64(std::ceil(double(now + 1) * double(timeScale()) / columns)));
+    qint64 next = std::max(msIntoPeriod + 1, qint64(std::ceil(double(now + 1) * double(shownMs()) / columns)));
     while (column(next) <= now) // a rounding short of the edge
         ++next;
     return next;
@@ -120,7 +133,7 @@ std::optional<qint64> PhaseStrip::nextColumnMs(qint64 msIntoPeriod) const
 void PhaseStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintPhaseStrip(painter, rect(), phases_, playhead_, timeScale_);
+    paintPhaseStrip(painter, rect(), phases_, playhead_, scaleMs_);
 }
 
 } // namespace vardelume

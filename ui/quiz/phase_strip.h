@@ -13,11 +13,11 @@ class QPainter;
 
 namespace vardelume {
 
-// Draws one period to scale into `area`: each phase in its colour, dark as the lamp box's navy, and the
-// play head at `playheadMs` into the period when there is one. `spanMs`, when given, is the time the whole
-// width stands for (the period then fills only its share), and a tick marks each second.
+// Draws one period to scale into `area`, which stands for `scaleMs` (at least the period): each phase in
+// its colour, a brighter flash at the strip's full height and other light below it, dark as the lamp
+// box's navy, a tick at every second, and the play head at `playheadMs` into the period when there is one.
 void paintPhaseStrip(QPainter &painter, const QRectF &area, const QList<chart::Phase> &phases,
-                     std::optional<qint64> playheadMs, qint64 spanMs = 0);
+                     std::optional<qint64> playheadMs, qint64 scaleMs = 0);
 // Where the play head at `playheadMs` into a period of `periodMs` stands within `area`.
 QRectF playheadPlace(const QRectF &area, qint64 periodMs, qint64 playheadMs);
 
@@ -32,10 +32,12 @@ public:
 
     void setPhases(QList<chart::Phase> phases);
     const QList<chart::Phase> &phases() const { return phases_; }
-    // The time the strip's width stands for, so that strips side by side share one time axis; 0 (or one
-    // shorter than the period) draws the period over the whole width.
-    void setTimeScale(qint64 spanMs);
-    qint64 timeScale() const { return std::max(periodMs_, timeScale_); }
+    // The time the strip's width stands for, so that strips side by side share one scale; a period longer
+    // than it widens it to that period. 0: each strip to its own period.
+    void setTimeScale(qint64 ms);
+    qint64 timeScale() const { return scaleMs_; }
+    // The time the width stands for now: the time scale, or the period when that is longer.
+    qint64 shownMs() const { return std::max(scaleMs_, periodMs_); }
     // Moves the play head, repainting only where it stood and where it stands: with the next paint of the
     // window, or at once when nothing else is to be painted (an update would wake the loop again).
     enum class Paint { WithWindow, AtOnce };
@@ -54,7 +56,7 @@ private:
 
     QList<chart::Phase> phases_;
     qint64 periodMs_ = 0;
-    qint64 timeScale_ = 0;
+    qint64 scaleMs_ = 0;
     std::optional<qint64> playhead_;
 };
 

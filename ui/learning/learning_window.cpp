@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/learning/learning_window.h"
+
+#include "engine/clock.h"
+#include "engine/light_engine.h"
+#include "quiz/progress_store.h"
+#include "quiz/quiz_session.h"
+#include "ui/learning/chart_entries_page.h"
+#include "ui/learning/quiz_page.h"
+#include "ui/night_chart/night_chart_window.h"
+#include "ui/quiz/chart_lamp.h"
+#include "ui/quiz/chart_light_player.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace vardelume {
+
+namespace {
+
+const QString Group = QStringLiteral("Learning");
+
+} // namespace
+
+LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, QList<chart::ChartedLight> lights,
+                               QString progressFile, ShowHelpTopic help, QWidget *parent)
+    : QMainWindow(parent), engine_(engine), clock_(clock), progressFile_(std::move(progressFile)),
+      help_(std::move(help))
+{
+    setObjectName(QStringLiteral("LearningWindow"));
+    setWindowTitle(tr("Vardelume Learning"));
+    views_ = new QTabWidget(this);
+    views_->setObjectName(QStringLiteral("LearningViews"));
+    views_->setAccessibleName(tr("Views"));
+    views_->setDocumentMode(true);
+    chart_ = new NightChartWindow(clock, std::move(lights), views_);
+    entries_ = new ChartEntriesPage(engine, clock, views_);
+    views_->addTab(chart_, tr("Night chart"));
+    views_->addTab(entries_, tr("Chart entries"));
+    views_->addTab(buildQuizPage(), tr("Quiz"));
+    setCentralWidget(views_);
+    connect(views_, &QTabWidget::currentChanged, this, &LearningWindow::viewChanged);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &LearningWindow::showHelp);
+    // The next and the previous view, from wherever the focus is (the chart keeps its own keys).
+    const auto step = [this](QKeySequence key, int by) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this,
+                [this, by] { views_->setCurrentIndex((views_->currentIndex() + by + views_->count()) % views_->count()); });
+    };
+    step(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    step(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    auto *close = new QAction(tr("Close"), this);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+    // Small enough for a screen of 800 x 500 at any scale, large enough for the chart beside its pane.
+    setMinimumSize(760, 480);
+    resize(1100, 720);
+    restoreSettings();
+}
+
+LearningWindow::~LearningWindow()
+{
+    quizPlayer_->halt();
+}
+
+// The quiz view: its lamp beside the quiz page, with the choice of a tone while the lamp is lit, on the
+// session the window keeps.
+QWidget *LearningWindow::buildQuizPage()
+{
+    auto *view = new QWidget(views_);
+    view->setObjectName(QStringLiteral("QuizView"));
+    quizLamp_ = new ChartLampView(view);
+    quizLamp_->setObjectName(QStringLiteral("QuizLamp"));
+    quizLamp_->setAccessibleName(tr("Quiz lamp"));
+    quizLamp_->setMinimumSize(120, 120);
+    quizPlayer_ = std::make_unique<ChartLightPlayer>(engine_, clock_, *quizLamp_);
+    auto *tone = new QCheckBox(tr("Tone while lit"), view);
+    tone->setObjectName(QStringLiteral("ToneWhileLit"));
+    tone->setToolTip(tr("A soft tone sounds while the lamp is lit, so that flashes can be counted by ear"));
+    tone->setChecked(quizPlayer_->toneWhileLit());
+    connect(tone, &QCheckBox::toggled, this, [this](bool on) {
+        quizPlayer_->setToneWhileLit(on);
+        entries_->player().setToneWhileLit(on);
+    });
+    auto *page = new QuizPage(session(), *quizPlayer_, *quizLamp_, view);
+    connect(page, &QuizPage::helpTopicRequested, this, [this](const QString &topic) {
+        if (help_)
+            help_(topic);
+    });
+    auto *lampColumn = new QVBoxLayout;
+    lampColumn->addWidget(quizLamp_, 1);
+    lampColumn->addWidget(tone);
+    auto *row = new QHBoxLayout(view);
+    row->addLayout(lampColumn, 1);
+    row->addWidget(page, 3);
+    return view;
+}
+
+LearningWindow::View LearningWindow::view() const
+{
+    return View(views_->currentIndex());
+}
+
+void LearningWindow::setView(View view)
+{
+    views_->setCurrentIndex(int(view));
+}
+
+void LearningWindow::open(View view)
+{
+    setView(view);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (view == View::ChartEntries)
+        entries_->takeFocus();
+}
+
+// A light of the view left behind ends: its lamp is no longer seen.
+void LearningWindow::viewChanged(int index)
+{
+    if (shownIndex_ != index)
+        endOwnLight();
+    shownIndex_ = index;
+    if (View(index) == View::ChartEntries)
+        entries_->takeFocus();
+}
+
+void LearningWindow::endOwnLight()
+{
+    if (entries_->player().playing() || quizPlayer_->playing())
+        engine_.endLight();
+}
+
+QString LearningWindow::helpTopic(View view)
+{
+    switch (view) {
+    case View::NightChart: return QStringLiteral("night-chart");
+    case View::ChartEntries: return QStringLiteral("chart-entries");
+    case View::Quiz: return QStringLiteral("quiz");
+    }
+    return {};
+}
+
+void LearningWindow::showHelp()
+{
+    if (help_)
+        help_(helpTopic(view()));
+}
+
+QuizSession &LearningWindow::session()
+{
+    if (!session_) {
+        store_ = std::make_unique<ProgressStore>(progressFile_);
+        session_ = std::make_unique<QuizSession>(*store_, standardDecks(), quint32(clock_.now()) ^ 0x5eed);
+    }
+    return *session_;
+}
+
+void LearningWindow::stop()
+{
+    endOwnLight();
+    entries_->player().halt();
+    quizPlayer_->halt();
+    session_.reset();
+    store_.reset();
+}
+
+void LearningWindow::restoreSettings()
+{
+    QSettings settings;
+    settings.beginGroup(Group);
+    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    const int view = settings.value(QStringLiteral("view"), 0).toInt();
+    if (view >= 0 && view < views_->count())
+        views_->setCurrentIndex(view);
+    shownIndex_ = views_->currentIndex();
+}
+
+void LearningWindow::saveSettings() const
+{
+    QSettings settings;
+    settings.beginGroup(Group);
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("view"), views_->currentIndex());
+    chart_->saveSettings();
+}
+
+void LearningWindow::closeEvent(QCloseEvent *event)
+{
+    endOwnLight();
+    saveSettings();
+    event->accept();
+    emit closed();
+}
+
+} // namespace vardelume

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chart/charted_light.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QTabWidget;
+
+namespace vardelume {
+
+class ChartEntriesPage;
+class ChartLampView;
+class ChartLightPlayer;
+class Clock;
+class LightEngine;
+class NightChartWindow;
+class ProgressStore;
+class QuizSession;
+
+// "Vardelume Learning": the night chart, the chart entries and the quiz as views side by side in one
+// resizable window that keeps its place and its view between runs. Its lamps play as the trainer's one
+// light; the night chart's lights run on their own scene beside it.
+class LearningWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class View { NightChart, ChartEntries, Quiz };
+    // Opens the help at a topic of the help file.
+    using ShowHelpTopic = std::function<void(const QString &topic)>;
+
+    LearningWindow(LightEngine &engine, Clock &clock, QList<chart::ChartedLight> lights, QString progressFile,
+                   ShowHelpTopic help, QWidget *parent = nullptr);
+    ~LearningWindow() override;
+
+    // Shows the window at this view, raised and active.
+    void open(View view);
+    View view() const;
+    void setView(View view);
+    // The help topic of a view.
+    static QString helpTopic(View view);
+    void showHelp();
+
+    NightChartWindow &nightChart() { return *chart_; }
+    ChartEntriesPage &chartEntries() { return *entries_; }
+    QuizSession &session();
+    // The quiz view's own lamp and player.
+    ChartLampView &quizLamp() { return *quizLamp_; }
+    ChartLightPlayer &quizPlayer() { return *quizPlayer_; }
+
+    // Ends what plays here and saves the progress, as the program ends.
+    void stop();
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *buildQuizPage();
+    void viewChanged(int index);
+    void endOwnLight();
+    void restoreSettings();
+    void saveSettings() const;
+
+    LightEngine &engine_;
+    Clock &clock_;
+    QString progressFile_;
+    ShowHelpTopic help_;
+    QTabWidget *views_ = nullptr;
+    NightChartWindow *chart_ = nullptr;
+    ChartEntriesPage *entries_ = nullptr;
+    ChartLampView *quizLamp_ = nullptr;
+    std::unique_ptr<ChartLightPlayer> quizPlayer_;
+    std::unique_ptr<ProgressStore> store_;
+    std::unique_ptr<QuizSession> session_;
+    int shownIndex_ = 0;
+};
+
+} // namespace vardelume
