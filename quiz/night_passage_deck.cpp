@@ -246,8 +246,8 @@ QString detailsOf(const ChartedLight &asked, const Sighting &seen)
 
 } // namespace
 
-NightPassageDeck::NightPassageDeck(QList<ChartedLight> lights, SeaTest atSea)
-    : lights_(std::move(lights)), atSea_(std::move(atSea))
+NightPassageDeck::NightPassageDeck(QList<ChartedLight> lights, SeaTest atSea, bool findOnTheChart)
+    : lights_(std::move(lights)), atSea_(std::move(atSea)), findOnTheChart_(findOnTheChart)
 {
     QHash<QString, int> seenNumbers;
     for (int i = 0; i < lights_.size(); ++i) {
@@ -292,6 +292,8 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     if (!best)
         return q; // no place shows this light: nothing to ask
     kind = best->ask;
+    if (*kind == Kind::Find && !findOnTheChart_)
+        kind = Kind::Which;
     const SeenFromVessel &seen = best->seen.at(best->asked);
     q.vessel = best->vessel;
     q.askedLight = index;
@@ -309,9 +311,9 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     return q;
 }
 
-std::unique_ptr<NightPassageDeck> makeNightPassageDeck(QList<ChartedLight> lights, SeaTest atSea)
+std::unique_ptr<NightPassageDeck> makeNightPassageDeck(QList<ChartedLight> lights, SeaTest atSea, bool findOnTheChart)
 {
-    return std::make_unique<NightPassageDeck>(std::move(lights), std::move(atSea));
+    return std::make_unique<NightPassageDeck>(std::move(lights), std::move(atSea), findOnTheChart);
 }
 
 QList<ChartedLight> bundledChartedLights()

@@ -22,7 +22,9 @@ namespace vardelume {
 class NightPassageDeck : public Deck
 {
 public:
-    explicit NightPassageDeck(QList<chart::ChartedLight> lights, SeaTest atSea = {});
+    // `findOnTheChart`: finding a light by its characteristic is asked only where the learner can select it
+    // on a chart; without one, those cards ask "Which light is this?".
+    explicit NightPassageDeck(QList<chart::ChartedLight> lights, SeaTest atSea = {}, bool findOnTheChart = true);
 
     QString id() const override;
     QString title() const override;
@@ -36,12 +38,14 @@ public:
 private:
     QList<chart::ChartedLight> lights_;
     SeaTest atSea_;
+    bool findOnTheChart_;
     QStringList cards_;
     QHash<QString, int> byKey_;    // a light's key in the card names: its number, "/2" for a second light of one number
     double longestRange_ = 0;      // of any light of the list, for the lights a vessel may see
 };
 
-std::unique_ptr<NightPassageDeck> makeNightPassageDeck(QList<chart::ChartedLight> lights, SeaTest atSea = {});
+std::unique_ptr<NightPassageDeck> makeNightPassageDeck(QList<chart::ChartedLight> lights, SeaTest atSea = {},
+                                                       bool findOnTheChart = true);
 
 // The project's list of lights at their places, as the program carries it.
 QList<chart::ChartedLight> bundledChartedLights();

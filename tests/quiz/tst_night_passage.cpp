@@ -98,6 +98,7 @@ private slots:
     void answersGoIntoTheProgressFile();
     void theStoredCoastTellsSeaFromLand_data();
     void theStoredCoastTellsSeaFromLand();
+    void withoutAChartNothingIsAskedBySelection();
 
 private:
     QTemporaryDir dir_;
@@ -277,6 +278,21 @@ void NightPassageTest::theStoredCoastTellsSeaFromLand()
     QFETCH(double, longitude);
     QFETCH(bool, sea);
     QCOMPARE(seaOf(chart::Coast::englandAndWales())({latitude, longitude}), sea);
+}
+
+void NightPassageTest::withoutAChartNothingIsAskedBySelection()
+{
+    const auto deck = makeNightPassageDeck(lightsOf(madeUpCoast), {}, false);
+    int finds = 0;
+    for (const QString &card : deck->cards()) {
+        if (!card.startsWith(u"find"))
+            continue;
+        ++finds;
+        QRandomGenerator random(7);
+        const Question q = deck->question(card, random);
+        QVERIFY2(!q.bySelection && q.choices.size() <= 4, qPrintable(card));
+    }
+    QVERIFY(finds > 0);
 }
 
 QTEST_GUILESS_MAIN(NightPassageTest)
