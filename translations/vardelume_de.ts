@@ -43,10 +43,6 @@
         <translation>--explain braucht einen Karteneintrag, etwa --explain &quot;Fl(2)W.10s&quot;</translation>
     </message>
     <message>
-        <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, a chart panel that plays charted lights at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
-        <translation>Spielt die Kennungen von Leuchttürmen, Baken und Tonnen, wie Seekarten sie abkürzen, in einem Fenster: die Feuer der Kardinaltonnen, die Hafenverkehrssignale, Feuer aus der Karte, in den Zeiten der Karte gespielt und in Worten erklärt, und ein Quiz zu Kennungen, Zeichen und echten Feuern. Das Quiz hält den Fortschritt in quiz-progress.json im Datenordner fest (~/.local/share/vardelume).</translation>
-    </message>
-    <message>
         <source>cannot open the list &apos;%1&apos;: %2</source>
         <translation>die Liste „%1“ lässt sich nicht öffnen: %2</translation>
     </message>
@@ -93,6 +89,10 @@
     <message>
         <source>--list goes with --lights-from POSITION.</source>
         <translation>--list gehört zu --lights-from POSITION.</translation>
+    </message>
+    <message>
+        <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, and a learning window with a night chart, chart entries played at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -146,49 +146,6 @@
     </message>
 </context>
 <context>
-    <name>LightPane</name>
-    <message>
-        <source>Number</source>
-        <translation>Nummer</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>As listed</source>
-        <translation>Laut Verzeichnis</translation>
-    </message>
-    <message>
-        <source>INT 1</source>
-        <translation>INT 1</translation>
-    </message>
-    <message>
-        <source>Reading</source>
-        <translation>Bedeutung</translation>
-    </message>
-    <message>
-        <source>Elevation</source>
-        <translation>Feuerhöhe</translation>
-    </message>
-    <message>
-        <source>Ranges</source>
-        <translation>Tragweiten</translation>
-    </message>
-    <message>
-        <source>Structure</source>
-        <translation>Bauwerk</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>Bemerkungen</translation>
-    </message>
-    <message>
-        <source>From the vessel</source>
-        <translation>Vom Schiff aus</translation>
-    </message>
-</context>
-<context>
     <name>ProgramFiles</name>
     <message>
         <source>vardelume: the lamp pictures and the help file belong in %1; missing there: %2</source>
@@ -197,25 +154,6 @@
     <message>
         <source>vardelume: the lamp pictures and the help file belong in %1, which does not exist, or beside the program in %2; missing: %3</source>
         <translation>vardelume: die Lampenbilder und die Hilfedatei gehören nach %1, das es nicht gibt, oder neben das Programm in %2; es fehlen: %3</translation>
-    </message>
-</context>
-<context>
-    <name>vardelume</name>
-    <message>
-        <source>its lock is not a file</source>
-        <translation>die Sperre ist keine Datei</translation>
-    </message>
-    <message>
-        <source>its lock is held by another trainer</source>
-        <translation>die Sperre hält ein anderer Trainer</translation>
-    </message>
-    <message>
-        <source>its folder cannot be written</source>
-        <translation>ihr Ordner ist nicht beschreibbar</translation>
-    </message>
-    <message>
-        <source>its lock cannot be made</source>
-        <translation>die Sperre lässt sich nicht anlegen</translation>
     </message>
 </context>
 <context>
@@ -304,50 +242,61 @@
     </message>
 </context>
 <context>
-    <name>vardelume::ChartEntryView</name>
-    <message>
-        <source>Chart entry</source>
-        <translation>Karteneintrag</translation>
-    </message>
+    <name>vardelume::ChartEntriesPage</name>
     <message>
         <source>Play</source>
-        <translation>Spielen</translation>
+        <translation type="unfinished">Spielen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation type="unfinished">Stopp</translation>
+    </message>
+    <message>
+        <source>Chart entry</source>
+        <translation type="unfinished">Karteneintrag</translation>
     </message>
     <message>
         <source>Plays the entry at chart rates (Enter)</source>
-        <translation>Spielt den Eintrag in den Zeiten der Karte (Eingabe)</translation>
+        <translation type="unfinished">Spielt den Eintrag in den Zeiten der Karte (Eingabe)</translation>
     </message>
     <message>
         <source>Stops the light (Escape)</source>
-        <translation>Hält das Feuer an (Esc)</translation>
+        <translation type="unfinished">Hält das Feuer an (Esc)</translation>
     </message>
     <message>
         <source>One period to scale</source>
-        <translation>Eine Wiederkehr, maßstäblich</translation>
+        <translation type="unfinished">Eine Wiederkehr, maßstäblich</translation>
+    </message>
+    <message>
+        <source>Chart lamp</source>
+        <translation type="unfinished">Lampe des Kartenfeuers</translation>
     </message>
     <message>
         <source>Type a charted light, such as Fl(2+1)G.10s.</source>
-        <translation>Ein Feuer in der Schreibweise der Karte eingeben, etwa Fl(2+1)G.10s.</translation>
+        <translation type="unfinished">Ein Feuer in der Schreibweise der Karte eingeben, etwa Fl(2+1)G.10s.</translation>
     </message>
     <message>
         <source>A racon answers on a radar screen; it shows no light.</source>
-        <translation>Eine Racon antwortet auf dem Radarschirm; sie zeigt kein Licht.</translation>
+        <translation type="unfinished">Eine Racon antwortet auf dem Radarschirm; sie zeigt kein Licht.</translation>
     </message>
     <message>
         <source>One period, %1: %2</source>
-        <translation>Eine Wiederkehr, %1: %2</translation>
+        <translation type="unfinished">Eine Wiederkehr, %1: %2</translation>
     </message>
     <message>
         <source>A steady light: it has no period.</source>
-        <translation>Ein Festfeuer: Es hat keine Wiederkehr.</translation>
+        <translation type="unfinished">Ein Festfeuer: Es hat keine Wiederkehr.</translation>
     </message>
     <message>
         <source>A sector light: each colour is seen from its own bearings; the lamp shows the first.</source>
-        <translation>Ein Sektorenfeuer: Jede Farbe ist aus ihren eigenen Peilungen zu sehen; die Lampe zeigt die erste.</translation>
+        <translation type="unfinished">Ein Sektorenfeuer: Jede Farbe ist aus ihren eigenen Peilungen zu sehen; die Lampe zeigt die erste.</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::ChartLampView</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -428,6 +377,45 @@
     </message>
 </context>
 <context>
+    <name>vardelume::LearningWindow</name>
+    <message>
+        <source>Vardelume Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night chart</source>
+        <translation type="unfinished">Nachtkarte</translation>
+    </message>
+    <message>
+        <source>Chart entries</source>
+        <translation type="unfinished">Karteneinträge</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>Quiz lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone while lit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A soft tone sounds while the lamp is lit, so that flashes can be counted by ear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vardelume::LegalsForm</name>
     <message>
         <source>Tarrowby ship</source>
@@ -472,6 +460,46 @@
         <source>not listed</source>
         <translation>nicht angegeben</translation>
     </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished">Nummer</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished">Position</translation>
+    </message>
+    <message>
+        <source>As listed</source>
+        <translation type="unfinished">Laut Verzeichnis</translation>
+    </message>
+    <message>
+        <source>INT 1</source>
+        <translation type="unfinished">INT 1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">Bedeutung</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation type="unfinished">Feuerhöhe</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation type="unfinished">Tragweiten</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation type="unfinished">Bauwerk</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">Bemerkungen</translation>
+    </message>
+    <message>
+        <source>From the vessel</source>
+        <translation type="unfinished">Vom Schiff aus</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::LightsInViewModel</name>
@@ -514,6 +542,10 @@
     <message>
         <source>Colour seen</source>
         <translation>Gesehene Farbe</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"> und </translation>
     </message>
 </context>
 <context>
@@ -607,12 +639,12 @@
         <translation>Beenden (Strg+Q)</translation>
     </message>
     <message>
-        <source>Chart lights and quiz</source>
-        <translation>Kartenfeuer und Quiz</translation>
+        <source>Quiz and chart lights</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plays charted lights at chart rates, and asks you to name lights and marks</source>
-        <translation>Spielt Feuer aus der Karte in den Zeiten der Karte und fragt Feuer und Zeichen ab</translation>
+        <source>Opens the learning window at the quiz; charted lights and the night chart are beside it</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1100,33 @@
     </message>
 </context>
 <context>
+    <name>vardelume::Outcome</name>
+    <message>
+        <source>Right: %1.</source>
+        <translation type="unfinished">Richtig: %1.</translation>
+    </message>
+    <message>
+        <source>Not %1: it is %2.</source>
+        <translation type="unfinished">Nicht %1, sondern %2.</translation>
+    </message>
+    <message>
+        <source>%1 (you said %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, missed %1 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, right since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vardelume::Phases</name>
     <message>
         <source>dark</source>
@@ -1171,6 +1230,22 @@
         <source>it is unreadable, not kept aside</source>
         <translation>sie ist unlesbar und nicht beiseitegelegt</translation>
     </message>
+    <message>
+        <source>its lock is not a file</source>
+        <translation type="unfinished">die Sperre ist keine Datei</translation>
+    </message>
+    <message>
+        <source>its lock is held by another trainer</source>
+        <translation type="unfinished">die Sperre hält ein anderer Trainer</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written</source>
+        <translation type="unfinished">ihr Ordner ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>its lock cannot be made</source>
+        <translation type="unfinished">die Sperre lässt sich nicht anlegen</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::Quiz</name>
@@ -1242,148 +1317,172 @@
         <source>Progress not saved: %1; retried each answer.</source>
         <translation>Fortschritt nicht gespeichert: %1; neuer Versuch bei jeder Antwort.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, alternating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"> und </translation>
+    </message>
+    <message>
+        <source>Night passage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which colour do you see from here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which light is this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: bearing %4°, %5 miles from the vessel; seen %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>vardelume::QuizPanel</name>
+    <name>vardelume::QuizPage</name>
     <message>
-        <source>Chart entries</source>
-        <translation>Karteneinträge</translation>
-    </message>
-    <message>
-        <source>Type a charted light and watch it at chart rates</source>
-        <translation>Ein Feuer aus der Karte eingeben und in den Zeiten der Karte ansehen</translation>
-    </message>
-    <message>
-        <source>Quiz: rhythms</source>
-        <translation>Quiz: Kennungen</translation>
-    </message>
-    <message>
-        <source>Quiz: marks</source>
-        <translation>Quiz: Zeichen</translation>
-    </message>
-    <message>
-        <source>Quiz: real lights</source>
-        <translation>Quiz: echte Feuer</translation>
-    </message>
-    <message>
-        <source>Chart lamp</source>
-        <translation>Lampe des Kartenfeuers</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Spielen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>Reset</source>
+        <translation type="unfinished">Löschen</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation>Antworten</translation>
+        <translation type="unfinished">Antworten</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation>Nochmal</translation>
+        <translation type="unfinished">Nochmal</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Chart Lights and Quiz</source>
-        <translation>Kartenfeuer und Quiz</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>Rhythms</source>
-        <translation>Kennungen</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>Zeichen</translation>
-    </message>
-    <message>
-        <source>Lights</source>
-        <translation>Feuer</translation>
-    </message>
-    <message>
-        <source>Mine</source>
-        <translation>Meins</translation>
+        <source>Play mine</source>
+        <translation type="unfinished">Meins spielen</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <translation type="unfinished">Weiter</translation>
+    </message>
+    <message>
+        <source>Asks from the deck %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation type="unfinished">Eigene Antwort</translation>
+    </message>
+    <message>
+        <source>Judges the typed answer (Enter)</source>
+        <translation type="unfinished">Bewertet die eingegebene Antwort (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Plays the light again from its first phase (R; Ctrl+R in the answer field)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays once the light you named</source>
+        <translation type="unfinished">Spielt einmal das genannte Feuer</translation>
+    </message>
+    <message>
+        <source>The next question (Enter)</source>
+        <translation type="unfinished">Die nächste Frage (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Forgets the progress of this deck; asks first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right lately: the share of the last %1 answers in this deck that were right, saved between runs. Right, wrong and streak count this run only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right light, one period</source>
+        <translation type="unfinished">Das richtige Feuer, eine Wiederkehr</translation>
+    </message>
+    <message>
+        <source>The light you named, one period, on the same time axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mark&apos;s picture is shown. Answer with keys 1 to 4, or type the answer and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lamp plays the light. Answer with keys 1 to 4, or type the answer and press Enter; R plays it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Key %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or type it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the mark&apos;s name, e.g. north cardinal, and press Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the light as a chart writes it, e.g. Fl(2)R.10s, and press Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: right %2, wrong %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right light, %1: %2&#xa0;s a period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yours, %1: %2&#xa0;s a period (Play mine plays it once)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lamp stopped. R plays the light again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sure?</source>
+        <translation type="unfinished">Sicher?</translation>
+    </message>
+    <message>
+        <source>Sure? Press again to forget all progress of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the deck (asks Sure? first)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>vardelume::QuizView</name>
-    <message>
-        <source>Answer</source>
-        <translation>Antworten</translation>
-    </message>
-    <message>
-        <source>Replay</source>
-        <translation>Nochmal</translation>
-    </message>
-    <message>
-        <source>Play mine</source>
-        <translation>Meins spielen</translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation>Nächste Frage</translation>
-    </message>
-    <message>
-        <source>Reset the deck</source>
-        <translation>Stapel zurücksetzen</translation>
-    </message>
-    <message>
-        <source>The right light, one period</source>
-        <translation>Das richtige Feuer, eine Wiederkehr</translation>
-    </message>
-    <message>
-        <source>The light you named, one period</source>
-        <translation>Das genannte Feuer, eine Wiederkehr</translation>
-    </message>
-    <message>
-        <source>Answer %1 (key %1)</source>
-        <translation>Antwort %1 (Taste %1)</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Eigene Antwort</translation>
-    </message>
-    <message>
-        <source>or type it, e.g. Fl(2)R.10s</source>
-        <translation>oder eingeben: Fl(2)R.10s</translation>
-    </message>
-    <message>
-        <source>Judges the typed answer (Enter)</source>
-        <translation>Bewertet die eingegebene Antwort (Eingabe)</translation>
-    </message>
-    <message>
-        <source>Plays the light again from its first phase (R)</source>
-        <translation>Spielt das Feuer noch einmal ab der ersten Phase (R)</translation>
-    </message>
-    <message>
-        <source>Plays once the light you named</source>
-        <translation>Spielt einmal das genannte Feuer</translation>
-    </message>
-    <message>
-        <source>The next question (Enter)</source>
-        <translation>Die nächste Frage (Eingabe)</translation>
-    </message>
-    <message>
-        <source>Forgets the progress of this deck</source>
-        <translation>Vergisst den Fortschritt dieses Stapels</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Löschen</translation>
-    </message>
     <message>
         <source>Right %1, wrong %2, streak %3</source>
         <translation>Richtig %1, falsch %2, Serie %3</translation>
@@ -1403,26 +1502,6 @@
     <message>
         <source>Saved progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
         <translation>Der gespeicherte Fortschritt war weder lesbar noch beiseitezulegen%1; die Antworten dieses Laufs werden nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>Right: %1.</source>
-        <translation>Richtig: %1.</translation>
-    </message>
-    <message>
-        <source>Not %1: it is %2.</source>
-        <translation>Nicht %1, sondern %2.</translation>
-    </message>
-    <message>
-        <source>Above: the right light. Below: yours, %1 (Mine plays it once).</source>
-        <translation>Oben: das richtige Feuer. Unten: %1 („Meins“ spielt es einmal).</translation>
-    </message>
-    <message>
-        <source>Sure?</source>
-        <translation>Sicher?</translation>
-    </message>
-    <message>
-        <source>Forget all progress of %1? Press Sure? to forget it; anything else keeps it.</source>
-        <translation>Den ganzen Fortschritt von „%1“ vergessen? „Sicher?“ vergisst ihn; alles andere behält ihn.</translation>
     </message>
 </context>
 <context>
