@@ -135,6 +135,7 @@ private slots:
     void aQuestionIsAnsweredByKeysAlone_data();
     void aQuestionIsAnsweredByKeysAlone();
     void theQuestionAndItsAnswersAreHeard();
+    void theScoreShowsWhatTheDeckHoldsForToday();
     void resetAsksFirstAndSaysSo();
     void decksTellTheirCheckedState();
     void aDayQuestionShowsItsPictureAndPlaysNothingUntilAnswered();
@@ -189,6 +190,17 @@ void QuizPageTest::aQuestionIsAnsweredByKeysAlone()
     QTest::keyClick(rig.focus(), Qt::Key_Return);
     QVERIFY(!rig.session.answered());
     QCOMPARE(rig.focus(), rig.prompt());
+}
+
+void QuizPageTest::theScoreShowsWhatTheDeckHoldsForToday()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("rhythms"));
+    const int cards = int(rig.session.deck(rig.session.currentDeck()).cards().size());
+    QLabel *score = rig.get<QLabel>(QStringLiteral("QuizScore"));
+    QVERIFY2(score->text().contains(QStringLiteral("0 due today, %1 new, 0 learning, 0 known").arg(cards)), qPrintable(score->text()));
+    QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + rig.session.question().answer));
+    QVERIFY2(score->text().contains(QStringLiteral("%1 new, 1 learning").arg(cards - 1)), qPrintable(score->text()));
 }
 
 void QuizPageTest::theQuestionAndItsAnswersAreHeard()

@@ -347,6 +347,13 @@ void QuizPage::showScore()
                       tr("%1: right %2, wrong %3").arg(session_.deck(deck).title()).arg(inDeck.right).arg(inDeck.wrong)};
     if (const QString share = shareRightInWords(session_); !share.isEmpty())
         parts << share;
+    // Spacing by days: what the deck holds for today, and how far the learner has come through it.
+    const LeitnerDeck::Counts counts = session_.deckCounts(deck);
+    parts << tr("%1 due today, %2 new, %3 learning, %4 known")
+                 .arg(counts.dueToday)
+                 .arg(counts.fresh)
+                 .arg(counts.learning)
+                 .arg(counts.known);
     score_->setText(parts.join(QStringLiteral(" \u00b7 ")));
 }
 
