@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/charted_light.h"
 
+#include "chart/list_places.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -273,6 +275,12 @@ QList<SeenLight> lightsReaching(const QList<ChartedLight> &lights, const GeoPosi
         return a.sighting.distanceMiles < b.sighting.distanceMiles;
     });
     return reaching;
+}
+
+QString fullPlace(const ChartedLight &light)
+{
+    const QString place = placeWords(listText(placeOf(light.listed)));
+    return place.isEmpty() ? light.name : place;
 }
 
 } // namespace vardelume::chart

@@ -111,4 +111,7 @@ struct SeenLight
 };
 QList<SeenLight> lightsReaching(const QList<ChartedLight> &lights, const GeoPosition &vessel);
 
+// The light by its full place as the list heads it ("Usk River - Dallimores wharf"), else its name.
+QString fullPlace(const ChartedLight &light);
+
 } // namespace vardelume::chart

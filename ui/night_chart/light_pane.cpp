@@ -123,9 +123,7 @@ void LightPane::show(int light)
         return;
     }
     const ChartedLight &charted = chart_.light(light);
-    // The light by its full place as the list heads it ("Usk River - Dallimores wharf").
-    const QString place = placeWords(listText(placeOf(charted.listed)));
-    title_->setText(place.isEmpty() ? charted.name : place);
+    title_->setText(fullPlace(charted));
     const QStringList values{
         charted.number(),
         positionText(charted.position),

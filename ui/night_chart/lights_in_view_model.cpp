@@ -55,7 +55,7 @@ QVariant LightsInViewModel::display(int light, int column) const
     const ChartedLight &charted = chart_.light(light);
     const Sighting *seen = chart_.sighting(light);
     switch (column) {
-    case Name: return charted.listed.name.simplified();
+    case Name: return fullPlace(charted);
     case Characteristic: return int1Form(charted.entry);
     case Bearing: return seen ? QStringLiteral("%1°").arg(seen->bearing, 5, 'f', 1, QChar(u'0')) : QString();
     case Distance: return seen ? tr("%1 M").arg(seen->distanceMiles, 0, 'f', 2) : QString();
@@ -77,7 +77,7 @@ QVariant LightsInViewModel::sortKey(int light, int column) const
 QString LightsInViewModel::spokenText(int light) const
 {
     const ChartedLight &charted = chart_.light(light);
-    QString text = tr("%1: %2").arg(charted.listed.name.simplified(), readingInWords(charted.entry));
+    QString text = tr("%1: %2").arg(fullPlace(charted), readingInWords(charted.entry));
     if (const Sighting *seen = chart_.sighting(light))
         text += tr("; bearing %1 degrees, %2 nautical miles from the vessel; %3 seen")
                     .arg(seen->bearing, 0, 'f', 1)

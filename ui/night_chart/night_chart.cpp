@@ -149,7 +149,7 @@ QList<int> NightChart::find(const QString &text) const
     if (wanted.isEmpty())
         return found;
     for (int i = 0; i < count(); ++i)
-        if (lights_[i].listed.name.simplified().contains(wanted, Qt::CaseInsensitive)
+        if (fullPlace(lights_[i]).contains(wanted, Qt::CaseInsensitive)
             || lights_[i].number().contains(wanted, Qt::CaseInsensitive))
             found.append(i);
     return found;
