@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, and a learning window with a night chart, chart entries played at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt die Kennungen von Leuchttürmen, Baken und Tonnen, wie die Karten sie abkürzen, in einem Fenster: die Feuer der Kardinaltonnen, die Signale des Hafenverkehrs und ein Lernfenster mit Nachtkarte, mit Karteneinträgen, die in den Zeiten der Karte gespielt und in Worten gelesen werden, und mit einem Quiz zu Rhythmen, Zeichen und echten Feuern. Das Quiz speichert den Fortschritt in quiz-progress.json im Datenordner (~/.local/share/vardelume).</translation>
     </message>
 </context>
 <context>
@@ -245,58 +245,58 @@
     <name>vardelume::ChartEntriesPage</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Spielen</translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Chart entry</source>
-        <translation type="unfinished">Karteneintrag</translation>
+        <translation>Karteneintrag</translation>
     </message>
     <message>
         <source>Plays the entry at chart rates (Enter)</source>
-        <translation type="unfinished">Spielt den Eintrag in den Zeiten der Karte (Eingabe)</translation>
+        <translation>Spielt den Eintrag in den Zeiten der Karte (Enter)</translation>
     </message>
     <message>
         <source>Stops the light (Escape)</source>
-        <translation type="unfinished">Hält das Feuer an (Esc)</translation>
+        <translation>Hält das Feuer an (Escape)</translation>
     </message>
     <message>
         <source>One period to scale</source>
-        <translation type="unfinished">Eine Wiederkehr, maßstäblich</translation>
+        <translation>Eine Wiederkehr, maßstäblich</translation>
     </message>
     <message>
         <source>Chart lamp</source>
-        <translation type="unfinished">Lampe des Kartenfeuers</translation>
+        <translation>Lampe des Karteneintrags</translation>
     </message>
     <message>
         <source>Type a charted light, such as Fl(2+1)G.10s.</source>
-        <translation type="unfinished">Ein Feuer in der Schreibweise der Karte eingeben, etwa Fl(2+1)G.10s.</translation>
+        <translation>Ein Feuer in der Schreibweise der Karte eingeben, etwa Fl(2+1)G.10s.</translation>
     </message>
     <message>
         <source>A racon answers on a radar screen; it shows no light.</source>
-        <translation type="unfinished">Eine Racon antwortet auf dem Radarschirm; sie zeigt kein Licht.</translation>
+        <translation>Eine Racon antwortet auf dem Radarschirm; sie zeigt kein Licht.</translation>
     </message>
     <message>
         <source>One period, %1: %2</source>
-        <translation type="unfinished">Eine Wiederkehr, %1: %2</translation>
+        <translation>Eine Wiederkehr, %1: %2</translation>
     </message>
     <message>
         <source>A steady light: it has no period.</source>
-        <translation type="unfinished">Ein Festfeuer: Es hat keine Wiederkehr.</translation>
+        <translation>Ein Festfeuer: Es hat keine Wiederkehr.</translation>
     </message>
     <message>
         <source>A sector light: each colour is seen from its own bearings; the lamp shows the first.</source>
-        <translation type="unfinished">Ein Sektorenfeuer: Jede Farbe ist aus ihren eigenen Peilungen zu sehen; die Lampe zeigt die erste.</translation>
+        <translation>Ein Sektorenfeuer: Jede Farbe ist aus ihren eigenen Peilungen zu sehen; die Lampe zeigt die erste.</translation>
     </message>
 </context>
 <context>
     <name>vardelume::ChartLampView</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 und %2</translation>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -380,39 +380,39 @@
     <name>vardelume::LearningWindow</name>
     <message>
         <source>Vardelume Learning</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardelume-Lernfenster</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten</translation>
     </message>
     <message>
         <source>Night chart</source>
-        <translation type="unfinished">Nachtkarte</translation>
+        <translation>Nachtkarte</translation>
     </message>
     <message>
         <source>Chart entries</source>
-        <translation type="unfinished">Karteneinträge</translation>
+        <translation>Karteneinträge</translation>
     </message>
     <message>
         <source>Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Quiz lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe des Quiz</translation>
     </message>
     <message>
         <source>Tone while lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton, solange das Feuer leuchtet</translation>
     </message>
     <message>
         <source>A soft tone sounds while the lamp is lit, so that flashes can be counted by ear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leiser Ton klingt, solange die Lampe leuchtet, damit sich die Blitze nach Gehör zählen lassen</translation>
     </message>
 </context>
 <context>
@@ -462,43 +462,43 @@
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished">Nummer</translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>As listed</source>
-        <translation type="unfinished">Laut Verzeichnis</translation>
+        <translation>Laut Verzeichnis</translation>
     </message>
     <message>
         <source>INT 1</source>
-        <translation type="unfinished">INT 1</translation>
+        <translation>INT 1</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Bedeutung</translation>
+        <translation>Bedeutung</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished">Feuerhöhe</translation>
+        <translation>Feuerhöhe</translation>
     </message>
     <message>
         <source>Ranges</source>
-        <translation type="unfinished">Tragweiten</translation>
+        <translation>Tragweiten</translation>
     </message>
     <message>
         <source>Structure</source>
-        <translation type="unfinished">Bauwerk</translation>
+        <translation>Bauwerk</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">Bemerkungen</translation>
+        <translation>Bemerkungen</translation>
     </message>
     <message>
         <source>From the vessel</source>
-        <translation type="unfinished">Vom Schiff aus</translation>
+        <translation>Vom Schiff aus</translation>
     </message>
 </context>
 <context>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> und </translation>
+        <translation> und </translation>
     </message>
 </context>
 <context>
@@ -640,11 +640,11 @@
     </message>
     <message>
         <source>Quiz and chart lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz und Kartenfeuer</translation>
     </message>
     <message>
         <source>Opens the learning window at the quiz; charted lights and the night chart are beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Lernfenster beim Quiz; Kartenfeuer und Nachtkarte liegen daneben</translation>
     </message>
 </context>
 <context>
@@ -1103,27 +1103,27 @@
     <name>vardelume::Outcome</name>
     <message>
         <source>Right: %1.</source>
-        <translation type="unfinished">Richtig: %1.</translation>
+        <translation>Richtig: %1.</translation>
     </message>
     <message>
         <source>Not %1: it is %2.</source>
-        <translation type="unfinished">Nicht %1, sondern %2.</translation>
+        <translation>Nicht %1, sondern %2.</translation>
     </message>
     <message>
         <source>%1 (you said %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (genannt: %2)</translation>
     </message>
     <message>
         <source>, missed %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1-mal verfehlt</translation>
     </message>
     <message>
         <source>, right since</source>
-        <translation type="unfinished"></translation>
+        <translation>, seither richtig</translation>
     </message>
     <message>
         <source>Missed in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfehlt in %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1232,19 +1232,19 @@
     </message>
     <message>
         <source>its lock is not a file</source>
-        <translation type="unfinished">die Sperre ist keine Datei</translation>
+        <translation>die Sperre ist keine Datei</translation>
     </message>
     <message>
         <source>its lock is held by another trainer</source>
-        <translation type="unfinished">die Sperre hält ein anderer Trainer</translation>
+        <translation>die Sperre hält ein anderer Trainer</translation>
     </message>
     <message>
         <source>its folder cannot be written</source>
-        <translation type="unfinished">ihr Ordner ist nicht beschreibbar</translation>
+        <translation>ihr Ordner ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>its lock cannot be made</source>
-        <translation type="unfinished">die Sperre lässt sich nicht anlegen</translation>
+        <translation>die Sperre lässt sich nicht anlegen</translation>
     </message>
 </context>
 <context>
@@ -1319,166 +1319,166 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, alternating</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wechselnd</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> und </translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Night passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtfahrt</translation>
     </message>
     <message>
         <source>Find %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finden</translation>
     </message>
     <message>
         <source>Which colour do you see from here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Farbe ist von hier zu sehen?</translation>
     </message>
     <message>
         <source>Which light is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Feuer ist das?</translation>
     </message>
     <message>
         <source>%1 (%2), %3: bearing %4°, %5 miles from the vessel; seen %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), %3: Peilung %4°, %5 Seemeilen vom Schiff; zu sehen: %6.</translation>
     </message>
 </context>
 <context>
     <name>vardelume::QuizPage</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished">Antworten</translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished">Nochmal</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Play mine</source>
-        <translation type="unfinished">Meins spielen</translation>
+        <translation>Eigenes spielen</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Asks from the deck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt aus dem Stapel %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Eigene Antwort</translation>
+        <translation>Eigene Antwort</translation>
     </message>
     <message>
         <source>Judges the typed answer (Enter)</source>
-        <translation type="unfinished">Bewertet die eingegebene Antwort (Eingabe)</translation>
+        <translation>Bewertet die eingegebene Antwort (Enter)</translation>
     </message>
     <message>
         <source>Plays the light again from its first phase (R; Ctrl+R in the answer field)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt das Feuer noch einmal ab der ersten Phase (R; Ctrl+R im Antwortfeld)</translation>
     </message>
     <message>
         <source>Plays once the light you named</source>
-        <translation type="unfinished">Spielt einmal das genannte Feuer</translation>
+        <translation>Spielt einmal das genannte Feuer</translation>
     </message>
     <message>
         <source>The next question (Enter)</source>
-        <translation type="unfinished">Die nächste Frage (Eingabe)</translation>
+        <translation>Die nächste Frage (Enter)</translation>
     </message>
     <message>
         <source>Forgets the progress of this deck; asks first</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergisst den Fortschritt dieses Stapels; fragt vorher nach</translation>
     </message>
     <message>
         <source>Right lately: the share of the last %1 answers in this deck that were right, saved between runs. Right, wrong and streak count this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt richtig: der Anteil richtiger Antworten unter den letzten %1 Antworten dieses Stapels, zwischen den Läufen gespeichert. Richtig, falsch und Serie zählen nur diesen Lauf.</translation>
     </message>
     <message>
         <source>The right light, one period</source>
-        <translation type="unfinished">Das richtige Feuer, eine Wiederkehr</translation>
+        <translation>Das richtige Feuer, eine Wiederkehr</translation>
     </message>
     <message>
         <source>The light you named, one period, on the same time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Das genannte Feuer, eine Wiederkehr, auf derselben Zeitachse</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>A mark&apos;s picture is shown. Answer with keys 1 to 4, or type the answer and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild des Zeichens wird gezeigt. Antwort mit den Tasten 1 bis 4, oder die Antwort eingeben und Enter drücken.</translation>
     </message>
     <message>
         <source>The lamp plays the light. Answer with keys 1 to 4, or type the answer and press Enter; R plays it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lampe spielt das Feuer. Antwort mit den Tasten 1 bis 4, oder die Antwort eingeben und Enter drücken; R spielt es noch einmal.</translation>
     </message>
     <message>
         <source>Key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1.</translation>
     </message>
     <message>
         <source>%1. Key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Taste %2.</translation>
     </message>
     <message>
         <source>or type it</source>
-        <translation type="unfinished"></translation>
+        <translation>oder eingeben</translation>
     </message>
     <message>
         <source>Type the mark&apos;s name, e.g. north cardinal, and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Namen des Zeichens eingeben, z.&#xa0;B. north cardinal, und Enter drücken</translation>
     </message>
     <message>
         <source>Type the light as a chart writes it, e.g. Fl(2)R.10s, and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feuer so eingeben, wie die Karte es schreibt, z.&#xa0;B. Fl(2)R.10s, und Enter drücken</translation>
     </message>
     <message>
         <source>This run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Lauf: %1</translation>
     </message>
     <message>
         <source>%1: right %2, wrong %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: richtig %2, falsch %3</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: %1</translation>
     </message>
     <message>
         <source>The right light, %1: %2&#xa0;s a period</source>
-        <translation type="unfinished"></translation>
+        <translation>Das richtige Feuer, %1: %2&#xa0;s Wiederkehr</translation>
     </message>
     <message>
         <source>Yours, %1: %2&#xa0;s a period (Play mine plays it once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes, %1: %2&#xa0;s Wiederkehr (Eigenes spielen spielt es einmal)</translation>
     </message>
     <message>
         <source>The lamp stopped. R plays the light again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lampe ist stehen geblieben. R spielt das Feuer noch einmal.</translation>
     </message>
     <message>
         <source>Sure?</source>
-        <translation type="unfinished">Sicher?</translation>
+        <translation>Sicher?</translation>
     </message>
     <message>
         <source>Sure? Press again to forget all progress of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicher? Noch einmal drücken, um allen Fortschritt von %1 zu vergessen</translation>
     </message>
     <message>
         <source>Reset the deck (asks Sure? first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel zurücksetzen (fragt erst: Sicher?)</translation>
     </message>
 </context>
 <context>
