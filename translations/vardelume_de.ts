@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation>Schließen (Esc)</translation>
+        <translation>Schließen (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1479,10 @@
     <message>
         <source>Reset the deck (asks Sure? first)</source>
         <translation>Stapel zurücksetzen (fragt erst: Sicher?)</translation>
+    </message>
+    <message>
+        <source>%1 due today, %2 new, %3 learning, %4 known</source>
+        <translation>%1 heute fällig, %2 neu, %3 in Arbeit, %4 gekonnt</translation>
     </message>
 </context>
 <context>
