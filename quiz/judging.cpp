@@ -15,8 +15,6 @@ namespace {
 
 constexpr double PeriodTolerance = 0.10;
 
-bool sameColours(const ChartEntry &a, const ChartEntry &b);
-
 // An alternating light's colours are part of its class: Al.WR is not Al.WG.
 bool sameClass(const ChartEntry &a, const ChartEntry &b)
 {
@@ -26,6 +24,8 @@ bool sameClass(const ChartEntry &a, const ChartEntry &b)
         && (!a.racon || a.raconLetters.compare(b.raconLetters, Qt::CaseInsensitive) == 0)
         && (!a.alternating || sameColours(a, b));
 }
+
+} // namespace
 
 // The colours of a sector light may be named in any order; an alternating one's cycle has no first colour.
 bool sameColours(const ChartEntry &a, const ChartEntry &b)
@@ -46,8 +46,6 @@ bool samePeriod(const ChartEntry &a, const ChartEntry &b)
     const int pb = chart::playedPeriodMs(b).value_or(0);
     return std::abs(pa - pb) <= PeriodTolerance * pa;
 }
-
-} // namespace
 
 bool sameMeaning(const ChartEntry &answer, const ChartEntry &given, AnswerDepth depth)
 {

@@ -13,6 +13,11 @@ enum class AnswerDepth { ClassAndGroup, WholeLight };
 // was spelt never counts.
 bool sameMeaning(const chart::ChartEntry &answer, const chart::ChartEntry &given, AnswerDepth depth);
 
+// The same colours, in any order and each named once or more.
+bool sameColours(const chart::ChartEntry &a, const chart::ChartEntry &b);
+// The same period within a tenth of `a`'s, played periods compared (a steady light has none).
+bool samePeriod(const chart::ChartEntry &a, const chart::ChartEntry &b);
+
 // What an observer sees of a sector light from one of its sectors: that sector's colour alone. Any other
 // light looks the same from everywhere.
 chart::ChartEntry seenInSector(chart::ChartEntry entry, int sector);

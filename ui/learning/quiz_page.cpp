@@ -3,6 +3,7 @@
 
 #include "chart/entry_speech.h"
 #include "quiz/judging.h"
+#include "quiz/learner_light.h"
 #include "quiz/leitner.h"
 #include "quiz/outcome_words.h"
 #include "quiz/quiz_session.h"
@@ -445,7 +446,7 @@ void QuizPage::showOutcome(bool right, const QString &learnerText, const std::op
     result_->show();
     // After the answer the mark's picture stands beside its light, by night as by day.
     picture_->setVisible(picture_->hasPicture());
-    showStrips(right ? std::nullopt : learnerLight);
+    showStrips(right ? std::nullopt : learnerLight, learnerText);
     next_->setEnabled(true);
     replay_->setEnabled(true);
     showNotice();
@@ -456,10 +457,13 @@ void QuizPage::showOutcome(bool right, const QString &learnerText, const std::op
     focusOn(result_);
 }
 
-void QuizPage::showStrips(const std::optional<chart::ChartEntry> &learnerLight)
+void QuizPage::showStrips(const std::optional<chart::ChartEntry> &learnerLight, const QString &learnerText)
 {
     const Question &q = session_.question();
-    mine_ = learnerLight;
+    // The learner's light drawn and played so that only what was mistaken differs from the right one.
+    mine_.reset();
+    if (learnerLight)
+        mine_ = asTheLearnerNamedIt(q.light, q.sector, *learnerLight, namesColours(learnerText, *learnerLight));
     const QList<chart::Phase> rightPhases = chart::phasesOfOnePeriod(q.light, q.sector);
     const QList<chart::Phase> minePhases = mine_ ? chart::phasesOfOnePeriod(*mine_, mineSector()) : QList<chart::Phase>{};
     // Both on one time axis, the longer period's, so a quick light looks quicker than a very quick one.
@@ -474,7 +478,8 @@ void QuizPage::showStrips(const std::optional<chart::ChartEntry> &learnerLight)
     mineCommand_->setVisible(mine_.has_value());
     if (mine_)
         mineCaption_->setText(tr("Yours, %1: %2\u00a0s a period (Play mine plays it once)")
-                                  .arg(chart::int1Form(withoutDetails(*mine_)), chart::secondsText(int(chart::lengthMs(minePhases)))));
+                                  .arg(learnerText.trimmed().isEmpty() ? chart::int1Form(withoutDetails(*learnerLight)) : learnerText.trimmed(),
+                                       chart::secondsText(int(chart::lengthMs(minePhases)))));
     strips_->setVisible(!rightPhases.isEmpty());
 }
 

@@ -63,7 +63,7 @@ private:
     void showScore();
     void showNotice();
     void showOutcome(bool right, const QString &learnerText, const std::optional<chart::ChartEntry> &learnerLight);
-    void showStrips(const std::optional<chart::ChartEntry> &learnerLight);
+    void showStrips(const std::optional<chart::ChartEntry> &learnerLight, const QString &learnerText);
     QString resultLines(bool right, const QString &learnerText, const std::optional<chart::ChartEntry> &learnerLight) const;
     void showMissedSummary(int deck);
     void enterPressed();
