@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace vardelume;
 using namespace vardelume::testing;
 
@@ -141,6 +143,7 @@ private slots:
     void aDayQuestionShowsItsPictureAndPlaysNothingUntilAnswered();
     void aMarkAskedByDayIsNamedByTyping();
     void bothStripsShareOneTimeAxis();
+    void theLearnersStripDiffersOnlyInTheMistake();
     void aMissExplainsItsKindOnce_data();
     void aMissExplainsItsKindOnce();
     void escapeShowsTheLampStopped();
@@ -305,6 +308,22 @@ void QuizPageTest::bothStripsShareOneTimeAxis()
     const QColor navy(0, 0, 128);
     QCOMPARE(drawn.pixelColor(int(drawn.width() * 0.3), 15), navy);
     QVERIFY(drawn.pixelColor(int(drawn.width() * 0.4), 15) != navy);
+}
+
+void QuizPageTest::theLearnersStripDiffersOnlyInTheMistake()
+{
+    PageRig rig(decksOf(std::make_unique<FixedDeck>(QStringLiteral("Fl(3)G.15s"), QStringList{"Fl(3)G.15s", "Fl(2)G.15s", "Q.G", "Oc.G.4s"})));
+    rig.page->openDeck(QStringLiteral("fixed"));
+    auto *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));
+    typed->setFocus();
+    QTest::keyClicks(typed, QStringLiteral("Fl(2)"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    // Named without colour or period: drawn green and over the right light's fifteen seconds.
+    const QList<chart::Phase> mine = rig.get<PhaseStrip>(QStringLiteral("QuizMineStrip"))->phases();
+    QCOMPARE(chart::lengthMs(mine), 15000);
+    QVERIFY(std::all_of(mine.begin(), mine.end(), [](const chart::Phase &p) { return !p.lit() || p.colour == chart::Colour::Green; }));
+    QCOMPARE(std::count_if(mine.begin(), mine.end(), [](const chart::Phase &p) { return p.lit(); }), 2);
+    QVERIFY(rig.get<QLabel>(QStringLiteral("QuizMineLabel"))->text().contains(QStringLiteral("Fl(2):")));
 }
 
 void QuizPageTest::aMissExplainsItsKindOnce_data()
