@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the trainer on the X display $DISPLAY with accessibility on, in a D-Bus session of its own with the
-# AT-SPI bus, and walks it with atspi_check.py. Usage: DISPLAY=:N tests/accessibility/run.sh [PROGRAM]
+# AT-SPI bus, and walks it with atspi_check.py, or with the walk named by WALK (quiz_walk.py: the quiz of the
+# learning window, by AT-SPI alone, the tone on). Usage: DISPLAY=:N [WALK=...] tests/accessibility/run.sh [PROGRAM]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../../build/check/bin/vardelume}
@@ -21,4 +22,4 @@ exec dbus-run-session -- bash -c '
   kill $trainer 2>/dev/null || true
   kill $launcher 2>/dev/null || true
   exit $status
-' run "$program" "$here/atspi_check.py"
+' run "$program" "$here/${WALK:-atspi_check.py}"

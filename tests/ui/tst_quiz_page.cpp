@@ -138,6 +138,7 @@ private slots:
     void aQuestionIsAnsweredByKeysAlone();
     void theQuestionAndItsAnswersAreHeard();
     void theScoreShowsWhatTheDeckHoldsForToday();
+    void aDeckChosenByItsToggleActionOpens();
     void resetAsksFirstAndSaysSo();
     void decksTellTheirCheckedState();
     void aDayQuestionShowsItsPictureAndPlaysNothingUntilAnswered();
@@ -192,6 +193,19 @@ void QuizPageTest::aQuestionIsAnsweredByKeysAlone()
     // Enter goes on, and the next question is heard first.
     QTest::keyClick(rig.focus(), Qt::Key_Return);
     QVERIFY(!rig.session.answered());
+    QCOMPARE(rig.focus(), rig.prompt());
+}
+
+// A screen reader presses a checkable button by its toggle action, which toggles it without a click.
+void QuizPageTest::aDeckChosenByItsToggleActionOpens()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("rhythms"));
+    auto *marks = rig.get<QPushButton>(QStringLiteral("QuizDeck-marks"));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(marks);
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(rig.session.deck(rig.session.currentDeck()).id(), QStringLiteral("marks"));
     QCOMPARE(rig.focus(), rig.prompt());
 }
 

@@ -70,6 +70,11 @@ QuizPage::QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView
     for (int d = 0; d < session_.deckCount(); ++d)
         if (d == session_.currentDeck())
             decks_->button(d)->setChecked(true);
+    // Toggled, not clicked: a screen reader chooses a checkable button by its toggle action, which clicks nothing.
+    connect(decks_, &QButtonGroup::idToggled, this, [this](int d, bool on) {
+        if (on && !(opened_ && session_.currentDeck() == d))
+            openDeck(session_.deck(d).id());
+    });
     showQuestion();
 }
 
@@ -106,7 +111,6 @@ void QuizPage::buildControls()
         decks_->addButton(command, d);
         deckRow->addWidget(command);
     }
-    connect(decks_, &QButtonGroup::idClicked, this, [this](int d) { openDeck(session_.deck(d).id()); });
     deckRow->addStretch();
     reset_ = new QPushButton(tr("Reset"), this);
     reset_->setObjectName(QStringLiteral("QuizReset"));
