@@ -25,6 +25,7 @@ public:
     void setViewport(const ChartViewport &viewport);
     // Centres the view on a light, keeping the scale.
     void centreOn(int light);
+    void centreOn(QPointF chartPoint); // on the Mercator plane
     // Shows the whole list of lights.
     void showAllLights();
     void setRangesShown(bool on);
