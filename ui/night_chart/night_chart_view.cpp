@@ -92,6 +92,16 @@ void NightChartView::centreOn(int light)
     centreOn(chart_.place(light));
 }
 
+void NightChartView::showAround(QPointF chartPoint, const QList<QPointF> &around)
+{
+    double reach = 0.05; // degrees of the plane either side of the centre, at the least
+    for (const QPointF &point : around)
+        reach = std::max({reach, std::abs(point.x() - chartPoint.x()), std::abs(point.y() - chartPoint.y())});
+    const double side = std::max(1.0, std::min(double(width()), double(height())));
+    viewport_.setPixelsPerDegree(side * 0.4 / reach); // the farthest point within the inner four fifths
+    centreOn(chartPoint);
+}
+
 void NightChartView::centreOn(QPointF chartPoint)
 {
     viewport_.setCentre(chartPoint);

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <numeric>
 #include <utility>
 
 namespace vardelume {
@@ -29,6 +30,7 @@ using namespace chart;
 namespace {
 
 const QString Group = QStringLiteral("NightChart");
+constexpr int NearestShown = 6; // lights a question of passage shows around the vessel
 
 } // namespace
 
@@ -252,7 +254,15 @@ void NightChartWindow::showPassage(const GeoPosition &vessel, int askedLight)
     vessel_->setText(positionText(vessel));
     fromVessel_->setChecked(true);
     chart_->setAsked(askedLight);
-    view_->centreOn(mercator(vessel.longitude, vessel.latitude));
+    // The vessel amid the nearest lights it sees, the one asked among them.
+    QList<int> all(chart_->count());
+    std::iota(all.begin(), all.end(), 0);
+    QList<QPointF> around;
+    for (int light : chart_->nearestFirst(all, vessel).mid(0, NearestShown))
+        around << chart_->place(light);
+    if (askedLight >= 0)
+        around << chart_->place(askedLight);
+    view_->showAround(mercator(vessel.longitude, vessel.latitude), around);
 }
 
 void NightChartWindow::endPassage()
