@@ -326,7 +326,8 @@ void QuizPage::showQuestion()
     mine_.reset();
     prompt_->setText(q.prompt);
     prompt_->setAccessibleName(q.prompt);
-    prompt_->setAccessibleDescription(q.byDay ? tr("A mark's picture is shown. Answer with keys 1 to 4, or type the answer and press Enter.")
+    const QString findHint = tr("Select the light on the night chart or in its list of lights in view, and press Enter.");
+    prompt_->setAccessibleDescription(q.bySelection ? findHint : q.byDay ? tr("A mark's picture is shown. Answer with keys 1 to 4, or type the answer and press Enter.")
                                               : tr("The lamp plays the light. Answer with keys 1 to 4, or type the answer and press Enter; R plays it again."));
     choiceBox_->setAccessibleName(q.prompt);
     picture_->setPicture(q.picture);
@@ -342,7 +343,7 @@ void QuizPage::showQuestion()
         choice->setVisible(offered && !q.bySelection);
     }
     typedRow_->setVisible(!q.bySelection);
-    findHint_->setText(tr("Select the light on the night chart or in its list of lights in view, and press Enter."));
+    findHint_->setText(findHint);
     findHint_->setVisible(q.bySelection);
     answerSelected_->setVisible(q.bySelection);
     showOnChart_->setVisible(q.vessel.has_value());
