@@ -200,8 +200,8 @@ std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks)
     decks.push_back(makeRhythmsDeck());
     decks.push_back(makeMarksDeck(marks));
     decks.push_back(makeRealLightsDeck(bundledLightList()));
-    // The quiz asks by its choices: a light is found by selecting it on the night chart only.
-    decks.push_back(makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::englandAndWales()), false));
+    // The learning window asks beside its night chart: a light to find is selected there.
+    decks.push_back(makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::englandAndWales())));
     return decks;
 }
 

@@ -5,7 +5,12 @@
 #include "quiz/quiz_session.h"
 #include "help/help_module.h"
 #include "ui/learning/chart_entries_page.h"
+#include "quiz/night_passage_deck.h"
 #include "ui/learning/learning_window.h"
+#include "ui/learning/quiz_page.h"
+#include "ui/night_chart/night_chart.h"
+#include "ui/night_chart/night_chart_view.h"
+#include "ui/night_chart/night_chart_window.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
 #include "ui/quiz/phase_strip.h"
@@ -14,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include <QDir>
@@ -59,6 +65,26 @@ void playEntry(MainFormRig &rig, const QString &entry)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
+// The Night passage deck opened in the quiz, answered on until it asks a light to find (or one not to).
+const Question &passageQuestion(MainFormRig &rig, bool toFind)
+{
+    rig.form.openLearning(View::Quiz);
+    LearningWindow &window = *rig.form.learning();
+    QuizPage &page = window.quizPage();
+    learned<QPushButton>(rig, "QuizDeck-night-passage")->click();
+    for (int asked = 0; asked < 60 && window.session().question().bySelection != toFind; ++asked) {
+        const Question &q = window.session().question();
+        if (q.bySelection)
+            page.answerWithLight(q.askedLight);
+        else
+            page.choose(q.answer);
+        page.next();
+    }
+    if (window.session().question().bySelection != toFind)
+        qFatal("the deck asks no such question");
+    return window.session().question();
+}
+
 } // namespace
 
 class LearningWindowTest : public QObject
@@ -92,6 +118,8 @@ private slots:
     void theWindowKeepsItsView();
     void theChartEntriesTakeTheKeyboard();
     void aloneItsCloseEndsTheProgram();
+    void aPassageQuestionIsShownOnTheChart();
+    void aLightIsFoundBySelectingItOnTheChart();
     void f1OpensTheHelpAtTheViewsTopic_data();
     void f1OpensTheHelpAtTheViewsTopic();
 };
@@ -412,6 +440,70 @@ void LearningWindowTest::aloneItsCloseEndsTheProgram()
     QCOMPARE(rig.programEnds, 1);
     QCOMPARE(rig.help.calls.size(), 1); // the help window goes with it
     QCOMPARE(rig.help.calls.first().command, HelpEngine::HELP_QUIT);
+}
+
+void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
+{
+    MainFormRig rig;
+    rig.form.openLearning(View::NightChart);
+    NightChartWindow &chartWindow = rig.form.learning()->nightChart();
+    NightChart &chart = chartWindow.chart();
+    QVERIFY(chartWindow.placeVessel(QStringLiteral("50.0 -5.0")));
+    const auto own = chart.vessel();
+    const Question q = passageQuestion(rig, false);
+    QVERIFY(q.vessel);
+    QCOMPARE(chart.vessel()->latitude, q.vessel->latitude);
+    QCOMPARE(chart.vessel()->longitude, q.vessel->longitude);
+    QVERIFY(chart.fromVessel());
+    QVERIFY(q.askedLight >= 0);
+    QCOMPARE(chart.asked(), q.askedLight);
+    QVERIFY(chart.drawn(chart.asked()));
+    // The command of the quiz shows it there, the chart's keys in hand.
+    activate(*rig.form.learning());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(rig.form.learning()->view(), View::NightChart);
+    QCOMPARE(QApplication::focusWidget(), &chartWindow.view());
+    // Answered, the ring goes; the vessel stays with the question.
+    rig.form.learning()->quizPage().choose(q.answer);
+    QCOMPARE(chart.asked(), -1);
+    QCOMPARE(chart.vessel()->latitude, q.vessel->latitude);
+    // Another deck gives the learner's own vessel and chart back.
+    rig.form.learning()->quizPage().next();
+    QVERIFY(chart.asked() >= 0 || rig.form.learning()->session().question().bySelection);
+    learned<QPushButton>(rig, "QuizDeck-rhythms")->click();
+    QCOMPARE(chart.asked(), -1);
+    QCOMPARE(chart.vessel()->latitude, own->latitude);
+    QCOMPARE(chart.vessel()->longitude, own->longitude);
+    QVERIFY(!chart.fromVessel());
+}
+
+void LearningWindowTest::aLightIsFoundBySelectingItOnTheChart()
+{
+    MainFormRig rig;
+    const Question q = passageQuestion(rig, true);
+    LearningWindow &window = *rig.form.learning();
+    NightChartWindow &chartWindow = window.nightChart();
+    QCOMPARE(chartWindow.chart().asked(), -1); // the light to find is not shown
+    QVERIFY(!learned<QPushButton>(rig, "QuizChoice1")->isVisibleTo(&window));
+    QVERIFY(learned<QPushButton>(rig, "QuizAnswerSelected")->isVisibleTo(&window));
+    const int rightBefore = window.session().deckScore(window.session().currentDeck()).right;
+    // A light out of view is told and not scored.
+    int outOfView = 0;
+    while (choiceOfLight(q, outOfView) >= 0)
+        ++outOfView;
+    window.setView(View::NightChart);
+    chartWindow.chart().select(outOfView);
+    QTest::keyClick(&chartWindow.view(), Qt::Key_Return);
+    QVERIFY(!window.session().answered());
+    QCOMPARE(window.view(), View::NightChart);
+    QVERIFY(chartWindow.statusBar()->currentMessage().contains(QStringLiteral("not in view")));
+    // The light asked, selected in view, is the right answer.
+    chartWindow.chart().select(q.askedLight);
+    QTest::keyClick(&chartWindow.view(), Qt::Key_Return);
+    QVERIFY(window.session().answered());
+    QCOMPARE(window.session().deckScore(window.session().currentDeck()).right, rightBefore + 1);
+    QCOMPARE(window.view(), View::Quiz); // where the result is read
+    QVERIFY(learned<QLabel>(rig, "QuizResult")->isVisible());
 }
 
 void LearningWindowTest::f1OpensTheHelpAtTheViewsTopic_data()

@@ -3,10 +3,13 @@
 
 #include "engine/clock.h"
 #include "engine/light_engine.h"
+#include "quiz/night_passage_deck.h"
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"
 #include "ui/learning/chart_entries_page.h"
 #include "ui/learning/quiz_page.h"
+#include "ui/night_chart/night_chart.h"
+#include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
@@ -15,9 +18,12 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTableView>
 #include <QLabel>
 #include <QSettings>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace vardelume {
@@ -62,6 +68,9 @@ LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, QList<chart::C
     setMinimumSize(760, 480);
     resize(1100, 720);
     restoreSettings();
+    // Enter on the chart or its list answers a question of finding with the light selected.
+    chart_->view().installEventFilter(this);
+    chart_->table().installEventFilter(this);
 }
 
 LearningWindow::~LearningWindow()
@@ -89,6 +98,15 @@ QWidget *LearningWindow::buildQuizPage()
         entries_->player().setToneWhileLit(on);
     });
     auto *page = new QuizPage(session(), *quizPlayer_, *quizLamp_, view);
+    quizPage_ = page;
+    connect(page, &QuizPage::passageAsked, this, &LearningWindow::showPassage);
+    connect(page, &QuizPage::passageAnswered, this, [this] { chart_->chart().setAsked(-1); });
+    connect(page, &QuizPage::passageLeft, chart_, &NightChartWindow::endPassage);
+    connect(page, &QuizPage::selectedLightRequested, this, &LearningWindow::answerWithSelectedLight);
+    connect(page, &QuizPage::chartRequested, this, [this] {
+        setView(View::NightChart);
+        chart_->view().setFocus(Qt::OtherFocusReason);
+    });
     connect(page, &QuizPage::helpTopicRequested, this, [this](const QString &topic) {
         if (help_)
             help_(topic);
@@ -137,6 +155,83 @@ void LearningWindow::endOwnLight()
 {
     if (entries_->player().playing() || quizPlayer_->playing())
         engine_.endLight();
+}
+
+// The chart shows the question's vessel; the light asked is ringed, but not one the learner is to find.
+void LearningWindow::showPassage(const Question &question)
+{
+    if (!question.vessel)
+        return;
+    chart_->showPassage(*question.vessel, question.bySelection ? -1 : chartLightOf(question.askedLight));
+}
+
+void LearningWindow::answerWithSelectedLight()
+{
+    const int selected = chart_->chart().selected();
+    const int deckLight = selected < 0 ? -1 : deckLightOf(selected);
+    const View from = view();
+    // The result is read in the quiz; what is told without one stays where the learner is.
+    setView(View::Quiz);
+    const QString told =
+        quizPage_->answerWithLight(selected < 0 ? QuizPage::NoLight : deckLight < 0 ? QuizPage::UnlistedLight : deckLight);
+    if (!session().answered()) {
+        setView(from);
+        if (from == View::NightChart && !told.isEmpty())
+            chart_->statusBar()->showMessage(told, 8000);
+    }
+}
+
+bool LearningWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && session().question().bySelection && !session().answered()
+        && (watched == &chart_->view() || watched == &chart_->table())) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            answerWithSelectedLight();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+const NightPassageDeck *LearningWindow::passageDeck()
+{
+    return dynamic_cast<const NightPassageDeck *>(&session().deck(session().currentDeck()));
+}
+
+namespace {
+
+bool sameLight(const chart::ChartedLight &a, const chart::ChartedLight &b)
+{
+    return a.number() == b.number() && a.position.latitude == b.position.latitude
+        && a.position.longitude == b.position.longitude;
+}
+
+// The index in `to` of the light at `index` in `from`: the same index where the lists agree there.
+int sameLightIn(const QList<chart::ChartedLight> &from, int index, const QList<chart::ChartedLight> &to)
+{
+    if (index < 0 || index >= from.size())
+        return -1;
+    if (index < to.size() && sameLight(from[index], to[index]))
+        return index;
+    for (int i = 0; i < to.size(); ++i)
+        if (sameLight(from[index], to[i]))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+int LearningWindow::chartLightOf(int deckLight)
+{
+    const NightPassageDeck *deck = passageDeck();
+    return deck ? sameLightIn(deck->lights(), deckLight, chart_->chart().lights()) : -1;
+}
+
+int LearningWindow::deckLightOf(int chartLight)
+{
+    const NightPassageDeck *deck = passageDeck();
+    return deck ? sameLightIn(chart_->chart().lights(), chartLight, deck->lights()) : -1;
 }
 
 QString LearningWindow::helpTopic(View view)

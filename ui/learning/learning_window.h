@@ -19,7 +19,10 @@ class Clock;
 class LightEngine;
 class NightChartWindow;
 class ProgressStore;
+class QuizPage;
 class QuizSession;
+class NightPassageDeck;
+struct Question;
 
 // "Vardelume Learning": the night chart, the chart entries and the quiz as views side by side in one
 // resizable window that keeps its place and its view between runs. Its lamps play as the trainer's one
@@ -48,6 +51,7 @@ public:
     NightChartWindow &nightChart() { return *chart_; }
     ChartEntriesPage &chartEntries() { return *entries_; }
     QuizSession &session();
+    QuizPage &quizPage() { return *quizPage_; }
     // The quiz view's own lamp and player.
     ChartLampView &quizLamp() { return *quizLamp_; }
     ChartLightPlayer &quizPlayer() { return *quizPlayer_; }
@@ -60,11 +64,18 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildQuizPage();
     void viewChanged(int index);
     void endOwnLight();
+    void showPassage(const Question &question);
+    void answerWithSelectedLight();
+    const NightPassageDeck *passageDeck();
+    // The same light in the chart's list and in the deck's; -1 when the other list has none such.
+    int chartLightOf(int deckLight);
+    int deckLightOf(int chartLight);
     void restoreSettings();
     void saveSettings() const;
 
@@ -76,6 +87,7 @@ private:
     NightChartWindow *chart_ = nullptr;
     ChartEntriesPage *entries_ = nullptr;
     ChartLampView *quizLamp_ = nullptr;
+    QuizPage *quizPage_ = nullptr;
     std::unique_ptr<ChartLightPlayer> quizPlayer_;
     std::unique_ptr<ProgressStore> store_;
     std::unique_ptr<QuizSession> session_;

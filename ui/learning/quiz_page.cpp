@@ -5,6 +5,7 @@
 #include "quiz/judging.h"
 #include "quiz/learner_light.h"
 #include "quiz/leitner.h"
+#include "quiz/night_passage_deck.h"
 #include "quiz/outcome_words.h"
 #include "quiz/quiz_session.h"
 #include "ui/controls/accessible_roles.h"
@@ -167,6 +168,13 @@ void QuizPage::buildControls()
     typedLayout->addWidget(typed_, 1);
     typedLayout->addWidget(answer_);
     choiceColumn->addWidget(typedRow_);
+    // A light to find is selected on the night chart, not named.
+    findHint_ = label("QuizFindHint");
+    answerSelected_ = new QPushButton(tr("Answer with the selected light"), choiceBox_);
+    answerSelected_->setObjectName(QStringLiteral("QuizAnswerSelected"));
+    connect(answerSelected_, &QPushButton::clicked, this, &QuizPage::selectedLightRequested);
+    choiceColumn->addWidget(findHint_);
+    choiceColumn->addWidget(answerSelected_, 0, Qt::AlignLeft);
 
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("QuizResult"));
@@ -214,6 +222,9 @@ void QuizPage::buildControls()
     mineCommand_->setObjectName(QStringLiteral("QuizMine"));
     next_ = new QPushButton(tr("Next"), this);
     next_->setObjectName(QStringLiteral("QuizNext"));
+    showOnChart_ = new QPushButton(tr("Show on the night chart"), this);
+    showOnChart_->setObjectName(QStringLiteral("QuizShowOnChart"));
+    connect(showOnChart_, &QPushButton::clicked, this, &QuizPage::chartRequested);
     connect(replay_, &QPushButton::clicked, this, &QuizPage::playQuestion);
     connect(mineCommand_, &QPushButton::clicked, this, &QuizPage::playMine);
     connect(next_, &QPushButton::clicked, this, &QuizPage::next);
@@ -221,6 +232,7 @@ void QuizPage::buildControls()
     commandRow->addWidget(replay_);
     commandRow->addWidget(mineCommand_);
     commandRow->addWidget(next_);
+    commandRow->addWidget(showOnChart_);
     commandRow->addWidget(lampState_, 1);
     page->addLayout(commandRow);
     page->addStretch(1);
@@ -243,6 +255,10 @@ void QuizPage::buildKeys()
     key(QKeySequence(Qt::Key_Return), &QuizPage::enterPressed);
     key(QKeySequence(Qt::Key_Enter), &QuizPage::enterPressed);
     key(QKeySequence(Qt::Key_Escape), &QuizPage::stopLamp);
+    key(QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
+        if (session_.question().vessel)
+            emit chartRequested();
+    });
 }
 
 bool QuizPage::eventFilter(QObject *watched, QEvent *event)
@@ -265,6 +281,8 @@ void QuizPage::nameControls()
     replay_->setToolTip(tr("Plays the light again from its first phase (R; Ctrl+R in the answer field)"));
     mineCommand_->setToolTip(tr("Plays once the light you named"));
     next_->setToolTip(tr("The next question (Enter)"));
+    showOnChart_->setToolTip(tr("Shows the vessel and the light asked on the night chart (Ctrl+G)"));
+    answerSelected_->setToolTip(tr("Answers with the light selected on the night chart or in its list (Enter)"));
     reset_->setToolTip(tr("Forgets the progress of this deck; asks first"));
     score_->setToolTip(tr("Right lately: the share of the last %1 answers in this deck that were right, saved "
                           "between runs. Right, wrong and streak count this run only.").arg(LeitnerDeck::HistoryLength));
@@ -313,7 +331,8 @@ void QuizPage::showQuestion()
     mine_.reset();
     prompt_->setText(q.prompt);
     prompt_->setAccessibleName(q.prompt);
-    prompt_->setAccessibleDescription(q.byDay ? tr("A mark's picture is shown. Answer with keys 1 to 4, or type the answer and press Enter.")
+    const QString findHint = tr("Select the light on the night chart or in its list of lights in view, and press Enter.");
+    prompt_->setAccessibleDescription(q.bySelection ? findHint : q.byDay ? tr("A mark's picture is shown. Answer with keys 1 to 4, or type the answer and press Enter.")
                                               : tr("The lamp plays the light. Answer with keys 1 to 4, or type the answer and press Enter; R plays it again."));
     choiceBox_->setAccessibleName(q.prompt);
     picture_->setPicture(q.picture);
@@ -326,8 +345,13 @@ void QuizPage::showQuestion()
         choice->setAccessibleName(text);
         const QString spoken = offered ? choiceForSpeech(q.choices.at(qsizetype(c)), q.depth) : QString();
         choice->setAccessibleDescription(spoken.isEmpty() ? tr("Key %1.").arg(c + 1) : tr("%1. Key %2.").arg(spoken).arg(c + 1));
-        choice->setVisible(offered);
+        choice->setVisible(offered && !q.bySelection);
     }
+    typedRow_->setVisible(!q.bySelection);
+    findHint_->setText(findHint);
+    findHint_->setVisible(q.bySelection);
+    answerSelected_->setVisible(q.bySelection);
+    showOnChart_->setVisible(q.vessel.has_value());
     typed_->clear();
     // The hint stays short enough for the field beside a picture; the example is in its tooltip.
     typed_->setPlaceholderText(tr("or type it"));
@@ -342,6 +366,16 @@ void QuizPage::showQuestion()
     replay_->setEnabled(!q.byDay);
     showScore();
     playQuestion();
+    showPassageOnChart(q);
+}
+
+// Only once a deck is opened: the page is made with its window, and the chart is the learner's until then.
+void QuizPage::showPassageOnChart(const Question &q)
+{
+    if (q.vessel && opened_)
+        emit passageAsked(q);
+    else
+        emit passageLeft();
 }
 
 void QuizPage::showScore()
@@ -378,6 +412,31 @@ void QuizPage::showNotice()
 
 void QuizPage::choose(int choice)
 {
+    // A light to find is answered by selecting it, not by a number.
+    if (!session_.question().bySelection)
+        answerWith(choice);
+}
+
+QString QuizPage::answerWithLight(int deckLight)
+{
+    const Question &q = session_.question();
+    if (session_.answered() || !q.bySelection)
+        return {};
+    const int choice = deckLight < 0 ? -1 : choiceOfLight(q, deckLight);
+    if (choice < 0) {
+        const QString told = deckLight == NoLight
+            ? tr("No light is selected: select the light on the night chart or in its list.")
+            : tr("That light is not in view from the vessel: select one of the lights in view. Nothing was scored.");
+        notice_->setText(told);
+        notice_->show();
+        return told;
+    }
+    answerWith(choice);
+    return {};
+}
+
+void QuizPage::answerWith(int choice)
+{
     if (session_.answered())
         return;
     endResetQuestion();
@@ -406,6 +465,10 @@ void QuizPage::enterPressed()
 {
     if (session_.answered()) {
         next();
+        return;
+    }
+    if (session_.question().bySelection) {
+        emit selectedLightRequested();
         return;
     }
     if (!typed_->text().trimmed().isEmpty()) {
@@ -455,6 +518,8 @@ void QuizPage::showOutcome(bool right, const QString &learnerText, const std::op
     replay_->setEnabled(true);
     showNotice();
     lampState_->clear();
+    if (q.vessel)
+        emit passageAnswered();
     // A mark asked by day shows its light now, once, beside its picture.
     if (q.byDay)
         playQuestion();

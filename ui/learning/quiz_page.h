@@ -22,6 +22,7 @@ class ChartLightPlayer;
 class MarkPictureView;
 class PhaseStrip;
 class QuizSession;
+struct Question;
 
 // The quiz of the learning window: a deck chosen by its id, its question played on the window's lamp (or,
 // by day, a mark's picture), four choices or a typed answer, the result explained beside the right light
@@ -39,6 +40,11 @@ public:
     // Asks the question of the deck of this id, the focus on the question.
     void openDeck(const QString &deckId);
     void choose(int choice);
+    // Answers a question of finding with a light of the deck's list, or NoLight (none selected) or
+    // UnlistedLight (one the deck does not know); a light not in view is told, not scored: what is told
+    // is returned, empty once answered.
+    static constexpr int NoLight = -1, UnlistedLight = -2;
+    QString answerWithLight(int deckLight);
     void answerTyped();
     // Plays the question's light: until answered, then once with the right light's strip. A question by
     // day plays nothing until it is answered.
@@ -51,6 +57,13 @@ public:
 signals:
     // A link of the result to the help topic of the right rhythm ("fl-group").
     void helpTopicRequested(const QString &topic);
+    // A question of passage is asked (its vessel and light are for the chart), answered, or no longer asked.
+    void passageAsked(const Question &question);
+    void passageAnswered();
+    void passageLeft();
+    // The learner asks for the chart, or answers a question of finding with the light selected there.
+    void chartRequested();
+    void selectedLightRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,6 +79,8 @@ private:
     void showStrips(const std::optional<chart::ChartEntry> &learnerLight, const QString &learnerText);
     QString resultLines(bool right, const QString &learnerText, const std::optional<chart::ChartEntry> &learnerLight) const;
     void showMissedSummary(int deck);
+    void answerWith(int choice);
+    void showPassageOnChart(const Question &q);
     void enterPressed();
     void endResetQuestion();
     // Gives the focus and scrolls it into sight.
@@ -93,6 +108,9 @@ private:
     QWidget *typedRow_;
     QLineEdit *typed_;
     QPushButton *answer_;
+    QLabel *findHint_;
+    QPushButton *answerSelected_;
+    QPushButton *showOnChart_;
     QLabel *result_;
     QWidget *strips_;
     QLabel *rightCaption_;

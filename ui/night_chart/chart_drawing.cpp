@@ -156,14 +156,33 @@ void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool b
     painter.drawPixmap(flareReach(place, lit).topLeft(), *found);
 }
 
-void paintSelection(QPainter &painter, QPointF place)
+namespace {
+
+void paintRing(QPainter &painter, QPointF place, qreal radius, const QPen &pen)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Selection, 1.5, Qt::SolidLine));
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(place, 9, 9);
+    painter.drawEllipse(place, radius, radius);
     painter.restore();
+}
+
+} // namespace
+
+void paintSelection(QPainter &painter, QPointF place)
+{
+    paintRing(painter, place, 9, QPen(Selection, 1.5, Qt::SolidLine));
+}
+
+void paintAskedRing(QPainter &painter, QPointF place)
+{
+    paintRing(painter, place, 15, QPen(Selection, 2.5, Qt::DashLine));
+}
+
+QRectF askedRingArea(QPointF place)
+{
+    return QRectF(place - QPointF(18, 18), QSizeF(36, 36));
 }
 
 void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area)

@@ -41,6 +41,9 @@ void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool 
 void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false, qreal ratio = 0);
 // A ring around the light selected.
 void paintSelection(QPainter &painter, QPointF place);
+// A wider ring, broken, around the light a question asks about; and the area it takes.
+void paintAskedRing(QPainter &painter, QPointF place);
+QRectF askedRingArea(QPointF place);
 
 // Sea, land and shoreline of `area` of the view; the level of simplification suits the scale.
 void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area);

@@ -111,6 +111,16 @@ void NightChart::select(int light)
     emit selectionChanged(light);
 }
 
+void NightChart::setAsked(int light)
+{
+    if (light < -1 || light >= count())
+        light = -1;
+    if (light == asked_)
+        return;
+    asked_ = light;
+    emit askedChanged(light);
+}
+
 QList<int> NightChart::lightsIn(const QRectF &chartRect) const
 {
     QList<int> found;

@@ -45,6 +45,9 @@ public:
 
     int selected() const { return selected_; }
     void select(int light); // -1: none
+    // The light a question asks about, ringed on the chart; -1: none.
+    int asked() const { return asked_; }
+    void setAsked(int light);
 
     // The lights on the chart within `chartRect`, in the order of the list.
     QList<int> lightsIn(const QRectF &chartRect) const;
@@ -61,6 +64,7 @@ signals:
     void lightsChanged(const QList<int> &lights); // flashes: these lights show another phase now
     void sightChanged();                           // the vessel or the view: what every light shows may differ
     void selectionChanged(int light);
+    void askedChanged(int light);
 
 private:
     QList<chart::Phase> phasesShown(int light) const;
@@ -73,6 +77,7 @@ private:
     std::optional<chart::GeoPosition> vessel_;
     bool fromVessel_ = false;
     int selected_ = -1;
+    int asked_ = -1;
     QList<int> inView_;
     QList<chart::SceneChange> lastChanges_;
     chart::NightScene scene_;

@@ -72,6 +72,7 @@ NightChartView::NightChartView(NightChart &chart, QWidget *parent) : QWidget(par
         backgroundStale_ = true;
         update();
     });
+    connect(&chart_, &NightChart::askedChanged, this, qOverload<>(&QWidget::update));
     connect(&chart_, &NightChart::selectionChanged, this, [this] {
         backgroundStale_ = true; // the selected light's arcs
         update();
@@ -88,7 +89,22 @@ void NightChartView::setViewport(const ChartViewport &viewport)
 
 void NightChartView::centreOn(int light)
 {
-    viewport_.setCentre(chart_.place(light));
+    centreOn(chart_.place(light));
+}
+
+void NightChartView::showAround(QPointF chartPoint, const QList<QPointF> &around)
+{
+    double reach = 0.05; // degrees of the plane either side of the centre, at the least
+    for (const QPointF &point : around)
+        reach = std::max({reach, std::abs(point.x() - chartPoint.x()), std::abs(point.y() - chartPoint.y())});
+    const double side = std::max(1.0, std::min(double(width()), double(height())));
+    viewport_.setPixelsPerDegree(side * 0.4 / reach); // the farthest point within the inner four fifths
+    centreOn(chartPoint);
+}
+
+void NightChartView::centreOn(QPointF chartPoint)
+{
+    viewport_.setCentre(chartPoint);
     fitPending_ = false;
     viewMoved();
 }
@@ -350,6 +366,8 @@ void NightChartView::paintEvent(QPaintEvent *event)
     const int selected = chart_.selected() >= 0 && chart_.drawn(chart_.selected()) ? chart_.selected() : -1;
     const QPointF selectedAt = selected >= 0 ? viewport_.toScreen(chart_.place(selected)) : QPointF();
     const QRectF selectionArea(selectedAt - QPointF(11, 11), QSizeF(22, 22));
+    const int asked = chart_.asked() >= 0 && chart_.drawn(chart_.asked()) ? chart_.asked() : -1;
+    const QPointF askedAt = asked >= 0 ? viewport_.toScreen(chart_.place(asked)) : QPointF();
     const auto vessel = chart_.vessel();
     const QPointF vesselAt = vessel ? viewport_.toScreen(mercator(vessel->longitude, vessel->latitude)) : QPointF();
     for (const QRect &area : event->region()) {
@@ -365,6 +383,8 @@ void NightChartView::paintEvent(QPaintEvent *event)
             paintLight(painter, light, ratio);
         if (selected >= 0 && selectionArea.intersects(area))
             night::paintSelection(painter, selectedAt);
+        if (asked >= 0 && night::askedRingArea(askedAt).intersects(area))
+            night::paintAskedRing(painter, askedAt);
         if (vessel && night::vesselArea(vesselAt).intersects(area))
             night::paintVessel(painter, vesselAt);
     }

@@ -25,6 +25,10 @@ public:
     void setViewport(const ChartViewport &viewport);
     // Centres the view on a light, keeping the scale.
     void centreOn(int light);
+    void centreOn(QPointF chartPoint); // on the Mercator plane
+    // Centres the view on a point, at a scale that shows the points given around it (no closer than a
+    // harbour's approaches).
+    void showAround(QPointF chartPoint, const QList<QPointF> &around);
     // Shows the whole list of lights.
     void showAllLights();
     void setRangesShown(bool on);

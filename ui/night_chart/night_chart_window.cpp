@@ -20,6 +20,9 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <numeric>
+#include <utility>
+
 namespace vardelume {
 
 using namespace chart;
@@ -27,6 +30,7 @@ using namespace chart;
 namespace {
 
 const QString Group = QStringLiteral("NightChart");
+constexpr int NearestShown = 6; // lights a question of passage shows around the vessel
 
 } // namespace
 
@@ -242,6 +246,36 @@ void NightChartWindow::tableSelectionChanged()
     syncing_ = false;
 }
 
+void NightChartWindow::showPassage(const GeoPosition &vessel, int askedLight)
+{
+    if (!ownBefore_)
+        ownBefore_ = Own{chart_->vessel(), fromVessel_->isChecked()};
+    chart_->setVessel(vessel);
+    vessel_->setText(positionText(vessel));
+    fromVessel_->setChecked(true);
+    chart_->setAsked(askedLight);
+    // The vessel amid the nearest lights it sees, the one asked among them.
+    QList<int> all(chart_->count());
+    std::iota(all.begin(), all.end(), 0);
+    QList<QPointF> around;
+    for (int light : chart_->nearestFirst(all, vessel).mid(0, NearestShown))
+        around << chart_->place(light);
+    if (askedLight >= 0)
+        around << chart_->place(askedLight);
+    view_->showAround(mercator(vessel.longitude, vessel.latitude), around);
+}
+
+void NightChartWindow::endPassage()
+{
+    chart_->setAsked(-1);
+    if (!ownBefore_)
+        return;
+    const Own own = *std::exchange(ownBefore_, std::nullopt);
+    chart_->setVessel(own.vessel);
+    vessel_->setText(own.vessel ? positionText(*own.vessel) : QString());
+    fromVessel_->setChecked(own.fromVessel);
+}
+
 void NightChartWindow::restoreSettings()
 {
     QSettings settings;
@@ -271,12 +305,14 @@ void NightChartWindow::saveSettings() const
         settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("centre"), view_->viewport().centre());
     settings.setValue(QStringLiteral("scale"), view_->viewport().pixelsPerDegree());
-    if (const auto vessel = chart_->vessel())
+    // A question's vessel is not the learner's.
+    const std::optional<GeoPosition> ownVessel = ownBefore_ ? ownBefore_->vessel : chart_->vessel();
+    if (const auto vessel = ownVessel)
         settings.setValue(QStringLiteral("vessel"),
                           QStringLiteral("%1 %2").arg(vessel->latitude, 0, 'f', 6).arg(vessel->longitude, 0, 'f', 6));
     else
         settings.remove(QStringLiteral("vessel"));
-    settings.setValue(QStringLiteral("fromVessel"), fromVessel_->isChecked());
+    settings.setValue(QStringLiteral("fromVessel"), ownBefore_ ? ownBefore_->fromVessel : fromVessel_->isChecked());
     settings.setValue(QStringLiteral("ranges"), ranges_->isChecked());
 }
 

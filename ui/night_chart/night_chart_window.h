@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QAction;
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -40,6 +42,11 @@ public:
     bool placeVessel(const QString &position);
     // Selects the first light whose name or number holds `text`, the next one at each repeat.
     void findLight(const QString &text);
+    // A question of passage: the vessel placed where it asks, the chart from the vessel, the asked light
+    // ringed (-1: none) and in sight. The learner's own vessel and choice come back at endPassage().
+    void showPassage(const chart::GeoPosition &vessel, int askedLight);
+    void endPassage();
+    bool inPassage() const { return ownBefore_.has_value(); }
     // Keeps the view, the vessel and the choices (and as a window of its own, its place) for the next run.
     void saveSettings() const;
 
@@ -65,6 +72,12 @@ private:
     QAction *fromVessel_ = nullptr;
     QAction *ranges_ = nullptr;
     bool syncing_ = false;
+    struct Own
+    {
+        std::optional<chart::GeoPosition> vessel;
+        bool fromVessel = false;
+    };
+    std::optional<Own> ownBefore_; // the learner's vessel while a question of passage places its own
 };
 
 } // namespace vardelume
