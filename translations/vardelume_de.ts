@@ -1484,6 +1484,34 @@
         <source>%1 due today, %2 new, %3 learning, %4 known</source>
         <translation>%1 heute fällig, %2 neu, %3 in Arbeit, %4 gekonnt</translation>
     </message>
+    <message>
+        <source>Answer with the selected light</source>
+        <translation>Mit dem ausgewählten Feuer antworten</translation>
+    </message>
+    <message>
+        <source>Show on the night chart</source>
+        <translation>Auf der Nachtkarte zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the vessel and the light asked on the night chart (Ctrl+G)</source>
+        <translation>Zeigt das Schiff und das gefragte Feuer auf der Nachtkarte (Strg+G)</translation>
+    </message>
+    <message>
+        <source>Answers with the light selected on the night chart or in its list (Enter)</source>
+        <translation>Antwortet mit dem auf der Nachtkarte oder in ihrer Liste ausgewählten Feuer (Enter)</translation>
+    </message>
+    <message>
+        <source>Select the light on the night chart or in its list of lights in view, and press Enter.</source>
+        <translation>Das Feuer auf der Nachtkarte oder in ihrer Liste der sichtbaren Feuer auswählen und Enter drücken.</translation>
+    </message>
+    <message>
+        <source>No light is selected: select the light on the night chart or in its list.</source>
+        <translation>Kein Feuer ausgewählt: das Feuer auf der Nachtkarte oder in ihrer Liste auswählen.</translation>
+    </message>
+    <message>
+        <source>That light is not in view from the vessel: select one of the lights in view. Nothing was scored.</source>
+        <translation>Dieses Feuer ist vom Schiff aus nicht zu sehen: eines der sichtbaren Feuer auswählen. Nichts wurde gewertet.</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::QuizView</name>
