@@ -169,29 +169,10 @@ def main():
     settle(1.5)
     check(not east.getState().contains(pyatspi.STATE_SHOWING), "Lights hides the panels")
 
-    # The chart and quiz panel: a charted light plays with its reading; a quiz question takes an answer.
-    press(find(app, "Chart lights and quiz", "push button"))
-    settle(1.5)
-    entry = find(app, "Chart entry", "text")
-    check(entry is not None and entry.getState().contains(pyatspi.STATE_SHOWING), "the chart panel shows its entry field")
-    set_text(entry, "Fl(2+1)G.10s15m7M")
-    settle()
-    press(find(app, "Play", "push button"))
-    settle()
-    reading = [n for n in nodes(app) if n.getRoleName() == "label" and n.name.startswith("Group flashing (2+1), green")]
-    check(len(reading) == 1, "Play shows the reading of the entry")
-    press(find(app, "Quiz: marks", "push button"))
-    settle()
-    choices = [n for n in nodes(app) if n.getRoleName() == "push button" and n.name.endswith("mark")
-               and n.getState().contains(pyatspi.STATE_SHOWING)]
-    check(len(choices) >= 2, "the marks quiz offers its choices (%d mark names showing)" % len(choices))
-    if choices:
-        press(choices[0])
-        settle()
-        result = [n for n in nodes(app) if n.getRoleName() == "label" and (n.name.startswith("Right:") or n.name.startswith("Not "))]
-        check(len(result) == 1, "an answer is judged: %r" % (result[0].name[:40] if result else None))
-    press(found["Lights"])
-    settle(1.5)
+    # The Quiz command opens the learning window (its quiz is walked by quiz_walk.py).
+    press(find(app, "Quiz and chart lights", "push button"))
+    settle(2)
+    check(find(app, "Vardelume Learning", "frame") is not None, "Quiz opens the learning window")
 
     # About opens its window, its flag closes it.
     press(found["About Vardelume"])
