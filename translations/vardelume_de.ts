@@ -1098,6 +1098,38 @@
         <source>No light selected</source>
         <translation>Kein Feuer ausgewählt</translation>
     </message>
+    <message>
+        <source>Open list</source>
+        <translation>Liste öffnen</translation>
+    </message>
+    <message>
+        <source>Shows the lights of another list of lights, a CSV file of the same columns (Ctrl+O)</source>
+        <translation>Zeigt die Feuer eines anderen Leuchtfeuerverzeichnisses, einer CSV-Datei mit denselben Spalten (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Open a list of lights</source>
+        <translation>Leuchtfeuerverzeichnis öffnen</translation>
+    </message>
+    <message>
+        <source>Lists of lights (*.csv);;All files (*)</source>
+        <translation>Leuchtfeuerverzeichnisse (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 holds no light that reads</source>
+        <translation>%1 enthält kein lesbares Feuer</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 lights from %2</source>
+        <translation>%1 Feuer aus %2</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::Outcome</name>

@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,10 +167,46 @@ void NightChartWindow::buildTools()
         connect(close, &QAction::triggered, this, &QWidget::close);
         addAction(close);
     }
+    QAction *open = tools->addAction(tr("Open list"));
+    open->setObjectName(QStringLiteral("openList"));
+    open->setShortcut(QKeySequence::Open);
+    open->setToolTip(tr("Shows the lights of another list of lights, a CSV file of the same columns (Ctrl+O)"));
+    connect(open, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open a list of lights"), QString(),
+                                                          tr("Lists of lights (*.csv);;All files (*)"));
+        if (!path.isEmpty())
+            openList(path);
+    });
     QAction *findKey = new QAction(this);
     findKey->setShortcut(QKeySequence::Find);
     connect(findKey, &QAction::triggered, find_, [this] { find_->setFocus(); find_->selectAll(); });
     addAction(findKey);
+}
+
+bool NightChartWindow::openList(const QString &path)
+{
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        statusBar()->showMessage(tr("%1 cannot be opened").arg(name));
+        return false;
+    }
+    ChartedLights read = readChartedLights(file);
+    if (!read.error.isEmpty() || read.lights.isEmpty()) {
+        // Half a list is never shown as if it were whole.
+        statusBar()->showMessage(read.error.isEmpty() ? tr("%1 holds no light that reads").arg(name)
+                                                      : tr("%1 cannot be read: %2").arg(name, read.error));
+        return false;
+    }
+    if (inPassage())
+        endPassage();
+    const qsizetype count = read.lights.size();
+    chart_->setLights(std::move(read.lights));
+    view_->showAllLights();
+    refreshList();
+    // Lights outside the stored coast stand on the open grid.
+    statusBar()->showMessage(tr("%1 lights from %2").arg(count).arg(name));
+    return true;
 }
 
 bool NightChartWindow::placeVessel(const QString &position)

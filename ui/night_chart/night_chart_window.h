@@ -40,6 +40,9 @@ public:
 
     // Places the vessel at a typed position; false (and a word in the status bar) when it does not read.
     bool placeVessel(const QString &position);
+    // Shows the lights of another list of the same columns (a CSV file); false, and the reason in the status
+    // bar, when it cannot be read whole or holds no light: the lights shown stay.
+    bool openList(const QString &path);
     // Selects the first light whose name or number holds `text`, the next one at each repeat.
     void findLight(const QString &text);
     // A question of passage: the vessel placed where it asks, the chart from the vessel, the asked light
