@@ -58,6 +58,16 @@ QString choiceForSpeech(const Choice &choice, AnswerDepth depth)
     return chart::entryForSpeech(entry);
 }
 
+// A line of the page's words: wrapped, plain text, named for the tests and the screen reader.
+QLabel *label(QWidget *page, const char *name)
+{
+    auto *l = new QLabel(page);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
 } // namespace
 
 QuizPage::QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView &lamp, QWidget *parent)
@@ -102,7 +112,16 @@ void QuizPage::buildControls()
     content->setObjectName(QStringLiteral("QuizContent"));
     scroll_->setWidget(content);
     auto *page = new QVBoxLayout(content);
+    page->addLayout(buildDeckRow());
+    buildWords(*page);
+    page->addLayout(buildBody());
+    page->addLayout(buildCommandRow());
+    page->addStretch(1);
+}
 
+// The decks, chosen by id, and Reset.
+QLayout *QuizPage::buildDeckRow()
+{
     auto *deckRow = new QHBoxLayout;
     decks_ = new QButtonGroup(this);
     for (int d = 0; d < session_.deckCount(); ++d) {
@@ -117,27 +136,30 @@ void QuizPage::buildControls()
     reset_->setObjectName(QStringLiteral("QuizReset"));
     connect(reset_, &QPushButton::clicked, this, &QuizPage::resetClick);
     deckRow->addWidget(reset_);
-    page->addLayout(deckRow);
+    return deckRow;
 
-    const auto label = [this](const char *name) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setWordWrap(true);
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
-    score_ = label("QuizScore");
-    summary_ = label("QuizSummary");
-    notice_ = label("QuizNotice");
-    prompt_ = label("QuizPrompt");
+}
+
+// The score, the summary of a deck left, the notices of the progress file and the question.
+void QuizPage::buildWords(QVBoxLayout &page)
+{
+    score_ = label(this, "QuizScore");
+    summary_ = label(this, "QuizSummary");
+    notice_ = label(this, "QuizNotice");
+    prompt_ = label(this, "QuizPrompt");
     prompt_->setFocusPolicy(Qt::StrongFocus);
     QFont big = prompt_->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
     prompt_->setFont(big);
     for (QLabel *l : {score_, summary_, notice_, prompt_})
-        page->addWidget(l);
+        page.addWidget(l);
 
+}
+
+// The mark's picture beside the choices, the typed answer, the result and the strips.
+QLayout *QuizPage::buildBody()
+{
     picture_ = new MarkPictureView(this);
     picture_->setObjectName(QStringLiteral("QuizPicture"));
     picture_->setMinimumSize(60, 80);
@@ -169,13 +191,28 @@ void QuizPage::buildControls()
     typedLayout->addWidget(answer_);
     choiceColumn->addWidget(typedRow_);
     // A light to find is selected on the night chart, not named.
-    findHint_ = label("QuizFindHint");
+    findHint_ = label(this, "QuizFindHint");
     answerSelected_ = new QPushButton(tr("Answer with the selected light"), choiceBox_);
     answerSelected_->setObjectName(QStringLiteral("QuizAnswerSelected"));
     connect(answerSelected_, &QPushButton::clicked, this, &QuizPage::selectedLightRequested);
     choiceColumn->addWidget(findHint_);
     choiceColumn->addWidget(answerSelected_, 0, Qt::AlignLeft);
 
+    buildResult();
+    buildStrips();
+    // The picture stands beside the choices while asked, beside the light's words once answered.
+    auto *body = new QHBoxLayout;
+    body->addWidget(picture_, 0, Qt::AlignTop);
+    auto *answerColumn = new QVBoxLayout;
+    answerColumn->addWidget(choiceBox_);
+    answerColumn->addWidget(result_);
+    answerColumn->addWidget(strips_);
+    body->addLayout(answerColumn, 1);
+    return body;
+}
+
+void QuizPage::buildResult()
+{
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("QuizResult"));
     result_->setWordWrap(true);
@@ -185,14 +222,18 @@ void QuizPage::buildControls()
     connect(result_, &QLabel::linkActivated, this, [this](const QString &link) {
         emit helpTopicRequested(link.mid(link.indexOf(u':') + 1));
     });
+}
 
+// The right light's strip and the learner's, on one time axis, each under its caption.
+void QuizPage::buildStrips()
+{
     strips_ = new QWidget(this);
     auto *stripColumn = new QVBoxLayout(strips_);
     stripColumn->setContentsMargins(0, 0, 0, 0);
-    rightCaption_ = label("QuizStripCaption");
+    rightCaption_ = label(this, "QuizStripCaption");
     rightStrip_ = new PhaseStrip(strips_);
     rightStrip_->setObjectName(QStringLiteral("QuizStrip"));
-    mineCaption_ = label("QuizMineLabel");
+    mineCaption_ = label(this, "QuizMineLabel");
     mineStrip_ = new PhaseStrip(strips_);
     mineStrip_->setObjectName(QStringLiteral("QuizMineStrip"));
     for (PhaseStrip *strip : {rightStrip_, mineStrip_}) {
@@ -204,17 +245,11 @@ void QuizPage::buildControls()
     stripColumn->addWidget(rightStrip_);
     stripColumn->addWidget(mineCaption_);
     stripColumn->addWidget(mineStrip_);
+}
 
-    // The picture stands beside the choices while asked, beside the light's words once answered.
-    auto *body = new QHBoxLayout;
-    body->addWidget(picture_, 0, Qt::AlignTop);
-    auto *answerColumn = new QVBoxLayout;
-    answerColumn->addWidget(choiceBox_);
-    answerColumn->addWidget(result_);
-    answerColumn->addWidget(strips_);
-    body->addLayout(answerColumn, 1);
-    page->addLayout(body);
-
+// Replay, Play mine, Next, Show on the night chart, and what the lamp does.
+QLayout *QuizPage::buildCommandRow()
+{
     auto *commandRow = new QHBoxLayout;
     replay_ = new QPushButton(tr("Replay"), this);
     replay_->setObjectName(QStringLiteral("QuizReplay"));
@@ -228,14 +263,13 @@ void QuizPage::buildControls()
     connect(replay_, &QPushButton::clicked, this, &QuizPage::playQuestion);
     connect(mineCommand_, &QPushButton::clicked, this, &QuizPage::playMine);
     connect(next_, &QPushButton::clicked, this, &QuizPage::next);
-    lampState_ = label("QuizLampState");
+    lampState_ = label(this, "QuizLampState");
     commandRow->addWidget(replay_);
     commandRow->addWidget(mineCommand_);
     commandRow->addWidget(next_);
     commandRow->addWidget(showOnChart_);
     commandRow->addWidget(lampState_, 1);
-    page->addLayout(commandRow);
-    page->addStretch(1);
+    return commandRow;
 }
 
 void QuizPage::buildKeys()

@@ -11,9 +11,11 @@
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace vardelume {
 
@@ -70,6 +72,12 @@ protected:
 
 private:
     void buildControls();
+    QLayout *buildDeckRow();
+    void buildWords(QVBoxLayout &page);
+    QLayout *buildBody();
+    void buildResult();
+    void buildStrips();
+    QLayout *buildCommandRow();
     void buildKeys();
     void nameControls();
     void showQuestion();
