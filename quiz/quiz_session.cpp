@@ -194,14 +194,15 @@ void QuizSession::resetCurrentDeck()
     save();
 }
 
-std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks)
+std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks, bool findOnTheChart)
 {
     std::vector<std::unique_ptr<Deck>> decks;
     decks.push_back(makeRhythmsDeck());
     decks.push_back(makeMarksDeck(marks));
     decks.push_back(makeRealLightsDeck(bundledLightList()));
-    // The learning window asks beside its night chart: a light to find is selected there.
-    decks.push_back(makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::englandAndWales())));
+    // Beside a night chart a light to find is selected there; without one, finding is asked by name.
+    decks.push_back(
+        makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::englandAndWales()), findOnTheChart));
     return decks;
 }
 

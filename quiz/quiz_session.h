@@ -107,6 +107,8 @@ private:
 
 // The decks of the trainer: rhythms, marks (by day and night unless asked otherwise), the lights of the
 // bundled list, and the night passage among them.
-std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks = MarkAsking::ByDayAndNight);
+// `findOnTheChart`: whether the learner can select a light on a night chart (see NightPassageDeck).
+std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks = MarkAsking::ByDayAndNight,
+                                                 bool findOnTheChart = true);
 
 } // namespace vardelume

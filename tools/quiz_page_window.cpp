@@ -46,7 +46,8 @@ int main(int argc, char *argv[])
     NoLamp flash;
     LightEngine engine(InputFields{text1, colour, text2}, flash, clock, QStringLiteral(VARDELUME_PROGRAM_DIR));
     ProgressStore store(dir.filePath(QStringLiteral("progress.json")));
-    QuizSession session(store, standardDecks(), quint32(clock.now()));
+    // The page stands alone, with no night chart to select a light on.
+    QuizSession session(store, standardDecks(MarkAsking::ByDayAndNight, false), quint32(clock.now()));
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quiz page"));
     auto *lamp = new ChartLampView(&window);
