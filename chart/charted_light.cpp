@@ -185,6 +185,8 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
     if (!read.ok())
         return refuse(QStringLiteral("the entry does not read: %1").arg(read.refusal->message));
     ChartedLight light;
+    light.source = LightSource::List;
+    light.id = listed.featureNumber.simplified().section(QLatin1Char(' '), 0, 0);
     light.listed = listed;
     light.name = listed.name.simplified();
     light.entry = *read.entry;
@@ -210,6 +212,19 @@ ChartedLights readChartedLights(QIODevice &device)
             result.skipped << QStringLiteral("line %1: %2: %3").arg(listed.line).arg(listed.name.simplified(), why);
     }
     return result;
+}
+
+QString sourceName(LightSource source)
+{
+    switch (source) {
+    case LightSource::List:
+        return QStringLiteral("list");
+    case LightSource::OpenStreetMap:
+        return QStringLiteral("openstreetmap");
+    case LightSource::Enc:
+        return QStringLiteral("enc");
+    }
+    return {};
 }
 
 QString Sighting::colourText() const

@@ -5,6 +5,7 @@
 #include "chart/light_list.h"
 #include "chart/light_places.h"
 #include "chart/light_sectors.h"
+#include "chart/light_source.h"
 
 #include <QIODevice>
 #include <QList>
@@ -30,10 +31,14 @@ QList<ListedRange> readRanges(const QString &rangeColumn, const QList<Colour> &c
 // Where the list gives no range, a light is taken to be seen this far, and says so.
 inline constexpr double AssumedRangeMiles = 2.0;
 
-// A light of a list of lights at its place: the list's entry, the entry read, its position, its ranges
-// and its arcs.
+// A light at its place, from any source: the entry read, its position, its ranges and its arcs. A light
+// of a list keeps the list's entry; a light of another source fills the entry's columns that it has
+// (name, structure and remarks in words, the international number) so that the pane shows them alike.
 struct ChartedLight
 {
+    LightSource source = LightSource::List;
+    QString id;                    // unique within its source: the list's number ("100"), "node/123" or
+                                   // "way/45" for OpenStreetMap, the feature's LNAM for an ENC cell
     LightListEntry listed;         // the entry as the list gives it
     QString name;                  // the listed name, simplified; a second light of one number, which
                                    // the list leaves unnamed, takes the name of the light before it
@@ -42,6 +47,9 @@ struct ChartedLight
     QList<ListedRange> ranges;
     QList<LightArc> arcs;          // sectors, visible, obscured and intensified arcs, as the remarks give them
     QStringList unreadRemarks;     // what the remarks hold that was not understood, as written
+    std::optional<StandsOn> standsOn; // what it stands on, where the source describes it in fields
+    QStringList unreadDetails;     // the source's fields that did not read, as "tag=value", for the pane
+    QString sourceNote;            // what the pane says of the source: attribution, or "not for navigation"
 
     QString number() const;        // the feature number, each run of white space as one space: "100 A0078"
     QList<int> sectorIndexes() const; // the indexes in `arcs` of the arcs of kind Sector
@@ -55,13 +63,15 @@ struct ChartedLight
 // radar beacon, a fog signal alone), whose position does not read, or whose entry the reader refuses.
 std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *why = nullptr);
 
-// Every light of a list of lights (CSV of the columns of data/light-list-england-wales.csv).
+// The lights of one source (a list of lights, an OpenSeaMap file, ENC cells), or of several merged.
 struct ChartedLights
 {
-    QList<ChartedLight> lights;    // in the order of the list
+    QString sourceTitle;           // for the window and the pane: "List of Lights, Pub. 114 (sample)"
+    QList<ChartedLight> lights;    // in the order of the source
     QStringList skipped;           // "line 12: Foo Buoy: a radar beacon, not a light", one per entry left out
     QString error;                 // set when the file cannot be read whole; `lights` holds what came before
 };
+// Every light of a list of lights (CSV of the columns of data/light-list-england-wales.csv).
 ChartedLights readChartedLights(QIODevice &device);
 
 // What a vessel sees of a light.
