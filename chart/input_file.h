@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace vardelume::chart {
+
+// A file of lights read whole into memory (a list's CSV, an Overpass JSON) is refused above this size: the
+// largest real ones are a few tens of megabytes, and /dev/zero would otherwise be read until memory ends.
+inline constexpr qint64 MaxWholeFileBytes = 256LL * 1024 * 1024;
+
+// Why the file at `path` cannot be read as lights, found before it is opened: missing, a folder, not a
+// regular file (a FIFO or a device, whose read may block for ever or never end), unreadable, or larger
+// than `maxBytes` (no bound when negative). Empty when it may be opened and read.
+std::optional<QString> whyNotReadable(const QString &path, qint64 maxBytes = MaxWholeFileBytes);
+
+} // namespace vardelume::chart
