@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
-#include "quiz/decks.h"
+#include "quiz/question.h"
 #include "quiz/marks.h"
 
 #include <QList>
