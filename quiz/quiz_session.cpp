@@ -202,7 +202,7 @@ std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks, bool findOnTh
     decks.push_back(makeRealLightsDeck(bundledLightList()));
     // Beside a night chart a light to find is selected there; without one, finding is asked by name.
     decks.push_back(
-        makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::englandAndWales()), findOnTheChart));
+        makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::stored()), findOnTheChart));
     return decks;
 }
 
