@@ -295,10 +295,26 @@ std::optional<Coast> Coast::read(QIODevice &device, QString *error)
         return std::nullopt;
     };
     auto cells = std::make_unique<Cells>();
-    cells->bytes = device.read(MaxFileBytes + 1);
+    // A file is read whole when its size is within the bound; a stream in chunks up to the bound.
+    const auto tooLarge = [&] {
+        return fail(CoastWords::tr("the coast file is larger than %1 MB").arg(MaxFileBytes / (1024 * 1024)));
+    };
+    if (!device.isSequential()) {
+        if (device.size() - device.pos() > MaxFileBytes)
+            return tooLarge();
+        cells->bytes = device.readAll();
+    }
+    else {
+        while (cells->bytes.size() <= MaxFileBytes) {
+            const QByteArray chunk = device.read(64 * 1024);
+            if (chunk.isEmpty())
+                break;
+            cells->bytes += chunk;
+        }
+    }
     const QByteArray &bytes = cells->bytes;
     if (bytes.size() > MaxFileBytes)
-        return fail(CoastWords::tr("the coast file is larger than %1 MB").arg(MaxFileBytes / (1024 * 1024)));
+        return tooLarge();
     if (!bytes.startsWith(Magic))
         return fail(CoastWords::tr("not a coast file"));
     Reader in{bytes, Magic.size(), bytes.size()};

@@ -14,6 +14,9 @@ using namespace vardelume::chart;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // A damaged cell is warned of; here that would only slow the fuzzer down.
+    static const auto quiet = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    (void)quiet;
     QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     if (bytes.startsWith("VLCOAST2") && bytes.size() >= 16) {
         quint64 hash = 0xcbf29ce484222325ULL;
