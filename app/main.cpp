@@ -29,7 +29,7 @@ void print(FILE *stream, const QString &text)
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("vardelume"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VARDELUME_VERSION));
+    QCoreApplication::setApplicationVersion(vardelume::programVersion());
 }
 
 // The lights that reach a position, from the list given or the one carried in the program.
