@@ -16,7 +16,8 @@ namespace vardelume {
 
 // The light pattern, the period, the lamp pictures, the step timer and the players of the main window.
 // A play is driven by the step timer's ticks: Pause arms it and its tick carries the play on, so the
-// window stays live while a light plays and no event loop is ever nested.
+// window stays live while a light plays and no event loop is ever nested. How this clock, the one-light
+// rule and the two ways of playing a light fit together: docs/ARCHITECTURE.md.
 class LightEngine : public TimingUnits
 {
 public:
