@@ -16,6 +16,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-
   qt6-translations-l10n libgl-dev fonts-liberation fonts-urw-base35)
 # The accessibility check (tests/accessibility/run.sh) walks the window over AT-SPI.
 packages+=(python3-pyatspi at-spi2-core dbus-daemon)
+# ENC cells (IHO S-57) are read through GDAL's S-57 driver; its object and attribute tables come with
+# gdal-data, on which the library depends.
+packages+=(libgdal-dev gdal-data)
 list=""
 while [ $# -gt 0 ]; do
   case "$1" in
