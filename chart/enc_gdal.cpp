@@ -46,6 +46,14 @@ public:
 
     // The first failure, on one line; empty when there was none.
     QString failure() const { return failure_; }
+    // GDAL's reason without the path it quotes ("`/tmp/x.000' not recognized ...") and its hints after " -- ".
+    QString reason(const QByteArray &gdalPath) const
+    {
+        QString text = failure_;
+        text.remove(QStringLiteral("`%1' ").arg(QString::fromLocal8Bit(gdalPath)));
+        text = text.section(QStringLiteral(" -- "), 0, 0).trimmed();
+        return text.isEmpty() ? text : Enc::tr("GDAL: %1").arg(text);
+    }
 
 private:
     static void CPL_STDCALL collect(CPLErr level, CPLErrorNum, const char *message)
@@ -259,7 +267,7 @@ EncCellRead readCellWithGdal(const QByteArray &gdalPath)
     GDALDatasetH dataset = GDALOpenEx(gdalPath.constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
                                       drivers, options, nullptr);
     if (!dataset) {
-        out.error = messages.failure().isEmpty() ? Enc::tr("GDAL's S-57 driver does not open it") : messages.failure();
+        out.error = messages.failure().isEmpty() ? Enc::tr("GDAL's S-57 driver does not open it") : messages.reason(gdalPath);
         return out;
     }
     readDatasetInfo(dataset, out);
@@ -270,7 +278,7 @@ EncCellRead readCellWithGdal(const QByteArray &gdalPath)
         readLand(dataset, out);
     }
     GDALClose(dataset);
-    out.error = messages.failure();
+    out.error = messages.reason(gdalPath);
     if (out.error.isEmpty() && out.info.name.isEmpty())
         out.error = Enc::tr("it has no data set identification (DSID)");
     return out;

@@ -30,7 +30,8 @@ while [ $# -gt 0 ]; do
     # To look at the pictures and windows: tools/contact_sheet.sh and screenshots under Xvfb.
     --look-tools) packages+=(imagemagick xvfb openbox xdotool) ;;
     # libclang-rt-14-dev: the sanitizers' and libFuzzer's runtimes; python3 writes the fuzzers' seeds.
-    --clang) packages+=(clang libclang-rt-14-dev python3) ;;
+    # gdal-bin's ogr2ogr cuts the ENC fuzzer's seed cells from the test cell.
+    --clang) packages+=(clang libclang-rt-14-dev python3 gdal-bin) ;;
     *) break ;;
   esac
   shift

@@ -1,0 +1,463 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/enc_cells.h"
+#include "chart/mercator.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gdal.h>
+#include <ogr_api.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vardelume::chart;
+
+namespace {
+
+const QString CellFolder = QStringLiteral(VARDELUME_ENC_DIR "/US4MD81M");
+const QString CellPath = CellFolder + QStringLiteral("/US4MD81M.000");
+
+// A LIGHTS feature as GDAL reads it, straight from the driver: what the trainer's lights must agree with.
+struct GdalLight
+{
+    QString lnam;
+    GeoPosition position;
+    QString colours;                 // "W", "WG"
+    std::optional<BearingArc> sector;
+    std::optional<double> range;
+    int litchr = 0;
+};
+
+QString lightLetters(const int *codes, int count)
+{
+    static const QHash<int, QString> letters{{1, "W"}, {3, "R"}, {4, "G"}, {5, "Bu"}, {6, "Y"}, {9, "Am"}, {10, "Vi"}, {11, "Or"}};
+    QString text;
+    for (int k = 0; k < count; ++k)
+        text += letters.value(codes[k], "?");
+    return text;
+}
+
+QList<GdalLight> gdalLights(const char *updates)
+{
+    GDALAllRegister();
+    const char *drivers[] = {"S57", nullptr};
+    const QByteArray option = QByteArray("UPDATES=") + updates;
+    const char *options[] = {option.constData(), nullptr};
+    GDALDatasetH dataset = GDALOpenEx(QFile::encodeName(CellPath).constData(), GDAL_OF_VECTOR, drivers, options, nullptr);
+    QList<GdalLight> lights;
+    if (!dataset)
+        return lights;
+    OGRLayerH layer = GDALDatasetGetLayerByName(dataset, "LIGHTS");
+    while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
+        const auto field = [f](const char *name) { return OGR_F_GetFieldIndex(f, name); };
+        const auto set = [f, field](const char *name) { return field(name) >= 0 && OGR_F_IsFieldSetAndNotNull(f, field(name)); };
+        GdalLight light;
+        light.lnam = QString::fromLatin1(OGR_F_GetFieldAsString(f, field("LNAM")));
+        OGRGeometryH point = OGR_F_GetGeometryRef(f);
+        light.position = {OGR_G_GetY(point, 0), OGR_G_GetX(point, 0)};
+        int count = 0;
+        char **colours = OGR_F_GetFieldAsStringList(f, field("COLOUR"));
+        QList<int> codes;
+        for (; colours && colours[count]; ++count)
+            codes << QByteArray(colours[count]).toInt();
+        light.colours = lightLetters(codes.constData(), int(codes.size()));
+        if (set("SECTR1") && set("SECTR2"))
+            light.sector = BearingArc{OGR_F_GetFieldAsDouble(f, field("SECTR1")), OGR_F_GetFieldAsDouble(f, field("SECTR2"))};
+        if (set("VALNMR"))
+            light.range = OGR_F_GetFieldAsDouble(f, field("VALNMR"));
+        light.litchr = OGR_F_GetFieldAsInteger(f, field("LITCHR"));
+        lights << light;
+        OGR_F_Destroy(f);
+    }
+    GDALClose(dataset);
+    return lights;
+}
+
+QString placeKey(const GeoPosition &p)
+{
+    return QStringLiteral("%1 %2").arg(p.latitude, 0, 'f', 6).arg(p.longitude, 0, 'f', 6);
+}
+
+// What a vessel sees from `vessel` by the cell's own values: a light within its nominal range (taken as
+// AssumedRangeMiles where the cell gives none) and, for a sector, within its limits; a sector light in
+// range but outside every sector is obscured; inside a sector but beyond its range it is not seen. One "place colour" or "place obscured" a light.
+QSet<QString> expectedSightings(const QList<GdalLight> &lights, const GeoPosition &vessel)
+{
+    QHash<QString, QList<const GdalLight *>> places;
+    for (const GdalLight &light : lights)
+        places[placeKey(light.position)] << &light;
+    QSet<QString> seen;
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        const GeoPosition at = it.value().first()->position;
+        const double miles = distanceMiles(vessel, at), bearing = bearingDegrees(vessel, at);
+        bool any = false, sectored = false, inSector = false;
+        double longest = 0;
+        for (const GdalLight *light : it.value()) {
+            const double range = light->range.value_or(AssumedRangeMiles);
+            longest = std::max(longest, range);
+            sectored = sectored || light->sector.has_value();
+            inSector = inSector || (light->sector && light->sector->contains(bearing));
+            if (miles <= range && (!light->sector || light->sector->contains(bearing))) {
+                seen << it.key() + u' ' + light->colours;
+                any = true;
+            }
+        }
+        if (!any && sectored && !inSector && miles <= longest)
+            seen << it.key() + QStringLiteral(" obscured");
+    }
+    return seen;
+}
+
+QSet<QString> trainerSightings(const QList<ChartedLight> &lights, const GeoPosition &vessel)
+{
+    QSet<QString> seen;
+    for (const SeenLight &light : lightsReaching(lights, vessel))
+        seen << placeKey(light.light->position) + u' ' + light.sighting.colourText();
+    return seen;
+}
+
+// Standard error captured while `read` runs: GDAL must print nothing of its own.
+template<typename Read>
+QByteArray standardErrorOf(Read read)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("stderr"));
+    fflush(stderr);
+    const int saved = dup(2);
+    const int file = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    read();
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    QFile written(QString::fromLocal8Bit(path));
+    written.open(QIODevice::ReadOnly);
+    return written.readAll();
+}
+
+// The cell with its updates, read once for the tests that only look at it.
+const EncCells &theCell()
+{
+    static const EncCells cells = readEncCells(CellPath);
+    return cells;
+}
+
+QByteArray cellBytes()
+{
+    QFile file(CellPath);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The offset of the leader of the `index`th record of an ISO 8211 file: each leader starts with its
+// record's length in five digits.
+qsizetype recordAt(const QByteArray &bytes, int index)
+{
+    qsizetype at = 0;
+    for (int k = 0; k < index && at + 5 < bytes.size(); ++k)
+        at += bytes.mid(at, 5).toInt();
+    return at;
+}
+
+// Whether a point is land by the non-zero rule over the cell's land rings.
+bool isLand(const QList<CoastRing> &land, const GeoPosition &place)
+{
+    const QPointF p = mercator(place.longitude, place.latitude);
+    int winding = 0;
+    for (const CoastRing &ring : land) {
+        if (!ring.bounds.contains(p))
+            continue;
+        for (qsizetype i = 0; i < ring.points.size(); ++i) {
+            const QPointF a = ring.points[i], b = ring.points[(i + 1) % ring.points.size()];
+            const double cross = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
+            if (a.y() <= p.y() && b.y() > p.y() && cross > 0)
+                ++winding;
+            else if (a.y() > p.y() && b.y() <= p.y() && cross < 0)
+                --winding;
+        }
+    }
+    return winding != 0;
+}
+
+} // namespace
+
+class EncCellsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lightsAgreeWithGdal_data();
+    void lightsAgreeWithGdal();
+    void entriesAsChartsPrintThem_data();
+    void entriesAsChartsPrintThem();
+    void updatesAreApplied();
+    void whatLightsStandOn();
+    void landAndCoastline();
+    void badInputIsRefusedOnOneLine_data();
+    void badInputIsRefusedOnOneLine();
+    void cellsThatReadAreKeptBesideOneThatDoesNot();
+    void looksLikeEncCell_data();
+    void looksLikeEncCell();
+};
+
+void EncCellsTest::lightsAgreeWithGdal_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("base cell") << CellPath;
+    QTest::newRow("its folder") << CellFolder;
+}
+
+// From places all over the cell, the lights the trainer sees agree with the cell's lights and sectors
+// as GDAL reads them with the updates applied.
+void EncCellsTest::lightsAgreeWithGdal()
+{
+    QFETCH(QString, path);
+    const EncCells cells = readEncCells(path);
+    QCOMPARE(cells.error, QString());
+    const QList<GdalLight> gdal = gdalLights("APPLY");
+    QCOMPARE(gdal.size(), 151);
+    QSet<QString> places, ids;
+    for (const GdalLight &light : gdal)
+        places << placeKey(light.position);
+    QCOMPARE(cells.lights.lights.size(), places.size());
+    for (const ChartedLight &light : cells.lights.lights) {
+        QCOMPARE(light.source, LightSource::Enc);
+        QVERIFY(light.unreadDetails.isEmpty());
+        ids << light.id;
+    }
+    int positions = 0;
+    for (const QString &place : std::as_const(places)) {
+        const GeoPosition at{place.section(u' ', 0, 0).toDouble(), place.section(u' ', 1, 1).toDouble()};
+        for (double miles : {0.4, 2.5, 12.0}) {
+            for (double bearing = 10; bearing < 360; bearing += 90) {
+                const GeoPosition vessel = destination(at, bearing, miles);
+                QCOMPARE(trainerSightings(cells.lights.lights, vessel), expectedSightings(gdal, vessel));
+                ++positions;
+            }
+        }
+    }
+    QVERIFY(positions > 1500);
+}
+
+void EncCellsTest::entriesAsChartsPrintThem_data()
+{
+    QTest::addColumn<QString>("lnam");
+    QTest::addColumn<QString>("int1");
+    QTest::addColumn<int>("sectors");
+    QTest::newRow("flashing red, no range") << "022601EC7AD70032" << "Fl.R.4s4.6m" << 0;
+    QTest::newRow("with a range") << "022613423A4107EE" << "Fl.G.2.5s4.6m4M" << 0;
+    QTest::newRow("quick") << "0226000F7D8CFB1B" << "Q.G.1s4.6m4M" << 0;
+    QTest::newRow("composite group") << "022601EC7A500032" << "Fl(2+1)R.6s4.6m4M" << 0;
+    QTest::newRow("group of nine") << "0226C7BA448D270F" << "Fl(4+5)G.30s7.6m" << 0;
+    QTest::newRow("morse") << "0226000F7DE6FB1B" << "Mo(A)W.8s" << 0;
+    QTest::newRow("fixed") << "0226000F7DB0FB1B" << "F.Y.8.5m" << 0;
+    QTest::newRow("alternating, as updated") << "0226000D267FFB2A" << "Al.WG" << 0;
+    QTest::newRow("sectors: four LIGHTS, one light") << "022616EF07261249" << "Fl.WR.5s13.1m16/11M" << 4;
+}
+
+void EncCellsTest::entriesAsChartsPrintThem()
+{
+    QFETCH(QString, lnam);
+    QFETCH(QString, int1);
+    QFETCH(int, sectors);
+    const EncCells &cells = theCell();
+    const auto it = std::find_if(cells.lights.lights.cbegin(), cells.lights.lights.cend(),
+                                 [&lnam](const ChartedLight &light) { return light.id == lnam; });
+    QVERIFY(it != cells.lights.lights.cend());
+    QCOMPARE(int1Form(it->entry), int1);
+    QCOMPARE(it->listed.characteristic, int1);
+    QCOMPARE(it->sectorIndexes().size(), sectors);
+    QVERIFY(it->sourceNote.contains("US4MD81M edition 31, update 3, by Office of Coast Survey"));
+    QVERIFY(it->sourceNote.contains("not for navigation"));
+}
+
+// The third update turns the alternating flashing light into an alternating fixed one; read without
+// the updates (from memory, where none lies beside it) the cell keeps the flashes.
+void EncCellsTest::updatesAreApplied()
+{
+    const QList<GdalLight> applied = gdalLights("APPLY"), ignored = gdalLights("IGNORE");
+    const auto litchr = [](const QList<GdalLight> &lights) {
+        return std::find_if(lights.begin(), lights.end(), [](const GdalLight &l) { return l.lnam == "0226000D267FFB2A"; })->litchr;
+    };
+    QCOMPARE(litchr(applied), 28);
+    QCOMPARE(litchr(ignored), 19);
+    const auto entryOf = [](const EncCells &cells) {
+        for (const ChartedLight &light : cells.lights.lights)
+            if (light.id == "0226000D267FFB2A")
+                return int1Form(light.entry);
+        return QString();
+    };
+    const EncCells base = readEncCellBytes(cellBytes(), "US4MD81M.000");
+    QCOMPARE(base.error, QString());
+    QCOMPARE(entryOf(base), QString("Al.Fl.WG"));
+    QCOMPARE(base.edition, QString("31, update 0"));
+    QCOMPARE(entryOf(readEncCells(CellPath)), QString("Al.WG"));
+}
+
+void EncCellsTest::whatLightsStandOn()
+{
+    const EncCells &cells = theCell();
+    QHash<QString, const ChartedLight *> byName;
+    for (const ChartedLight &light : cells.lights.lights)
+        byName.insert(light.name, &light);
+    const ChartedLight *buoy = byName.value("Chesapeake Channel Lighted Buoy CR");
+    QVERIFY(buoy && buoy->standsOn);
+    QCOMPARE(buoy->standsOn->type, QString("buoy_safe_water"));
+    QCOMPARE(buoy->standsOn->shape, QString("pillar"));
+    QCOMPARE(buoy->standsOn->colours, QStringList({"red", "white"}));
+    QCOMPARE(buoy->standsOn->colourPattern, QString("vertical"));
+    QCOMPARE(buoy->standsOn->topmarkShape, QString("sphere"));
+    QCOMPARE(buoy->standsOn->topmarkColours, QStringList({"red"}));
+    QVERIFY(!buoy->listed.structure.isEmpty());
+    const ChartedLight *junction = byName.value("Saunders Point Shoal Junction Light");
+    QVERIFY(junction && junction->standsOn);
+    QCOMPARE(junction->standsOn->type, QString("beacon_lateral"));
+    QCOMPARE(junction->standsOn->category, QString("preferred_channel_port"));
+    QCOMPARE(junction->standsOn->colours, QStringList({"red", "green", "red"}));
+    const ChartedLight *bell = byName.value("Chesapeake Channel Lighted Bell Buoy 92");
+    QVERIFY(bell && bell->listed.remarks.contains("Fog signal: bell"));
+    const ChartedLight *racon = byName.value("Chesapeake Channel Lighted Buoy 78");
+    QVERIFY(racon && racon->listed.remarks.contains("Racon (Q)"));
+}
+
+void EncCellsTest::landAndCoastline()
+{
+    const EncCells &cells = theCell();
+    QVERIFY(cells.land.size() > 50);
+    QVERIFY(cells.coastline.size() > 50);
+    for (const CoastRing &ring : cells.land)
+        QVERIFY(ring.level == 1 || ring.level == 2);
+    // Kent Island and Tilghman Island are land; every buoy floats.
+    QVERIFY(isLand(cells.land, {38.93, -76.32}));
+    QVERIFY(isLand(cells.land, {38.71, -76.335}));
+    for (const ChartedLight &light : cells.lights.lights) {
+        if (light.standsOn && light.standsOn->type.startsWith("buoy"))
+            QVERIFY2(!isLand(cells.land, light.position), qPrintable(light.name));
+    }
+    QVERIFY(cells.region.contains(QPointF(-76.4358149, 38.8990101)));
+}
+
+void EncCellsTest::badInputIsRefusedOnOneLine_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");   // the file the refusal names
+    QTest::addColumn<QString>("reason");  // part of the reason
+    QTest::newRow("cut short") << "short" << "CELL.000" << "record is short";
+    QTest::newRow("damaged record") << "damaged" << "CELL.000" << "record appears to be corrupt";
+    QTest::newRow("wrong magic") << "magic" << "CELL.000" << "";
+    QTest::newRow("update alone") << "update alone" << "US4MD81M.001" << "an update, not a base cell";
+    QTest::newRow("folder of updates") << "updates folder" << "cells" << "updates but no base cell";
+    QTest::newRow("update out of order") << "gap" << "US4MD81M.000" << "update 2 is missing";
+    QTest::newRow("update a pipe") << "update fifo" << "US4MD81M.000" << "not a regular file";
+    QTest::newRow("2 GB") << "huge" << "CELL.000" << "larger than";
+    QTest::newRow("FIFO") << "fifo" << "CELL.000" << "not a regular file";
+    QTest::newRow("folder without cells") << "empty folder" << "cells" << "holds no cell";
+    QTest::newRow("no file") << "missing" << "CELL.000" << "no such file";
+}
+
+void EncCellsTest::badInputIsRefusedOnOneLine()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("cells"));
+    const QString cells = dir.filePath("cells"), cell = dir.filePath("CELL.000");
+    const QByteArray bytes = cellBytes();
+    QString path = cell;
+    if (kind == "short") {
+        QVERIFY(write(cell, bytes.left(bytes.size() / 3)));
+    } else if (kind == "damaged") {
+        QByteArray damaged = bytes;
+        damaged.replace(recordAt(bytes, 2000), 5, "9x9x9");
+        QVERIFY(write(cell, damaged));
+    } else if (kind == "magic") {
+        QByteArray wrong = bytes;
+        wrong.replace(5, 4, "2XY0");
+        QVERIFY(write(cell, wrong));
+    } else if (kind == "update alone" || kind == "updates folder") {
+        QVERIFY(QFile::copy(CellFolder + "/US4MD81M.001", cells + "/US4MD81M.001"));
+        path = kind == "update alone" ? cells + "/US4MD81M.001" : cells;
+    } else if (kind == "gap" || kind == "update fifo") {
+        QVERIFY(QFile::copy(CellPath, cells + "/US4MD81M.000"));
+        QVERIFY(QFile::copy(CellFolder + "/US4MD81M.001", cells + "/US4MD81M.001"));
+        if (kind == "gap")
+            QVERIFY(QFile::copy(CellFolder + "/US4MD81M.003", cells + "/US4MD81M.003"));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(cells + "/US4MD81M.002").constData(), 0600), 0);
+        path = cells + "/US4MD81M.000";
+    } else if (kind == "huge") {
+        QFile file(cell);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(bytes.left(4096)) == 4096 && file.resize(2LL * 1024 * 1024 * 1024));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(cell).constData(), 0600), 0);
+    } else if (kind == "empty folder") {
+        QVERIFY(write(cells + "/README.TXT", "no cells here"));
+        path = cells;
+    }
+    EncCells read;
+    const QByteArray printed = standardErrorOf([&] { read = readEncCells(path); });
+    QCOMPARE(printed, QByteArray());
+    QVERIFY2(read.error.startsWith(named + " does not read as an ENC cell: "), qPrintable(read.error));
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    QVERIFY(!read.error.contains(u'\n'));
+    QCOMPARE(read.lights.error, read.error);
+}
+
+// A folder of two cells, one damaged: the good cell's lights are read, the damaged one named.
+void EncCellsTest::cellsThatReadAreKeptBesideOneThatDoesNot()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("a/US4MD81M") && QDir(dir.path()).mkpath("b"));
+    for (const char *name : {"US4MD81M.000", "US4MD81M.001", "US4MD81M.002", "US4MD81M.003"})
+        QVERIFY(QFile::copy(CellFolder + u'/' + QLatin1String(name), dir.filePath("a/US4MD81M/") + QLatin1String(name)));
+    QVERIFY(write(dir.filePath("b/BROKEN.000"), cellBytes().left(30)));
+    const EncCells cells = readEncCells(dir.path());
+    QCOMPARE(cells.lights.lights.size(), 148);
+    QCOMPARE(cells.cells, QStringList{"US4MD81M"});
+    QVERIFY2(cells.error.startsWith("BROKEN.000 does not read as an ENC cell: "), qPrintable(cells.error));
+}
+
+void EncCellsTest::looksLikeEncCell_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("looks");
+    QTest::newRow("base cell") << "cell" << true;
+    QTest::newRow("folder of a cell") << "folder" << true;
+    QTest::newRow("cell of another name") << "renamed" << true;
+    QTest::newRow("list of lights") << "csv" << false;
+    QTest::newRow("empty folder") << "empty" << false;
+    QTest::newRow("FIFO") << "fifo" << false;
+}
+
+void EncCellsTest::looksLikeEncCell()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, looks);
+    QTemporaryDir dir;
+    QString path = kind == "cell" ? CellPath : kind == "folder" ? VARDELUME_ENC_DIR : dir.filePath("x.bin");
+    if (kind == "renamed")
+        QVERIFY(write(path, cellBytes().left(2000)));
+    else if (kind == "csv")
+        QVERIFY(write(path, "number,name,position\n1,Foo,50N 4W\n"));
+    else if (kind == "empty")
+        path = dir.path();
+    else if (kind == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(vardelume::chart::looksLikeEncCell(path), looks);
+}
+
+QTEST_GUILESS_MAIN(EncCellsTest)
+#include "tst_enc_cells.moc"
