@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/enc_cells.h"
+#include "chart/enc_features.h"
 #include "chart/mercator.h"
 
 #include <QFile>
@@ -190,6 +191,18 @@ bool isLand(const QList<CoastRing> &land, const GeoPosition &place)
     return winding != 0;
 }
 
+// A feature of the given class at one place, its attributes written "LITCHR=2;COLOUR=1,3".
+EncFeature feature(const QString &objectClass, const QString &attributes, const QString &lnam = "L1")
+{
+    EncFeature f;
+    f.objectClass = objectClass;
+    f.lnam = lnam;
+    f.position = {38.9, -76.4};
+    for (const QString &pair : attributes.split(u';', Qt::SkipEmptyParts))
+        f.attributes.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    return f;
+}
+
 } // namespace
 
 class EncCellsTest : public QObject
@@ -201,6 +214,9 @@ private slots:
     void lightsAgreeWithGdal();
     void entriesAsChartsPrintThem_data();
     void entriesAsChartsPrintThem();
+    void attributesAsCharted_data();
+    void attributesAsCharted();
+    void sectorsOfOnePlace();
     void updatesAreApplied();
     void whatLightsStandOn();
     void landAndCoastline();
@@ -280,6 +296,73 @@ void EncCellsTest::entriesAsChartsPrintThem()
     QCOMPARE(it->sectorIndexes().size(), sectors);
     QVERIFY(it->sourceNote.contains("US4MD81M edition 31, update 3, by Office of Coast Survey"));
     QVERIFY(it->sourceNote.contains("not for navigation"));
+}
+
+void EncCellsTest::attributesAsCharted_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("int1");
+    QTest::addColumn<QString>("unread"); // part of the first detail not read; empty when all read
+    QTest::newRow("occulting group") << "LITCHR=8;SIGGRP=(2);COLOUR=1;SIGPER=6" << "Oc(2)W.6s" << "";
+    QTest::newRow("composite group as (2)(1)") << "LITCHR=2;SIGGRP=(2)(1);COLOUR=4;SIGPER=10" << "Fl(2+1)G.10s" << "";
+    QTest::newRow("quick plus long flash") << "LITCHR=25;SIGGRP=(6)(1);COLOUR=1;SIGPER=15" << "Q(6)+LFl.W.15s" << "";
+    QTest::newRow("group alternating") << "LITCHR=20;SIGGRP=(2);COLOUR=1,3;SIGPER=10" << "Al.Fl(2)WR.10s" << "";
+    QTest::newRow("very quick, interrupted") << "LITCHR=10;COLOUR=1;SIGPER=10" << "IVQ.W.10s" << "";
+    QTest::newRow("isophase, range, height") << "LITCHR=7;COLOUR=3;SIGPER=4;HEIGHT=12;VALNMR=8" << "Iso.R.4s12m8M" << "";
+    QTest::newRow("two lamps one above the other") << "LITCHR=1;COLOUR=3;MLTYLT=2;CATLIT=20" << "2 F.R(vert)" << "";
+    QTest::newRow("directional") << "LITCHR=8;COLOUR=1;SIGPER=4;CATLIT=1" << "Dir.Oc.W.4s" << "";
+    QTest::newRow("listed phases") << "LITCHR=2;COLOUR=4;SIGPER=4;SIGSEQ=00.4+(03.6)" << "Fl.G.4s" << "";
+    QTest::newRow("phases longer than the period") << "LITCHR=2;COLOUR=4;SIGPER=4;SIGSEQ=01.0+(05.0)" << "Fl.G.4s" << "SIGSEQ=01.0+(05.0)";
+    QTest::newRow("no class for flash and long flash") << "LITCHR=14;COLOUR=1;SIGPER=10" << "W" << "LITCHR=14 (flash / long-flash)";
+    QTest::newRow("not in the catalogue") << "LITCHR=23;COLOUR=1" << "W" << "LITCHR=23 (not in the S-57 catalogue)";
+    QTest::newRow("no colour of a light") << "LITCHR=2;COLOUR=12;SIGPER=4" << "Fl.W.4s" << "COLOUR=12 (magenta)";
+    QTest::newRow("a group that does not read") << "LITCHR=2;SIGGRP=(x+;COLOUR=3;SIGPER=4" << "Fl.R.4s" << "SIGGRP=(x+";
+}
+
+// Each attribute value is read as a chart prints it; a value the trainer cannot play leaves the light
+// with what reads, and says what did not.
+void EncCellsTest::attributesAsCharted()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QString, int1);
+    QFETCH(QString, unread);
+    const QList<EncFeature> features{feature("LIGHTS", attributes)};
+    const QList<ChartedLight> lights = encLights(features, {"CELL", "1", 0, "Agency"});
+    QCOMPARE(lights.size(), 1);
+    QCOMPARE(int1Form(lights.first().entry), int1);
+    QCOMPARE(lights.first().unreadDetails.isEmpty(), unread.isEmpty());
+    if (!unread.isEmpty())
+        QVERIFY2(lights.first().unreadDetails.first().startsWith(unread), qPrintable(lights.first().unreadDetails.join(" | ")));
+}
+
+// Three LIGHTS at one place: a white flashing sector, a red sector of its own class, an obscured arc.
+void EncCellsTest::sectorsOfOnePlace()
+{
+    const QList<EncFeature> features{
+        feature("LIGHTS", "LITCHR=2;COLOUR=1;SIGPER=5;SECTR1=10;SECTR2=100;VALNMR=12", "A"),
+        feature("LIGHTS", "LITCHR=8;COLOUR=3;SIGPER=5;SECTR1=100;SECTR2=200;VALNMR=9", "B"),
+        feature("LIGHTS", "LITCHR=2;COLOUR=1;LITVIS=7;SECTR1=200;SECTR2=10", "C"),
+        feature("BCNSPP", "BCNSHP=3;COLOUR=1;OBJNAM=Test Light"),
+    };
+    const QList<ChartedLight> lights = encLights(features, {"CELL", "1", 0, "Agency"});
+    QCOMPARE(lights.size(), 1);
+    const ChartedLight &light = lights.first();
+    QCOMPARE(light.id, QString("A"));
+    QCOMPARE(light.name, QString("Test Light"));
+    QCOMPARE(int1Form(light.entry), QString("Fl.WR.5s12/9M"));
+    QCOMPARE(light.arcs.size(), 3);
+    QCOMPARE(light.arcs[1].rhythmText, QString("Oc.R.5s"));
+    QCOMPARE(light.arcs[2].kind, ArcKind::Obscured);
+    const GeoPosition north = destination(light.position, 180 + 50, 5);  // the light bears 050°
+    const GeoPosition east = destination(light.position, 180 + 150, 5);  // 150°
+    const GeoPosition west = destination(light.position, 180 + 300, 5);  // 300°
+    QCOMPARE(whatIsSeen(light, north).colourText(), QString("W"));
+    const Sighting red = whatIsSeen(light, east);
+    QCOMPARE(red.colourText(), QString("R"));
+    QCOMPARE(red.entry.rhythm, Rhythm::Occulting);
+    QCOMPARE(whatIsSeen(light, west).sight, Sight::Obscured);
+    QCOMPARE(light.standsOn->type, QString("beacon_special_purpose"));
+    QCOMPARE(light.standsOn->shape, QString("tower"));
 }
 
 // The third update turns the alternating flashing light into an alternating fixed one; read without
