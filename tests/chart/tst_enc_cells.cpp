@@ -15,7 +15,6 @@ using namespace vardelume::chart;
 
 namespace {
 
-
 // A LIGHTS feature as GDAL reads it, straight from the driver: what the trainer's lights must agree with.
 struct GdalLight
 {
@@ -121,7 +120,6 @@ const EncCells &theCell()
     static const EncCells cells = readEncCells(CellPath);
     return cells;
 }
-
 
 // Whether a point is land by the non-zero rule over the cell's land rings.
 bool isLand(const QList<CoastRing> &land, const GeoPosition &place)
