@@ -34,6 +34,8 @@ struct EncCellInfo
     QString edition;                       // DSID_EDTN
     int update = 0;                        // DSID_UPDN: the last update applied
     QString producer;                      // the DSID's agency, by name where GDAL's table has it
+    int markSystem = 0;                    // MARSYS of the cell's M_NSYS areas where they name one system:
+                                           // 1 IALA A, 2 IALA B; 0 none or several
 };
 
 // The lights of one cell's features: the LIGHTS features at one place become one charted light with
@@ -48,12 +50,13 @@ QString encSourceNote(const EncCellInfo &cell);
 struct EncStructure
 {
     std::optional<StandsOn> standsOn;
-    QString structure;                     // "Lateral buoy, port, can, green; topmark: cylinder, green"
+    QString structure;                     // "Port lateral buoy, IALA region B, can, green; topmark: cylinder, green"
     QStringList remarks;                   // "Fog signal: horn, every 30 s", "Racon (K)"
     QString name;                          // OBJNAM of the structure
     QStringList unread;                    // "BOYSHP=9"
 };
-EncStructure encStructure(const QList<const EncFeature *> &atPlace);
+// A mark without a MARSYS of its own takes `cellSystem` (EncCellInfo::markSystem).
+EncStructure encStructure(const QList<const EncFeature *> &atPlace, int cellSystem = 0);
 
 // The S-57 attribute catalogue's meaning of an enumerated value (IHO S-57 Appendix A, Chapter 2, as GDAL
 // carries it in s57expectedinput.csv), for what the pane shows of a value not read: "flash / long-flash".

@@ -8,6 +8,7 @@
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -250,6 +251,23 @@ void readDatasetInfo(GDALDatasetH dataset, EncCellRead &out)
     out.info.producer = agencyName(f.value("DSID_AGEN").toInt());
 }
 
+// The buoyage system of the cell's navigational system areas (M_NSYS), where they name only one.
+int cellMarkSystem(GDALDatasetH dataset)
+{
+    OGRLayerH layer = GDALDatasetGetLayerByName(dataset, "M_NSYS");
+    if (!layer)
+        return 0;
+    QSet<int> systems;
+    OGR_L_ResetReading(layer);
+    while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+        const int field = OGR_F_GetFieldIndex(feature, "MARSYS");
+        if (field >= 0 && OGR_F_IsFieldSetAndNotNull(feature, field))
+            systems << OGR_F_GetFieldAsInteger(feature, field);
+        OGR_F_Destroy(feature);
+    }
+    return systems.size() == 1 ? *systems.begin() : 0;
+}
+
 } // namespace
 
 EncCellRead readCellWithGdal(const QByteArray &gdalPath)
@@ -276,6 +294,7 @@ EncCellRead readCellWithGdal(const QByteArray &gdalPath)
         for (const char *name : PlaceClasses)
             readPoints(dataset, name, out.features);
         readLand(dataset, out);
+        out.info.markSystem = cellMarkSystem(dataset);
     }
     GDALClose(dataset);
     out.error = messages.reason(gdalPath);

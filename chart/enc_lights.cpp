@@ -220,7 +220,7 @@ QList<ChartedLight> encLights(const QList<EncFeature> &features, const EncCellIn
     }
     QList<ChartedLight> lights;
     for (const QList<const EncLight *> &group : groups)
-        lights << placeLight(group, encStructure(structures.at(group.first()->feature->position)), cell);
+        lights << placeLight(group, encStructure(structures.at(group.first()->feature->position), cell.markSystem), cell);
     return lights;
 }
 

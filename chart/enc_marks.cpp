@@ -5,6 +5,7 @@
 #include "chart/enc_features.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <cmath>
 
@@ -92,17 +93,37 @@ StandsOn markOf(const EncFeature &f, const MarkClass &mark, QStringList &unread)
     return on;
 }
 
+// The mark's kind as lists of lights name it ("North cardinal", "Port lateral", "Safe water").
+QString kindWords(const StandsOn &on)
+{
+    static const QHash<QString, QString> lateral{{QStringLiteral("port"), QStringLiteral("Port lateral")},
+                                                 {QStringLiteral("starboard"), QStringLiteral("Starboard lateral")},
+                                                 {QStringLiteral("preferred_channel_port"), QStringLiteral("Preferred channel to port")},
+                                                 {QStringLiteral("preferred_channel_starboard"), QStringLiteral("Preferred channel to starboard")}};
+    const QString kind = on.type.section(QLatin1Char('_'), 1);
+    if (kind == QLatin1String("cardinal") && !on.category.isEmpty())
+        return on.category.left(1).toUpper() + on.category.mid(1) + QStringLiteral(" cardinal");
+    if (kind == QLatin1String("lateral"))
+        return lateral.value(on.category, QStringLiteral("Lateral"));
+    QString words = QString(kind.isEmpty() ? on.type : kind).replace(QLatin1Char('_'), QLatin1Char(' '));
+    return words.left(1).toUpper() + words.mid(1);
+}
+
+// The structure in the words of a list's structure column, which the pane's picture of the mark reads:
+// "Port lateral buoy, IALA region B, pillar, green; topmark: cylinder, green". English, as a list's is.
 QString markWords(const StandsOn &on)
 {
-    QStringList parts{QString(on.type).replace(QLatin1Char('_'), QLatin1Char(' '))};
-    parts << QString(on.category).replace(QLatin1Char('_'), QLatin1Char(' ')) << on.shape;
+    const QString body = on.type.section(QLatin1Char('_'), 0, 0);
+    QStringList parts{kindWords(on) + (body == QLatin1String("buoy") || body == QLatin1String("beacon") ? u' ' + body : QString())};
+    if (!on.system.isEmpty())
+        parts << QStringLiteral("IALA region ") + on.system.right(1).toUpper();
+    parts << on.shape;
     if (!on.colours.isEmpty())
         parts << on.colours.join(QLatin1Char('/')) + (on.colourPattern.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(on.colourPattern));
     parts.removeAll(QString());
     QString text = parts.join(QStringLiteral(", "));
     if (!on.topmarkShape.isEmpty())
-        text += Enc::tr("; topmark: %1").arg(QStringList{on.topmarkShape, on.topmarkColours.join(QLatin1Char('/'))}.join(QStringLiteral(", ")));
-    text[0] = text[0].toUpper();
+        text += QStringLiteral("; topmark: ") + QStringList{on.topmarkShape, on.topmarkColours.join(QLatin1Char('/'))}.join(QStringLiteral(", "));
     return text;
 }
 
@@ -126,7 +147,7 @@ QString racon(const EncFeature &f)
 
 } // namespace
 
-EncStructure encStructure(const QList<const EncFeature *> &atPlace)
+EncStructure encStructure(const QList<const EncFeature *> &atPlace, int cellSystem)
 {
     EncStructure out;
     QStringList topmarkShapes, topmarkColours;
@@ -147,6 +168,8 @@ EncStructure encStructure(const QList<const EncFeature *> &atPlace)
         out.standsOn->topmarkShape = topmarkShapes.first();
         out.standsOn->topmarkColours = topmarkColours;
     }
+    if (out.standsOn && out.standsOn->system.isEmpty() && (cellSystem == 1 || cellSystem == 2))
+        out.standsOn->system = cellSystem == 1 ? QStringLiteral("iala-a") : QStringLiteral("iala-b");
     if (out.standsOn)
         out.structure = markWords(*out.standsOn);
     return out;

@@ -3,6 +3,7 @@
 #include "chart/enc_features.h"
 #include "chart/mercator.h"
 #include "enc_test_cell.h"
+#include "quiz/mark_pictures.h"
 
 #include <QFile>
 #include <QSet>
@@ -347,12 +348,25 @@ void EncCellsTest::whatLightsStandOn()
     QCOMPARE(buoy->standsOn->colourPattern, QString("vertical"));
     QCOMPARE(buoy->standsOn->topmarkShape, QString("sphere"));
     QCOMPARE(buoy->standsOn->topmarkColours, QStringList({"red"}));
-    QVERIFY(!buoy->listed.structure.isEmpty());
+    QCOMPARE(buoy->listed.structure, QString("Safe water buoy, IALA region B, pillar, red/white (vertical); topmark: sphere, red"));
     const ChartedLight *junction = byName.value("Saunders Point Shoal Junction Light");
     QVERIFY(junction && junction->standsOn);
     QCOMPARE(junction->standsOn->type, QString("beacon_lateral"));
     QCOMPARE(junction->standsOn->category, QString("preferred_channel_port"));
     QCOMPARE(junction->standsOn->colours, QStringList({"red", "green", "red"}));
+    // The pane draws every lighted buoy from its structure's words, as it draws a list's.
+    int buoys = 0;
+    for (const ChartedLight &light : cells.lights.lights) {
+        if (!light.standsOn || !light.standsOn->type.startsWith("buoy"))
+            continue;
+        ++buoys;
+        const vardelume::MarkPicture *picture = vardelume::pictureOfStructure(light.listed.structure);
+        QVERIFY2(picture, qPrintable(light.listed.structure));
+        const QString &category = light.standsOn->category;
+        if (light.standsOn->type == "buoy_lateral")
+            QCOMPARE(picture->mark, category + "-lateral-b");
+    }
+    QVERIFY(buoys > 30);
     const ChartedLight *bell = byName.value("Chesapeake Channel Lighted Bell Buoy 92");
     QVERIFY(bell && bell->listed.remarks.contains("Fog signal: bell"));
     const ChartedLight *racon = byName.value("Chesapeake Channel Lighted Buoy 78");
