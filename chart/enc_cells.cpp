@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -124,18 +123,35 @@ void readOneCell(EncCells &cells, const QString &path)
     mergeCell(cells, std::move(read));
 }
 
+// An exchange set keeps its cells in ENC_ROOT/CELL/CELL.000, so a few folders deep is enough; the walk
+// is bounded so that opening "/" or a huge tree answers at once instead of searching the whole disk.
+constexpr int CellFolderDepth = 4;
+constexpr int MostEntriesSearched = 20000;
+
+void findCells(const QDir &folder, int depth, int &searched, QStringList &cells, bool &updates)
+{
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
+                                                       QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (++searched > MostEntriesSearched)
+            return;
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (depth < CellFolderDepth)
+                findCells(QDir(entry.filePath()), depth + 1, searched, cells, updates);
+        } else if (isBaseCellName(entry.fileName().toUpper())) {
+            cells << entry.filePath();
+        } else if (entry.suffix().contains(QRegularExpression(QStringLiteral("^\\d{3}$")))) {
+            updates = true;
+        }
+    }
+}
+
 QStringList cellsUnder(const QString &folder, bool *updatesOnly)
 {
     QStringList cells;
     bool updates = false;
-    QDirIterator it(folder, QDir::Files | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (isBaseCellName(path.toUpper()))
-            cells << path;
-        else if (QFileInfo(path).suffix().contains(QRegularExpression(QStringLiteral("^\\d{3}$"))))
-            updates = true;
-    }
+    int searched = 0;
+    findCells(QDir(folder), 1, searched, cells, updates);
     cells.sort();
     *updatesOnly = cells.isEmpty() && updates;
     return cells;

@@ -73,6 +73,10 @@ void setUpGdal()
     std::call_once(once, [] {
         // Debug messages off before any driver speaks; no driver but S-57 is asked to open a cell.
         CPLSetConfigOption("CPL_DEBUG", "OFF");
+        // The driver's options are the trainer's own: none from the environment's OGR_S57_OPTIONS, and the
+        // standard's object classes, not a profile's (S57_PROFILE).
+        CPLSetConfigOption("OGR_S57_OPTIONS", "");
+        CPLSetConfigOption("S57_PROFILE", "");
         GDALAllRegister();
     });
 }
