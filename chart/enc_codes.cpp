@@ -15,8 +15,8 @@ struct Enc
     Q_DECLARE_TR_FUNCTIONS(vardelume::Enc)
 };
 
-// LITCHR (S-57 Appendix A, attribute 107). INT 1 P10 has no class for 14 to 16 and the trainer none
-// for Al.FFl (29); 21 to 24 are not in the catalogue.
+// LITCHR (S-57 Appendix A, attribute 107). INT 1 P10 has no class for 14 to 16, and the trainer none
+// for UQ+LFl (27) or Al.FFl (29); 21 to 24 are not in the catalogue.
 constexpr std::array Characters{
     S57Character{1, "F", false, false, "fixed"},
     S57Character{2, "Fl", false, false, "flashing"},
@@ -40,7 +40,7 @@ constexpr std::array Characters{
     S57Character{20, "Fl", true, false, "group alternating"},
     S57Character{25, "Q", false, true, "quick-flash plus long-flash"},
     S57Character{26, "VQ", false, true, "very quick-flash plus long-flash"},
-    S57Character{27, "UQ", false, true, "ultra quick-flash plus long-flash"},
+    S57Character{27, nullptr, false, true, "ultra quick-flash plus long-flash"},
     S57Character{28, "F", true, false, "alternating"},
     S57Character{29, nullptr, true, false, "fixed and alternating flashing"},
 };

@@ -260,6 +260,8 @@ void EncCellsTest::attributesAsCharted_data()
     QTest::newRow("listed phases") << "LITCHR=2;COLOUR=4;SIGPER=4;SIGSEQ=00.4+(03.6)" << "Fl.G.4s" << "";
     QTest::newRow("phases longer than the period") << "LITCHR=2;COLOUR=4;SIGPER=4;SIGSEQ=01.0+(05.0)" << "Fl.G.4s" << "SIGSEQ=01.0+(05.0)";
     QTest::newRow("no class for flash and long flash") << "LITCHR=14;COLOUR=1;SIGPER=10" << "W" << "LITCHR=14 (flash / long-flash)";
+    QTest::newRow("no class for ultra quick plus long flash") << "LITCHR=27;SIGGRP=(6)(1);COLOUR=1;SIGPER=10" << "W"
+                                                              << "LITCHR=27 (ultra quick-flash plus long-flash)";
     QTest::newRow("not in the catalogue") << "LITCHR=23;COLOUR=1" << "W" << "LITCHR=23 (not in the S-57 catalogue)";
     QTest::newRow("no colour of a light") << "LITCHR=2;COLOUR=12;SIGPER=4" << "Fl.W.4s" << "COLOUR=12 (magenta)";
     QTest::newRow("a group that does not read") << "LITCHR=2;SIGGRP=(x+;COLOUR=3;SIGPER=4" << "Fl.R.4s" << "SIGGRP=(x+";
