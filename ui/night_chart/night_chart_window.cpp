@@ -171,7 +171,7 @@ void NightChartWindow::buildTools()
     QAction *open = tools->addAction(tr("Open list"));
     open->setObjectName(QStringLiteral("openList"));
     open->setShortcut(QKeySequence::Open);
-    open->setToolTip(tr("Shows the lights of another list of lights, a CSV file of the same columns (Ctrl+O)"));
+    open->setToolTip(tr("Shows the lights of another list of lights, a CSV file of the same columns, or of an ENC cell (.000) (Ctrl+O)"));
     connect(open, &QAction::triggered, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, tr("Open a list of lights"), QString(),
                                                           tr("Lists of lights (*.csv);;ENC cells (*.000);;All files (*)"));
