@@ -106,6 +106,7 @@ private slots:
     void aFlareDrawsNothingBeyondItsReach();
     void anotherListShowsItsLightsOrIsRefusedWhole_data();
     void anotherListShowsItsLightsOrIsRefusedWhole();
+    void encCellShowsItsLightsOverItsLand();
 };
 
 void NightChartTest::initTestCase()
@@ -405,6 +406,30 @@ void NightChartTest::anotherListShowsItsLightsOrIsRefusedWhole()
     QCOMPARE(rig.window.openList(path), lights != 3);
     QCOMPARE(rig.window.chart().lights().size(), lights);
     QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+}
+
+// An ENC cell opens with its lights over its land, named in the pane as not for navigation; a damaged
+// cell is refused on one line and leaves them; a list of lights takes the cell's land away.
+void NightChartTest::encCellShowsItsLightsOverItsLand()
+{
+    WindowRig rig;
+    QVERIFY(rig.window.openList(QStringLiteral(VARDELUME_ENC_DIR "/US4MD81M/US4MD81M.000")));
+    QCOMPARE(rig.window.chart().lights().size(), 148);
+    QVERIFY(!rig.window.chart().cellLand().isEmpty() && !rig.window.chart().cellCoastline().isEmpty());
+    QVERIFY(rig.window.statusBar()->currentMessage().contains(QStringLiteral("not for navigation")));
+    QTemporaryDir dir;
+    QFile broken(dir.filePath(QStringLiteral("BROKEN.000")));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("00xyz3LE1 garbage") > 0);
+    broken.close();
+    QVERIFY(!rig.window.openList(broken.fileName()));
+    QCOMPARE(rig.window.chart().lights().size(), 148);
+    QVERIFY(rig.window.statusBar()->currentMessage().startsWith(QStringLiteral("BROKEN.000 does not read as an ENC cell: ")));
+    QFile list(dir.filePath(QStringLiteral("list.csv")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("featureNumber,name,position,characteristic,range\n1,North Mole,\"60.16 24.95\",Fl.R.\nperiod 3s,5\n");
+    list.close();
+    QVERIFY(rig.window.openList(list.fileName()));
+    QVERIFY(rig.window.chart().cellLand().isEmpty());
 }
 
 #include "tst_night_chart.moc"

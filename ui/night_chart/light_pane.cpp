@@ -34,6 +34,7 @@ constexpr Field Fields[] = {
     {"structure", QT_TRANSLATE_NOOP("vardelume::LightPane", "Structure")},
     {"remarks", QT_TRANSLATE_NOOP("vardelume::LightPane", "Remarks")},
     {"fromVessel", QT_TRANSLATE_NOOP("vardelume::LightPane", "From the vessel")},
+    {"source", QT_TRANSLATE_NOOP("vardelume::LightPane", "Source")},
 };
 
 QString rangesText(const ChartedLight &light)
@@ -135,6 +136,7 @@ void LightPane::show(int light)
         structureInWords(charted.listed.structure),
         charted.listed.remarks.simplified(),
         fromVesselText(chart_.sighting(light)),
+        charted.sourceNote, // an ENC cell's: for learning only, not for navigation
     };
     for (qsizetype i = 0; i < fields_.size(); ++i)
         fields_[i]->setText(values[i]);

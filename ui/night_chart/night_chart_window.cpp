@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/night_chart_window.h"
 
+#include "chart/enc_cells.h"
 #include "chart/mercator.h"
 #include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/lights_in_view_model.h"
@@ -170,10 +171,10 @@ void NightChartWindow::buildTools()
     QAction *open = tools->addAction(tr("Open list"));
     open->setObjectName(QStringLiteral("openList"));
     open->setShortcut(QKeySequence::Open);
-    open->setToolTip(tr("Shows the lights of another list of lights, a CSV file of the same columns (Ctrl+O)"));
+    open->setToolTip(tr("Shows the lights of another list of lights, a CSV file of the same columns, or of an ENC cell (.000) (Ctrl+O)"));
     connect(open, &QAction::triggered, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, tr("Open a list of lights"), QString(),
-                                                          tr("Lists of lights (*.csv);;All files (*)"));
+                                                          tr("Lists of lights (*.csv);;ENC cells (*.000);;All files (*)"));
         if (!path.isEmpty())
             openList(path);
     });
@@ -187,6 +188,8 @@ bool NightChartWindow::openList(const QString &path)
 {
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
+    if (looksLikeEncCell(path))
+        return openCells(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         statusBar()->showMessage(tr("%1 cannot be opened").arg(name));
         return false;
@@ -201,11 +204,32 @@ bool NightChartWindow::openList(const QString &path)
     if (inPassage())
         endPassage();
     const qsizetype count = read.lights.size();
+    chart_->setCellLand({}, {});
     chart_->setLights(std::move(read.lights));
     view_->showAllLights();
     refreshList();
     // Lights outside the stored coast stand on the open grid.
     statusBar()->showMessage(tr("%1 lights from %2").arg(count).arg(name));
+    return true;
+}
+
+// ENC cells: their lights, framed, over their own land and coastline; refused whole as a list is.
+bool NightChartWindow::openCells(const QString &path)
+{
+    EncCells cells = readEncCells(path);
+    if (!cells.error.isEmpty() || cells.lights.lights.isEmpty()) {
+        statusBar()->showMessage(cells.error.isEmpty() ? tr("%1 holds no light").arg(QFileInfo(path).fileName()) : cells.error);
+        return false;
+    }
+    if (inPassage())
+        endPassage();
+    const QString note = cells.lights.lights.first().sourceNote;
+    const qsizetype count = cells.lights.lights.size();
+    chart_->setCellLand(std::move(cells.land), std::move(cells.coastline));
+    chart_->setLights(std::move(cells.lights.lights));
+    view_->showAllLights();
+    refreshList();
+    statusBar()->showMessage(tr("%1 lights from %2").arg(count).arg(note));
     return true;
 }
 

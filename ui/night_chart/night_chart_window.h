@@ -40,7 +40,8 @@ public:
 
     // Places the vessel at a typed position; false (and a word in the status bar) when it does not read.
     bool placeVessel(const QString &position);
-    // Shows the lights of another list of the same columns (a CSV file); false, and the reason in the status
+    // Shows the lights of another list of the same columns (a CSV file), or of ENC cells (a .000 file or a
+    // folder of cells) over their land; false, and the reason in the status
     // bar, when it cannot be read whole or holds no light: the lights shown stay.
     bool openList(const QString &path);
     // Selects the first light whose name or number holds `text`, the next one at each repeat.
@@ -60,6 +61,7 @@ private:
     void buildTools();
     void buildPanes();
     void refreshList();
+    bool openCells(const QString &path); // an ENC cell (.000) or a folder of cells
     void showSelectionInTable(int light);
     void tableSelectionChanged();
     void restoreSettings();
