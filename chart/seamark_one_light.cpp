@@ -227,7 +227,7 @@ ReadEntry unnamedEntry(EntryParts parts)
     parts.form = CharacterForm{QStringLiteral("F"), parts.colours.size() > 1, false};
     parts.group.clear();
     ReadEntry read;
-    if (auto timed = readEntry(parts); timed && !(timed->dropped & SequencePart)) {
+    if (auto timed = parts.phases.isEmpty() ? std::nullopt : readEntry(parts); timed && !(timed->dropped & SequencePart)) {
         read = *timed;
     } else {
         parts.phases.clear();
@@ -383,7 +383,10 @@ EntryParts entryParts(const TagLight &light, QStringList &unread, bool *named)
         else
             unread << light.detail("colour");
     }
-    // OpenSeaMap gives an alternating light two colours; one colour alone alternates with nothing.
+    // OpenSeaMap gives an alternating light two colours, and only an alternating light; one colour alone
+    // alternates with nothing.
+    if (parts.colours.size() > 1)
+        parts.form.alternating = true;
     if (parts.form.alternating && parts.colours.size() < 2 && *named) {
         unread << light.detail("character");
         parts.form.alternating = false;
