@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vardelume::chart {
@@ -32,6 +33,13 @@ std::optional<GeoPosition> positionOf(const QJsonObject &object)
     if (!(std::abs(position.latitude) <= 90 && std::abs(position.longitude) <= 180))
         return std::nullopt;
     return position;
+}
+
+bool lightTagIn(const QJsonObject &tags)
+{
+    const QStringList keys = tags.keys(); // sorted
+    const auto found = std::lower_bound(keys.begin(), keys.end(), QStringLiteral("seamark:light:"));
+    return found != keys.end() && found->startsWith(QLatin1String("seamark:light:"));
 }
 
 OsmTags tagsOf(const QJsonObject &tags)
@@ -82,10 +90,11 @@ OsmElements elementsOfJson(const QJsonArray &elements)
     OsmElements out;
     for (const QJsonValue value : elements) {
         const QJsonObject object = value.toObject();
-        OsmElement element;
-        element.tags = tagsOf(object.value(QLatin1String("tags")).toObject());
-        if (!hasLightTags(element.tags))
+        const QJsonObject tags = object.value(QLatin1String("tags")).toObject();
+        if (!lightTagIn(tags))
             continue;
+        OsmElement element;
+        element.tags = tagsOf(tags);
         const QString type = object.value(QLatin1String("type")).toString();
         const QJsonValue id = object.value(QLatin1String("id"));
         element.id = type + u'/' + (id.isDouble() ? QString::number(id.toInteger()) : QStringLiteral("?"));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace vardelume::chart::seamark {
 
@@ -21,23 +22,55 @@ constexpr std::array Attributes{"character",   "colour",     "group",       "per
                                 "category",    "visibility", "exhibition",  "reference",  "status",
                                 "multiple",    "information"};
 
-bool knownAttribute(const QString &attribute)
+static_assert(Attributes.size() == TagLight::AttributeCount);
+
+int attributeIndex(QStringView attribute)
 {
-    return std::any_of(Attributes.begin(), Attributes.end(), [&](const char *a) { return attribute == QLatin1String(a); });
+    for (std::size_t k = 0; k < Attributes.size(); ++k)
+        if (attribute == QLatin1String(Attributes[k]))
+            return int(k);
+    return -1;
 }
 
-// A number as OpenSeaMap writes it: "12", "7.5"; nothing else (no units, no exponent).
+int attributeIndex(const char *attribute)
+{
+    for (std::size_t k = 0; k < Attributes.size(); ++k)
+        if (std::strcmp(attribute, Attributes[k]) == 0)
+            return int(k);
+    return -1;
+}
+
+// Up to `most` digits from `at`; how many.
+qsizetype digitsAt(QStringView text, qsizetype at, qsizetype most)
+{
+    qsizetype n = 0;
+    while (at + n < text.size() && n <= most && text[at + n].isDigit() && text[at + n].unicode() < 128)
+        ++n;
+    return n;
+}
+
+// A number as OpenSeaMap writes it: "12", "7.5"; nothing else (no sign, unit or exponent).
 std::optional<double> numberOf(const QString &text)
 {
-    static const QRegularExpression plain(QStringLiteral("^\\d{1,6}(\\.\\d{1,6})?$"));
-    if (!plain.match(text).hasMatch())
+    const qsizetype whole = digitsAt(text, 0, 6);
+    if (whole < 1 || whole > 6)
         return std::nullopt;
+    if (whole < text.size()) {
+        const qsizetype decimals = text[whole] == u'.' ? digitsAt(text, whole + 1, 6) : 0;
+        if (decimals < 1 || decimals > 6 || whole + 1 + decimals != text.size())
+            return std::nullopt;
+    }
     return text.toDouble();
 }
 
 QString figures(double value)
 {
-    return QString::number(value, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }
 
 double hundredths(double value)
@@ -140,7 +173,7 @@ std::optional<QList<Phase>> sequenceOf(const QString &value)
 {
     static const QRegularExpression item(QStringLiteral("^(\\()?\\s*(\\d{1,4}(?:\\.\\d{1,3})?)\\s*s?\\s*(\\))?$"));
     QList<Phase> phases;
-    const QStringList items = value.split(QRegularExpression(QStringLiteral("[+,]")));
+    const QStringList items = QString(value).replace(u',', u'+').split(u'+');
     if (items.size() > 400)
         return std::nullopt;
     for (const QString &text : items) {
@@ -169,9 +202,9 @@ struct EntryParts
     }
 };
 
-// The light in the list's notation: "Fl(2)W.10s fl. 0.5s, ec. 1.5s" (`compact`: "fl.0.5 ec.1.5", which
-// keeps a long sequence within what the reader takes).
-QString entryText(const EntryParts &parts, int drop, bool compact)
+// The light in the list's notation, its phases written short ("Fl(2)W.10s fl.0.5 ec.1.5") so that a long
+// sequence stays within what the reader takes.
+QString entryText(const EntryParts &parts, int drop)
 {
     QString text;
     if (parts.form.alternating && parts.colours.size() > 1)
@@ -191,10 +224,9 @@ QString entryText(const EntryParts &parts, int drop, bool compact)
         const QString lit = parts.form.letters == u"Oc" || parts.form.letters == u"Iso" ? QStringLiteral("lt.")
                                                                                         : QStringLiteral("fl.");
         for (const Phase &phase : parts.phases)
-            phases << (phase.lit ? lit : QStringLiteral("ec.")) + (compact ? QString() : QStringLiteral(" "))
-                          + figures(phase.seconds) + (compact ? QString() : QStringLiteral("s"));
+            phases << (phase.lit ? lit : QStringLiteral("ec.")) + figures(phase.seconds);
         if (!phases.isEmpty())
-            text += u' ' + phases.join(compact ? QStringLiteral(" ") : QStringLiteral(", "));
+            text += u' ' + phases.join(u' ');
     }
     return text;
 }
@@ -202,7 +234,6 @@ QString entryText(const EntryParts &parts, int drop, bool compact)
 struct ReadEntry
 {
     ChartEntry entry;
-    QString listed;
     int dropped = 0;
 };
 
@@ -213,9 +244,9 @@ std::optional<ReadEntry> readEntry(const EntryParts &parts)
     for (int drop : {0, 1, 2, 4, 3, 5, 6, 7}) {
         if (drop & ~parts.present())
             continue;
-        const ReadResult read = readChartEntry(entryText(parts, drop, true));
+        const ReadResult read = readChartEntry(entryText(parts, drop));
         if (read.ok())
-            return ReadEntry{*read.entry, entryText(parts, drop, false), drop};
+            return ReadEntry{*read.entry, drop};
     }
     return std::nullopt;
 }
@@ -231,9 +262,8 @@ ReadEntry unnamedEntry(EntryParts parts)
         read = *timed;
     } else {
         parts.phases.clear();
-        const ReadResult steady = readChartEntry(entryText(parts, PeriodPart, true));
+        const ReadResult steady = readChartEntry(entryText(parts, PeriodPart));
         read.entry = steady.ok() ? *steady.entry : *readChartEntry(QStringLiteral("F.W")).entry;
-        read.listed = entryText(parts, PeriodPart, false);
         read.dropped = SequencePart;
         if (parts.period && *parts.period >= 0.05 && *parts.period <= 3600)
             read.entry.periodMs = int(std::lround(*parts.period * 1000));
@@ -241,42 +271,46 @@ ReadEntry unnamedEntry(EntryParts parts)
             read.dropped |= PeriodPart;
     }
     read.entry.rhythmNamed = false;
-    read.listed.replace(QRegularExpression(QStringLiteral("^(Al\\.)?F\\.")), QStringLiteral("\\1"));
     return read;
 }
 
 } // namespace
 
+bool TagLight::has(const char *attribute) const
+{
+    return values[std::size_t(attributeIndex(attribute))].has_value();
+}
+
 QString TagLight::value(const char *attribute) const
 {
-    return values.value(QLatin1String(attribute)).second.trimmed();
+    const auto &kv = values[std::size_t(attributeIndex(attribute))];
+    return kv ? kv->second.trimmed() : QString();
 }
 
 QString TagLight::detail(const char *attribute) const
 {
-    const auto kv = values.value(QLatin1String(attribute));
-    return kv.first + u'=' + kv.second;
+    const auto &kv = values[std::size_t(attributeIndex(attribute))];
+    return kv ? kv->first + u'=' + kv->second : QString();
 }
 
 TagLights lightsOfTags(const OsmTags &tags, QStringList &unread)
 {
     TagLight unnumbered;
     QMap<int, TagLight> numbered;
-    static const QRegularExpression numberedKey(QStringLiteral("^(\\d{1,9}):(.+)$"));
-    for (auto it = tags.begin(); it != tags.end(); ++it) {
-        if (!it.key().startsWith(LightPrefix))
-            continue;
-        const QString rest = it.key().mid(LightPrefix.size());
-        const auto match = numberedKey.match(rest);
-        const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
-        const QString attribute = match.hasMatch() ? match.captured(2) : rest;
-        if (!knownAttribute(attribute) || (match.hasMatch() && (number < 1 || number > MaxLightNumber))) {
+    for (auto it = tags.lowerBound(LightPrefix); it != tags.end() && it.key().startsWith(LightPrefix); ++it) {
+        const QStringView rest = QStringView(it.key()).mid(LightPrefix.size());
+        // "2:colour": the light's number, then its attribute.
+        const qsizetype digits = digitsAt(rest, 0, 9);
+        const bool isNumbered = digits > 0 && digits < rest.size() && rest[digits] == u':';
+        const int number = isNumbered ? rest.left(digits).toInt() : 0;
+        const int attribute = attributeIndex(isNumbered ? rest.mid(digits + 1) : rest);
+        if (attribute < 0 || (isNumbered && (number < 1 || number > MaxLightNumber))) {
             unread << it.key() + u'=' + it.value();
             continue;
         }
-        TagLight &light = match.hasMatch() ? numbered[number] : unnumbered;
+        TagLight &light = isNumbered ? numbered[number] : unnumbered;
         light.number = number;
-        light.values.insert(attribute, {it.key(), it.value()});
+        light.values[std::size_t(attribute)] = std::pair{it.key(), it.value()};
     }
     TagLights out;
     out.reference = unnumbered.value("reference");
@@ -292,9 +326,10 @@ TagLights lightsOfTags(const OsmTags &tags, QStringList &unread)
             out.reference = light.value("reference");
         if (light.has("information"))
             out.information << light.value("information");
-        for (auto it = unnumbered.values.begin(); it != unnumbered.values.end(); ++it)
-            if (it.key() != u"sector_start" && it.key() != u"sector_end" && !light.values.contains(it.key()))
-                light.values.insert(it.key(), it.value());
+        for (std::size_t k = 0; k < Attributes.size(); ++k)
+            if (std::strcmp(Attributes[k], "sector_start") != 0 && std::strcmp(Attributes[k], "sector_end") != 0
+                && !light.values[k])
+                light.values[k] = unnumbered.values[k];
         out.lights << light;
     }
     return out;
@@ -515,13 +550,10 @@ OneLight readOneLight(const TagLight &light, QStringList &unread)
     if (read->dropped & GroupPart & parts.present())
         unread << light.detail("group");
     one.entry = read->entry;
-    one.listed = read->listed;
     readMeasures(light, one, unread);
     readNotes(light, one, unread);
-    if (one.categories.contains(QStringLiteral("directional"))) {
+    if (one.categories.contains(QStringLiteral("directional")))
         one.entry.directional = true;
-        one.listed.prepend(QStringLiteral("Dir."));
-    }
     return one;
 }
 

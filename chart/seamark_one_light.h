@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace vardelume::chart::seamark {
@@ -22,11 +23,12 @@ namespace vardelume::chart::seamark {
 // (but its sector limits) from the unnumbered tags.
 struct TagLight
 {
+    static constexpr int AttributeCount = 17;
     int number = 0; // 0: the unnumbered light
-    QMap<QString, std::pair<QString, QString>> values; // attribute -> (key, value)
+    std::array<std::optional<std::pair<QString, QString>>, AttributeCount> values; // (key, value) by attribute
 
     QString value(const char *attribute) const;
-    bool has(const char *attribute) const { return values.contains(QLatin1String(attribute)); }
+    bool has(const char *attribute) const;
     QString detail(const char *attribute) const; // "seamark:light:2:colour=magenta"
 };
 
@@ -46,7 +48,6 @@ struct OneLight
     int number = 0;
     ChartEntry entry;                 // with elevation and range
     bool named = true;                // its character read: the entry plays its class
-    QString listed;                   // the entry in the list's notation, phases included
     std::optional<BearingArc> sector; // both limits given and read
     std::optional<double> range;
     std::optional<double> orientation;
