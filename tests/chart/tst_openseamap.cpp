@@ -3,6 +3,7 @@
 // (Overpass JSON, OSM XML, PBF) giving the same lights, the Great Britain export, and files that are not
 // OpenStreetMap data at all.
 #include "chart/openseamap.h"
+#include "quiz/mark_pictures.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -235,6 +236,9 @@ void TestOpenSeaMap::seamarkReading_data()
     QTest::newRow("sector of its own class") << "L:1:character=Oc|L:1:colour=white|L:1:period=10|L:1:sector_start=0|L:1:sector_end=90|"
                                                 "L:2:character=Iso|L:2:colour=red|L:2:period=4|L:2:sector_start=90|L:2:sector_end=180"
                                              << "Oc.WR.10s" << "W. 000°-090°, Iso.R.4s 090°-180°" << "";
+    QTest::newRow("sector of its own class, no period") << "L:1:character=Fl|L:1:colour=green|L:1:period=6|L:1:sector_start=40|L:1:sector_end=115|"
+                                                           "L:2:character=Oc|L:2:group=4|L:2:colour=white|L:2:sector_start=115|L:2:sector_end=174"
+                                                        << "Fl.WG.6s" << "G. 040°-115°, Oc(4)W 115°-174°" << "";
     QTest::newRow("intensified sector") << "L:1:character=Fl|L:1:colour=white|L:1:period=5|L:1:sector_start=0|L:1:sector_end=90|L:1:visibility=intensified|"
                                            "L:2:character=Fl|L:2:colour=red|L:2:period=5|L:2:sector_start=90|L:2:sector_end=180"
                                         << "Fl.WR.5s" << "W. 000°-090°, Intensified 000°-090°, R. 090°-180°" << "";
@@ -276,9 +280,15 @@ void TestOpenSeaMap::seamarkReading()
         QCOMPARE(again.entry->listedPhases, light->entry.listedPhases);
         QCOMPARE(again.entry->rhythm, light->entry.rhythm);
     }
-    // It plays: every phase has a length.
-    for (const Phase &phase : phasesOfOnePeriod(light->entry))
-        QVERIFY(phase.ms > 0);
+    // It plays, from every side: each sector's phases fill its period.
+    for (double bearing = 0; bearing < 360; bearing += 15) {
+        const Sighting seen = whatIsSeen(*light, destination(light->position, bearing, 0.5));
+        const QList<Phase> phases = phasesOfOnePeriod(seen.entry, seen.colourIndex);
+        for (const Phase &phase : phases)
+            QVERIFY(phase.ms > 0);
+        if (const auto period = playedPeriodMs(seen.entry))
+            QCOMPARE(totalMs(phases), qint64(*period));
+    }
     QCOMPARE(light->source, LightSource::OpenStreetMap);
     QCOMPARE(light->id, QStringLiteral("node/1"));
 }
@@ -304,6 +314,10 @@ void TestOpenSeaMap::structure()
     QCOMPARE(buoy->listed.structure, QStringLiteral("South cardinal buoy, yellow over black pillar, topmark 2 cones down"));
     QCOMPARE(buoy->name, QStringLiteral("South Rock")); // seamark:name before name
     QCOMPARE(buoy->sourceNote, QStringLiteral("© OpenStreetMap contributors, ODbL 1.0"));
+    // The pane chooses the mark's picture from these words, as from the list's structure column.
+    const vardelume::MarkPicture *picture = vardelume::pictureOfStructure(buoy->listed.structure);
+    QVERIFY(picture);
+    QCOMPARE(picture->name, QStringLiteral("south-cardinal-pillar"));
 
     const auto port = seamarkLight(lightTags(QStringLiteral("seamark:type=buoy_lateral|seamark:buoy_lateral:category=port|"
                                                             "seamark:buoy_lateral:colour=red|seamark:buoy_lateral:shape=can|"
@@ -312,6 +326,8 @@ void TestOpenSeaMap::structure()
                                    GeoPosition{50, -5}, QStringLiteral("node/2"));
     QVERIFY(port);
     QCOMPARE(port->listed.structure, QStringLiteral("Port lateral buoy (A), red can"));
+    QVERIFY(vardelume::pictureOfStructure(port->listed.structure));
+    QCOMPARE(vardelume::pictureOfStructure(port->listed.structure)->name, QStringLiteral("port-lateral-a-can"));
     QCOMPARE(port->name, QStringLiteral("No 3"));
     const auto channel = seamarkLight(lightTags(QStringLiteral("seamark:type=beacon_lateral|seamark:beacon_lateral:category=preferred_channel_port|"
                                                                "seamark:beacon_lateral:colour=green;red;green|seamark:beacon_lateral:colour_pattern=horizontal|"
@@ -321,6 +337,7 @@ void TestOpenSeaMap::structure()
     QVERIFY(channel);
     QCOMPARE(channel->listed.structure,
              QStringLiteral("Preferred channel to port lateral beacon, green over red over green, topmark cone, point up, green"));
+    QVERIFY(!vardelume::pictureOfStructure(channel->listed.structure)); // a beacon: the pictures are of buoys
     const auto vessel = seamarkLight(lightTags(QStringLiteral("seamark:type=light_vessel|seamark:light_vessel:colour=red|L:character=Fl|L:colour=white|L:period=30")),
                                      GeoPosition{50, -5}, QStringLiteral("node/4"));
     QVERIFY(vessel);
