@@ -45,16 +45,22 @@ double readOnceMs(const QString &path, ChartedLights *read = nullptr)
     return elapsed;
 }
 
-// OPL, one element a line: every 200th node a light, and ways of four untagged nodes each at the end.
+// OPL, one element a line: nodes scattered over the British Isles (so that the PBF is as large as a real
+// extract of as many nodes), every 200th a light, and ways of four untagged nodes each at the end.
 bool writeOpl(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray chunk;
+    quint32 random = 12345;
+    const auto next = [&random] {
+        random = random * 1664525u + 1013904223u;
+        return double(random >> 8) / double(1u << 24);
+    };
     for (int id = 1; id <= Nodes; ++id) {
-        chunk += "n" + QByteArray::number(id) + " v1 x" + QByteArray::number(-10 + (id % 1000) * 0.01, 'f', 7) + " y"
-                 + QByteArray::number(50 + (id / 1000) * 0.005, 'f', 7);
+        const double lon = -8 + 10 * next(), lat = 49 + 10 * next();
+        chunk += "n" + QByteArray::number(id) + " v1 x" + QByteArray::number(lon, 'f', 7) + " y" + QByteArray::number(lat, 'f', 7);
         if (id % (Nodes / LitNodes) == 0)
             chunk += " Tseamark:type=light_minor,seamark:light:character=Fl,seamark:light:group=2,"
                      "seamark:light:colour=white,seamark:light:period=10,seamark:light:sequence=0.5+(1.5)+0.5+(7.5),"
@@ -168,6 +174,7 @@ int main(int argc, char *argv[])
     std::printf("PBF of %d nodes, %d with lights, and %d lit ways: %.1f MB\n", Nodes, LitNodes, LitWays,
                 double(QFile(pbf).size()) / 1e6);
     double peak = 0;
+    std::fflush(stdout);
     for (int r = 0; r < 3; ++r) {
         const ChildRun run = readInChild(argv[0], pbf);
         if (!run.ok) {
