@@ -66,4 +66,10 @@ bool sameClass(const ChartEntry &a, const ChartEntry &b);
 // A bearing as the remarks write it: "250°", "246.5°".
 QString bearingText(double degrees);
 
+// A number as OpenSeaMap writes it: "12", "7.5"; nothing else (no sign, unit or exponent).
+std::optional<double> numberOf(const QString &text);
+
+// A number in plain figures, without trailing zeros: 7.5 -> "7.5", 10 -> "10".
+QString figures(double value);
+
 } // namespace vardelume::chart::seamark

@@ -12,10 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <osmium/builder/attr.hpp>
-#include <osmium/io/pbf_output.hpp>
-#include <osmium/io/writer.hpp>
-#include <osmium/io/xml_output.hpp>
+#include "openseamap_export.h"
 
 #include <sys/stat.h>
 
@@ -37,93 +34,6 @@ QString arcsText(const ChartedLight &light)
     for (const LightArc &arc : light.arcs)
         arcs << arc.text;
     return arcs.join(QStringLiteral(", "));
-}
-
-// A small export: a cardinal buoy, a sector light, a lighthouse drawn as a closed way, a way whose nodes
-// are not in the file, an element with a light's number only, and a light of a class that does not read.
-struct Element
-{
-    char type = 'n';
-    qint64 id = 0;
-    double lat = 0, lon = 0;
-    std::vector<osmium::object_id_type> nodes;
-    std::vector<std::pair<std::string, std::string>> tags;
-};
-
-const std::vector<Element> &smallExport()
-{
-    static const std::vector<Element> elements{
-        {'n', 1, 50.05, -5.05, {}, {{"seamark:type", "buoy_cardinal"}, {"seamark:buoy_cardinal:category", "south"},
-                                    {"seamark:buoy_cardinal:colour", "yellow;black"},
-                                    {"seamark:buoy_cardinal:colour_pattern", "horizontal"},
-                                    {"seamark:buoy_cardinal:shape", "pillar"}, {"seamark:topmark:shape", "2 cones down"},
-                                    {"seamark:light:character", "Q+LFl"}, {"seamark:light:group", "6"},
-                                    {"seamark:light:colour", "white"}, {"seamark:light:period", "15"},
-                                    {"seamark:name", "South Rock"}, {"name", "Other name"}}},
-        {'n', 2, 50.1, -5.1, {}, {{"seamark:type", "light_minor"}, {"name", "Harbour"},
-                                  {"seamark:light:1:character", "Fl"}, {"seamark:light:1:group", "2"},
-                                  {"seamark:light:1:period", "6"}, {"seamark:light:1:colour", "green"},
-                                  {"seamark:light:1:sector_start", "40"}, {"seamark:light:1:sector_end", "115"},
-                                  {"seamark:light:1:range", "7"}, {"seamark:light:2:character", "Fl"},
-                                  {"seamark:light:2:group", "2"}, {"seamark:light:2:period", "6"},
-                                  {"seamark:light:2:colour", "white"}, {"seamark:light:2:sector_start", "115"},
-                                  {"seamark:light:2:sector_end", "174"}, {"seamark:light:2:range", "9"},
-                                  {"seamark:light:sequence", "1+(1),1+(3)"}, {"seamark:light:reference", "A 3348"}}},
-        {'n', 3, 50.2, -5.2, {}, {}},
-        {'n', 4, 50.2, -5.1, {}, {}},
-        {'n', 5, 50.3, -5.1, {}, {}},
-        {'n', 6, 50.3, -5.2, {}, {}},
-        {'n', 7, 50.4, -5.4, {}, {{"seamark:light:reference", "A 1"}}},
-        {'n', 8, 50.5, -5.5, {}, {{"seamark:light:character", "OcFl"}, {"seamark:light:colour", "white"},
-                                  {"seamark:light:period", "10"}}},
-        {'w', 10, 0, 0, {3, 4, 5, 6, 3}, {{"seamark:type", "landmark"}, {"seamark:name", "Tower"},
-                                          {"seamark:light:character", "Fl"}, {"seamark:light:group", "3"},
-                                          {"seamark:light:colour", "white"}, {"seamark:light:period", "15"},
-                                          {"seamark:light:sequence", "0.5+(2),0.5+(2),0.5+(9.5)"}}},
-        {'w', 11, 0, 0, {90, 91, 90}, {{"seamark:light:character", "F"}, {"seamark:light:colour", "red"}}},
-    };
-    return elements;
-}
-
-QByteArray overpassJson(const std::vector<Element> &elements)
-{
-    QJsonArray array;
-    for (const Element &e : elements) {
-        QJsonObject object{{QStringLiteral("type"), e.type == 'n' ? QStringLiteral("node") : QStringLiteral("way")},
-                           {QStringLiteral("id"), e.id}};
-        if (e.type == 'n') {
-            object.insert(QStringLiteral("lat"), e.lat);
-            object.insert(QStringLiteral("lon"), e.lon);
-        } else {
-            QJsonArray nodes;
-            for (auto id : e.nodes)
-                nodes.append(qint64(id));
-            object.insert(QStringLiteral("nodes"), nodes);
-        }
-        QJsonObject tags;
-        for (const auto &[k, v] : e.tags)
-            tags.insert(QString::fromStdString(k), QString::fromStdString(v));
-        if (!tags.isEmpty())
-            object.insert(QStringLiteral("tags"), tags);
-        array.append(object);
-    }
-    return QJsonDocument(QJsonObject{{QStringLiteral("version"), 0.6}, {QStringLiteral("elements"), array}}).toJson();
-}
-
-// Written by libosmium's own writer, as the extracts that sailors download are.
-void writeOsm(const std::vector<Element> &elements, const QString &path, const char *format)
-{
-    using namespace osmium::builder::attr;
-    osmium::memory::Buffer buffer{1024 * 1024, osmium::memory::Buffer::auto_grow::yes};
-    for (const Element &e : elements) {
-        if (e.type == 'n')
-            osmium::builder::add_node(buffer, _id(e.id), _version(1), _location(e.lon, e.lat), _tags(e.tags));
-        else
-            osmium::builder::add_way(buffer, _id(e.id), _version(1), _nodes(e.nodes), _tags(e.tags));
-    }
-    osmium::io::Writer writer{osmium::io::File{path.toStdString(), format}, osmium::io::overwrite::allow};
-    writer(std::move(buffer));
-    writer.close();
 }
 
 QString written(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -161,16 +71,10 @@ OsmTags lightTags(QString text)
 {
     return tagsOf(text.replace(QStringLiteral("L:"), QStringLiteral("seamark:light:")));
 }
-} // namespace
 
-void TestOpenSeaMap::seamarkReading_data()
+// Each class of OpenSeaMap's character (LITCHR), its group, period and sequence.
+void addClassRows()
 {
-    QTest::addColumn<QString>("tags");
-    QTest::addColumn<QString>("int1");
-    QTest::addColumn<QString>("arcs");
-    QTest::addColumn<QString>("unread");
-
-    // Each class of OpenSeaMap's character (LITCHR), its group, period and sequence.
     QTest::newRow("group flashing") << "L:character=Fl|L:group=2|L:colour=white|L:period=10|L:sequence=0.5+(1.5),0.5+(7.5)|L:height=12|L:range=15"
                                     << "Fl(2)W.10s12m15M" << "" << "";
     QTest::newRow("occulting") << "L:character=Oc|L:colour=red|L:period=6|L:sequence=4+(2)" << "Oc.R.6s" << "" << "";
@@ -197,8 +101,11 @@ void TestOpenSeaMap::seamarkReading_data()
     QTest::newRow("colours with ; alternate") << "L:character=Fl|L:colour=white;red|L:period=5" << "Al.Fl.WR.5s" << "" << "";
     QTest::newRow("every colour") << "L:character=F|L:colour=blue" << "F.Bu" << "" << "";
     QTest::newRow("status") << "L:character=F|L:colour=red|L:status=occasional" << "F.R(occas)" << "" << "";
+}
 
-    // What does not read is named, and the light keeps the rest.
+// What does not read is named, and the light keeps the rest.
+void addUnreadRows()
+{
     for (const char *value : {"UQ+LFl", "FlLFl", "Fl+LFl", "OcFl", "Oc+Fl", "FLFl", "F+LFl", "Al.Gr", "FI"})
         QTest::addRow("unread %s", value) << QStringLiteral("L:character=%1|L:colour=white|L:period=10").arg(QLatin1String(value))
                                           << "W.10s" << "" << QStringLiteral("seamark:light:character=%1").arg(QLatin1String(value));
@@ -223,8 +130,11 @@ void TestOpenSeaMap::seamarkReading_data()
     QTest::newRow("unknown tags") << "L:character=F|L:colour=red|L:radius=5|L:100:colour=white|L:exhibition=sometimes"
                                   << "F.R" << ""
                                   << "seamark:light:100:colour=white ; seamark:light:radius=5 ; seamark:light:exhibition=sometimes";
+}
 
-    // Sectors, true bearings from seaward, clockwise from start to end.
+// Sectors, true bearings from seaward, clockwise from start to end.
+void addSectorRows()
+{
     QTest::newRow("sectors") << "L:1:character=Fl|L:1:group=2|L:1:colour=red|L:1:period=10|L:1:range=11|L:1:sector_start=189|L:1:sector_end=327|"
                                 "L:2:character=Fl|L:2:group=2|L:2:colour=white|L:2:period=10|L:2:range=15|L:2:sector_start=327|L:2:sector_end=189"
                              << "Fl(2)WR.10s15/11M" << "R. 189°-327°, W. 327°-189°" << "";
@@ -246,8 +156,11 @@ void TestOpenSeaMap::seamarkReading_data()
                                      << "Fl.W.5s" << "Obscured 100°-150°" << "";
     QTest::newRow("sector limit that does not read") << "L:1:character=F|L:1:colour=red|L:1:sector_start=north|L:1:sector_end=90"
                                                      << "F.R" << "" << "seamark:light:1:sector_start=north ; seamark:light:1:sector_end=90";
+}
 
-    // Several lights at one structure.
+// Several lights at one structure.
+void addSeveralLightRows()
+{
     QTest::newRow("directional") << "L:1:category=directional|L:1:character=Oc|L:1:colour=red|L:1:period=6|L:1:orientation=212.5|"
                                     "L:2:category=directional|L:2:character=Oc|L:2:colour=white|L:2:period=6|L:2:orientation=215|"
                                     "L:3:category=directional|L:3:character=Oc|L:3:colour=green|L:3:period=6|L:3:orientation=218.5"
@@ -260,6 +173,20 @@ void TestOpenSeaMap::seamarkReading_data()
     QTest::newRow("another light beside a sector light")
         << "L:1:character=Fl|L:1:colour=white|L:1:period=5|L:1:sector_start=0|L:1:sector_end=180|L:2:character=Q|L:2:colour=yellow"
         << "Fl.W.5s, Q.Y" << "Visible 000°-180°" << "";
+}
+
+} // namespace
+
+void TestOpenSeaMap::seamarkReading_data()
+{
+    QTest::addColumn<QString>("tags");
+    QTest::addColumn<QString>("int1");
+    QTest::addColumn<QString>("arcs");
+    QTest::addColumn<QString>("unread");
+    addClassRows();
+    addUnreadRows();
+    addSectorRows();
+    addSeveralLightRows();
 }
 
 void TestOpenSeaMap::seamarkReading()
