@@ -347,7 +347,11 @@ std::optional<ChartedLight> seamarkLight(const OsmTags &tags, const GeoPosition 
     listed.position = positionText(position);
     listed.characteristic = listedText(light.entry);
     listed.structure = light.standsOn ? structureWords(*light.standsOn) : QString();
-    listed.remarks = remarksOf(combined, lights, tagged.information);
+    // The mapper's notes, as written: shown, not read.
+    QStringList information = tagged.information;
+    if (const QString words = tags.value(QStringLiteral("seamark:information")).simplified(); !words.isEmpty())
+        information << words;
+    listed.remarks = remarksOf(combined, lights, information);
     return light;
 }
 

@@ -32,7 +32,8 @@ bool hasLightTags(const OsmTags &tags);
 //   - `listed.characteristic` the light read, in the list's notation with its phases ("Fl(2)W.10s fl. 0.5s,
 //     ec. 1.5s, fl. 0.5s, ec. 7.5s"); `listed.structure` the mark in words ("North cardinal buoy, pillar,
 //     black over yellow, topmark 2 cones up"); `listed.remarks` the sectors, orientations, categories,
-//     visibility, exhibition and status in words, then `seamark:information`;
+//     visibility, exhibition and status in words, then `seamark:light:information` and
+//     `seamark:information` as written (shown, never read for arcs);
 //   - `unreadDetails` every tag of the light that does not read, as "key=value".
 // Empty, with `why` set, for an element whose tags name no light at all (no character, colour or sector).
 std::optional<ChartedLight> seamarkLight(const OsmTags &tags, const GeoPosition &position, const QString &id,

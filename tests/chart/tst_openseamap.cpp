@@ -265,11 +265,13 @@ void TestOpenSeaMap::structure()
     QCOMPARE(channel->listed.structure,
              QStringLiteral("Preferred channel to port lateral beacon, green over red over green, topmark cone, point up, green"));
     QVERIFY(!vardelume::pictureOfStructure(channel->listed.structure)); // a beacon: the pictures are of buoys
-    const auto vessel = seamarkLight(lightTags(QStringLiteral("seamark:type=light_vessel|seamark:light_vessel:colour=red|L:character=Fl|L:colour=white|L:period=30")),
+    const auto vessel = seamarkLight(lightTags(QStringLiteral("seamark:type=light_vessel|seamark:light_vessel:colour=red|L:character=Fl|"
+                                                              "L:colour=white|L:period=30|L:exhibition=24h|seamark:information=Red hull")),
                                      GeoPosition{50, -5}, QStringLiteral("node/4"));
     QVERIFY(vessel);
     QCOMPARE(vessel->listed.structure, QStringLiteral("Light vessel, red"));
     QCOMPARE(vessel->standsOn->type, QStringLiteral("light_vessel"));
+    QCOMPARE(vessel->listed.remarks, QStringLiteral("Shown 24 hours. Red hull"));
 }
 
 void TestOpenSeaMap::noLight()
