@@ -20,7 +20,8 @@ namespace vardelume::chart::seamark {
 
 // The tags of one light: unnumbered (`seamark:light:colour`) or numbered (`seamark:light:2:colour`),
 // by attribute ("colour"), each with the key that held it. A numbered light takes what it does not say
-// (but its sector limits) from the unnumbered tags.
+// (but its sector limits) from the unnumbered tags; unnumbered tags that name a colour beside numbered
+// lights are a light of their own as well, after them.
 struct TagLight
 {
     static constexpr int AttributeCount = 17;

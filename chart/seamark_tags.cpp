@@ -112,24 +112,31 @@ TagLights lightsOfTags(const OsmTags &tags, QStringList &unread)
     }
     TagLights out;
     out.reference = unnumbered.value("reference");
-    for (const TagLight *light : {&unnumbered})
-        if (light->has("information"))
-            out.information << light->value("information");
+    if (unnumbered.has("information"))
+        out.information << unnumbered.value("information");
     if (numbered.isEmpty()) {
         out.lights << unnumbered;
         return out;
     }
+    // Beside numbered lights, the unnumbered tags say what the numbered ones leave out (Longships gives
+    // its sequence once for its sectors); where they name a colour of their own, they are a light too.
+    const bool ownLight = unnumbered.has("colour");
     for (TagLight light : std::as_const(numbered)) {
         if (out.reference.isEmpty())
             out.reference = light.value("reference");
         if (light.has("information"))
             out.information << light.value("information");
-        for (std::size_t k = 0; k < Attributes.size(); ++k)
-            if (std::strcmp(Attributes[k], "sector_start") != 0 && std::strcmp(Attributes[k], "sector_end") != 0
-                && !light.values[k])
+        for (std::size_t k = 0; k < Attributes.size(); ++k) {
+            const char *attribute = Attributes[k];
+            const bool own = std::strcmp(attribute, "sector_start") == 0 || std::strcmp(attribute, "sector_end") == 0
+                             || (ownLight && std::strcmp(attribute, "colour") == 0);
+            if (!own && !light.values[k])
                 light.values[k] = unnumbered.values[k];
+        }
         out.lights << light;
     }
+    if (ownLight)
+        out.lights << unnumbered;
     return out;
 }
 

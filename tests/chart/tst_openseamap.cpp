@@ -173,6 +173,9 @@ void addSeveralLightRows()
     QTest::newRow("another light beside a sector light")
         << "L:1:character=Fl|L:1:colour=white|L:1:period=5|L:1:sector_start=0|L:1:sector_end=180|L:2:character=Q|L:2:colour=yellow"
         << "Fl.W.5s, Q.Y" << "Visible 000°-180°" << "";
+    QTest::newRow("an unnumbered light beside numbered ones")
+        << "L:character=Q|L:colour=yellow|L:1:character=Fl|L:1:colour=white|L:1:period=5|L:1:sector_start=0|L:1:sector_end=180"
+        << "Fl.W.5s, Q.Y" << "Visible 000°-180°" << "";
 }
 
 } // namespace
