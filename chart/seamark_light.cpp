@@ -347,6 +347,8 @@ std::optional<ChartedLight> seamarkLight(const OsmTags &tags, const GeoPosition 
     listed.position = positionText(position);
     listed.characteristic = listedText(light.entry);
     listed.structure = light.standsOn ? structureWords(*light.standsOn) : QString();
+    if (!light.standsOn && tags.value(QStringLiteral("man_made")) == u"lighthouse")
+        listed.structure = QStringLiteral("Lighthouse");
     // The mapper's notes, as written: shown, not read.
     QStringList information = tagged.information;
     if (const QString words = tags.value(QStringLiteral("seamark:information")).simplified(); !words.isEmpty())

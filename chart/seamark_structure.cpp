@@ -103,8 +103,12 @@ std::optional<StandsOn> seamarkStandsOn(const OsmTags &tags)
 QString structureWords(const StandsOn &on)
 {
     QStringList parts{kindWords(on)};
-    // "red can", "black over yellow pillar": a list names the colour before the shape.
-    const QString body = (colourWords(on.colours, on.colourPattern) + u' ' + spaced(on.shape)).trimmed();
+    // "red can", "black over yellow pillar": a list names the colour before the shape, but for stripes
+    // ("spherical, red and white in vertical stripes").
+    const QString colours = colourWords(on.colours, on.colourPattern);
+    const bool striped = !on.colourPattern.isEmpty() && on.colourPattern != u"horizontal";
+    const QString body = striped && !on.shape.isEmpty() ? spaced(on.shape) + QStringLiteral(", ") + colours
+                                                        : (colours + u' ' + spaced(on.shape)).trimmed();
     if (!body.isEmpty())
         parts << body;
     if (!on.topmarkShape.isEmpty() || !on.topmarkColours.isEmpty()) {

@@ -275,6 +275,13 @@ void TestOpenSeaMap::structure()
     QCOMPARE(vessel->listed.structure, QStringLiteral("Light vessel, red"));
     QCOMPARE(vessel->standsOn->type, QStringLiteral("light_vessel"));
     QCOMPARE(vessel->listed.remarks, QStringLiteral("Shown 24 hours. Red hull"));
+    const auto safeWater = seamarkLight(lightTags(QStringLiteral("seamark:type=buoy_safe_water|seamark:buoy_safe_water:colour=red;white|"
+                                                                 "seamark:buoy_safe_water:colour_pattern=vertical|seamark:buoy_safe_water:shape=spherical|"
+                                                                 "L:character=Iso|L:colour=white|L:period=4")),
+                                        GeoPosition{50, -5}, QStringLiteral("node/5"));
+    QVERIFY(safeWater);
+    QCOMPARE(safeWater->listed.structure, QStringLiteral("Safe water buoy, spherical, red and white in vertical stripes"));
+    QCOMPARE(vardelume::pictureOfStructure(safeWater->listed.structure)->name, QStringLiteral("safe-water-spherical"));
 }
 
 void TestOpenSeaMap::noLight()
