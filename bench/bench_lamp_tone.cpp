@@ -13,6 +13,8 @@
 
 #include "bench/bench_figures.h"
 #include "chart/chart_entry.h"
+#include "chart/entry_reader.h"
+#include "chart/timing_rules.h"
 #include "engine/light_engine.h"
 #include "engine/real_clock.h"
 #include "engine/window_parts.h"

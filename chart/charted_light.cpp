@@ -2,6 +2,7 @@
 #include "chart/charted_light.h"
 
 #include "chart/list_places.h"
+#include "chart/entry_reader.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart/chart_entry.h"
+#include "chart/entry_words.h"
 #include "engine/morse_code.h"
 #include "chart/timing_rules.h"
 

@@ -2,6 +2,8 @@
 #include "chart/explain.h"
 
 #include "chart/timing_rules.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,6 +3,8 @@
 
 #include "chart/chart_entry.h"
 #include "chart/list_places.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
 #include <QHash>
 #include <QRegularExpression>

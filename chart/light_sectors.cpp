@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/light_sectors.h"
+#include "chart/entry_reader.h"
 
 #include <QRegularExpression>
 

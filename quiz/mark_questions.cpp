@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/mark_questions.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
 #include "quiz/judging.h"
 #include "quiz/mark_pictures.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/outcome_words.h"
+#include "chart/entry_words.h"
 
 #include "quiz/judging.h"
 #include "quiz/mark_questions.h"

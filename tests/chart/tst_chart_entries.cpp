@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
 #include "chart/timing_rules.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/charted_light.h"
+#include "chart/entry_reader.h"
+#include "chart/timing_rules.h"
 
 #include <QFile>
 #include <QRandomGenerator>

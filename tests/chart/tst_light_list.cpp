@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
 #include "chart/light_list.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "engine/morse_code.h"
 
 #include <QBuffer>

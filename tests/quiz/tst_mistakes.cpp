@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 #include "quiz/mistakes.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "ui/night_chart/light_pane.h"
 
 #include "chart/list_places.h"
+#include "chart/entry_words.h"
 #include "quiz/mark_pictures.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/night_chart/night_chart.h"
