@@ -176,6 +176,9 @@ QString breach(const ChartEntry &entry, const TimingRule &rule, const QList<Phas
     for (const Phase &p : part)
         if (p.ms < MinPhaseMs)
             return QStringLiteral("phases of at least 0.05 s");
+    // The wreck buoy's flashes are longer than its eclipses, as IALA R1001 times them.
+    if (QLatin1String(rule.form) == QLatin1String("Al.BuY"))
+        return {};
     const Rhythm r = entry.rhythm;
     const int n = int(part.size());
     const auto darkAfter = [&](int k) { return k + 1 < n && !part[k + 1].lit() ? part[k + 1].ms : 0; };

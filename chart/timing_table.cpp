@@ -23,8 +23,10 @@ constexpr TimingRule Rules[] = {
      "Steady light: it has no period; the lamp holds one lit phase.",
      "S-32 (fixed light: continuous and steady); INT 1 P10.1"},
     {"Al.BuY",     3000,  1000, 500,  0,    0,    500,  0,
-     "Emergency wreck marking buoy: blue 1 s, dark 0.5 s, yellow 1 s, dark 0.5 s; period 3 s.",
-     "MBS (emergency wreck marking buoy: Al.Bu.Y, Bu 1.0 s + 0.5 s + Y 1.0 s + 0.5 s = 3 s)"},
+     "Emergency wreck marking buoy, Al.BuY or Al.Fl.BuY: an alternating flashing light, blue 1 s, dark 0.5 s, "
+     "yellow 1 s, dark 0.5 s; period 3 s.",
+     "MBS (IALA R1001, emergency wreck marking buoy: alternating blue and yellow flashing light, Bu 1.0 s + "
+     "0.5 s + Y 1.0 s + 0.5 s = 3 s)"},
     {"Al",         4000,  0,    0,    0,    0,    0,    0,
      "Alternating fixed: each colour in turn for an equal share of the period; usual period 2 s a colour.",
      "S-32 (alternating light); the period is the trainer's choice"},
@@ -175,13 +177,15 @@ const TimingRule *timingRuleFor(const ChartEntry &entry)
 {
     if (entry.racon)
         return nullptr;
-    if (entry.alternating && entry.rhythm == Rhythm::Fixed) {
-        const QList<Colour> wreck{Colour::Blue, Colour::Yellow};
-        const QList<Colour> wreckTheOtherWay{Colour::Yellow, Colour::Blue};
-        if (entry.colours == wreck || entry.colours == wreckTheOtherWay)
-            return timing::ruleNamed(QStringLiteral("Al.BuY"));
+    // IALA R1001 writes the wreck buoy's light as an alternating flashing light, charts often as Al.Bu.Y.
+    const bool wreck = entry.alternating
+                       && (entry.colours == QList<Colour>{Colour::Blue, Colour::Yellow}
+                           || entry.colours == QList<Colour>{Colour::Yellow, Colour::Blue});
+    const bool wreckRhythm = entry.rhythm == Rhythm::Fixed || (entry.rhythm == Rhythm::Flashing && entry.groups.isEmpty());
+    if (wreck && wreckRhythm)
+        return timing::ruleNamed(QStringLiteral("Al.BuY"));
+    if (entry.alternating && entry.rhythm == Rhythm::Fixed)
         return timing::ruleNamed(QStringLiteral("Al"));
-    }
     const QString letters = abbreviation(entry.rhythm);
     const QString plus = entry.plusLongFlash ? QStringLiteral("+LFl") : QString();
     if (!entry.groups.isEmpty()) {

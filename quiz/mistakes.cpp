@@ -6,6 +6,7 @@
 #include "chart/entry_words.h"
 #include "chart/timing_rules.h"
 #include "quiz/judging.h"
+#include "quiz/mark_questions.h"
 
 #include <QCoreApplication>
 
@@ -78,6 +79,18 @@ QString lightAgainstDark(Rhythm right, Rhythm given)
     if (given == Rhythm::LongFlashing)
         return Mistakes::tr("The flash is short: a long flash would last at least 2 seconds.");
     return {};
+}
+
+// How the lamps of a light stand (INT 1 P15): "one lamp", "2 lamps one above the other".
+QString lampWords(const ChartEntry &entry)
+{
+    switch (entry.arrangement) {
+    case chart::Arrangement::Vertical: return Mistakes::tr("%n lamps one above the other", nullptr, entry.lampCount);
+    case chart::Arrangement::Horizontal: return Mistakes::tr("%n lamps side by side", nullptr, entry.lampCount);
+    case chart::Arrangement::Triangle: return Mistakes::tr("%n lamps in a triangle", nullptr, entry.lampCount);
+    case chart::Arrangement::Unstated: break;
+    }
+    return Mistakes::tr("%n lamp(s)", nullptr, entry.lampCount);
 }
 
 QString classMistake(const ChartEntry &right, const ChartEntry &given)
@@ -159,6 +172,8 @@ QString mistakeInWords(const ChartEntry &right, const ChartEntry &given)
 {
     if (const QString sentence = classMistake(right, given); !sentence.isEmpty())
         return sentence;
+    if (right.lampCount != given.lampCount || right.arrangement != given.arrangement)
+        return Mistakes::tr("The lamps: %1, not %2.").arg(lampWords(right), lampWords(given));
     if (sameMeaning(right, given, AnswerDepth::WholeLight))
         return {};
     if (!right.alternating && distinctColours(right) != distinctColours(given))
@@ -171,6 +186,21 @@ QString mistakeInWords(const ChartEntry &right, const ChartEntry &given)
     return {};
 }
 
+namespace {
+
+// Isolated danger and safe water marks are bound by their rules in full: safe water's long flash comes every
+// 10 s (IALA R1001), so an LFl of another period is no safe water light in any colour.
+bool boundBy(const Mark &mark, const ChartEntry &own, ChartEntry light)
+{
+    if (mark.id.contains(u"cardinal") || mark.id.contains(u"lateral") || mark.id.contains(u"preferred") || mark.id == u"special")
+        return true;
+    light.colours = own.colours;
+    light.alternating = own.alternating;
+    return mayShowLight(mark, light);
+}
+
+} // namespace
+
 QString markOfRhythm(const ChartEntry &light)
 {
     struct Shown
@@ -182,7 +212,7 @@ QString markOfRhythm(const ChartEntry &light)
     for (const Mark &mark : ialaMarks()) {
         for (const QString &text : mark.lights) {
             const chart::ReadResult read = chart::readChartEntry(text);
-            if (read.ok() && sameMeaning(*read.entry, light, AnswerDepth::ClassAndGroup)) {
+            if (read.ok() && sameMeaning(*read.entry, light, AnswerDepth::ClassAndGroup) && boundBy(mark, *read.entry, light)) {
                 shown.append({&mark, *read.entry});
                 break;
             }

@@ -464,6 +464,7 @@ void ChartEntriesTest::timesOnePeriodAtChartRates_data()
     QTest::newRow("alternating flashes") << "Al.Fl.WR.5s" << "W500 -2000 R500 -2000";
     QTest::newRow("alternating odd ms") << "Al.WRG.1s" << "W333 R333 G334";
     QTest::newRow("emergency wreck marking buoy") << "Al.Bu.Y" << "Bu1000 -500 Y1000 -500";
+    QTest::newRow("wreck buoy as IALA R1001 writes it") << "Al.Fl.BuY.3s" << "Bu1000 -500 Y1000 -500";
     QTest::newRow("south cardinal at its least") << "Q(6)+LFl.9s"
                                                  << "W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W2000 -1000";
     QTest::newRow("lamps of colours: the first lamp") << "F.G.R.G. (vert.)" << "G1000";
@@ -545,9 +546,11 @@ void ChartEntriesTest::generatedEntriesKeepTheRules()
                     for (int k = 0; k < phases.size(); ++k) {
                         QVERIFY2(phases[k].ms >= 50, qPrintable(text + ": " + compact(phases)));
                         const Phase &next = phases[(k + 1) % phases.size()];
+                        // The wreck buoy's Al.Fl.BuY: flashes of 1 s and eclipses of 0.5 s (IALA R1001).
+                        const bool wreck = e.alternating && e.rhythm == Rhythm::Flashing && colour == u"BuY";
                         const bool flashing = e.rhythm != Rhythm::Fixed && e.rhythm != Rhythm::Occulting
                                               && e.rhythm != Rhythm::Isophase && e.rhythm != Rhythm::Morse
-                                              && e.rhythm != Rhythm::FixedAndFlashing;
+                                              && e.rhythm != Rhythm::FixedAndFlashing && !wreck;
                         // A flash is shorter than its eclipse; the long flash of Q(6)+LFl needs only a dark
                         // after it, the period's light in all being shorter than its dark.
                         const bool longFlashOfGroup = e.plusLongFlash && phases[k].ms >= 2000;
@@ -556,7 +559,7 @@ void ChartEntriesTest::generatedEntriesKeepTheRules()
                                      qPrintable(text + ": " + compact(phases)));
                         // The class keeps its definition: fewer than 50 flashes a minute, long flashes of 2 s,
                         // a quick light's flash cycle at the rate of its class.
-                        if (e.rhythm == Rhythm::Flashing && phases[k].lit())
+                        if (e.rhythm == Rhythm::Flashing && !wreck && phases[k].lit())
                             QVERIFY2(phases[k].ms + next.ms > 1200, qPrintable(text + ": " + compact(phases)));
                         if (e.rhythm == Rhythm::LongFlashing && phases[k].lit())
                             QVERIFY2(phases[k].ms >= 2000, qPrintable(text + ": " + compact(phases)));
