@@ -39,7 +39,7 @@ QString classNeeds(const ChartEntry &entry, const QString &breached)
     if (r == Rhythm::LongFlashing)
         return QStringLiteral("long flashes of at least 2 s, each shorter than its eclipse");
     if (isOcculting(entry) && !entry.groups.isEmpty())
-        return QStringLiteral("eclipses of 1 s, lights of at least 1 s between them and the last light the longest");
+        return QStringLiteral("equal eclipses of 0.5 to 1 s, lights of at least 0.5 s between them and the last light the longest");
     return breached;
 }
 

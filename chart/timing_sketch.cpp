@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vardelume::chart::timing {
 
@@ -34,19 +35,45 @@ void quickFlashes(Sketch &s, const TimingRule &rule, Colour c, int count)
         s.phases << lit(c, rule.lightMs) << dark(rule.eclipseMs);
 }
 
-// Group occulting: eclipses at the rule's length; the lights inside a group shrink first (in whole
-// tenths, to the eclipse's length at least) so that the last light keeps its least length.
+// The lengths of a group occulting light: the light inside a group, the eclipse, the light between groups.
+struct OccultingLengths
+{
+    qint64 light;
+    qint64 eclipse;
+    qint64 between;
+};
+
+// Group occulting: at the rule's lengths where they fit with the closing light at its least; else the light
+// inside a group shrinks to the eclipse's length. Where the closing light would still not be the longest,
+// as real lights of the list are timed (Pointe de Saire, Oc.(2+1)W. period 10s: fl. 0.6s, ec. 0.6s,
+// fl. 3.8s, ec. 0.6s, fl. 3.8s, ec. 0.6s), eclipses and lights shrink together to 0.5 s, in whole
+// tenths, then the light between groups.
+OccultingLengths occultingLengths(const ChartEntry &entry, const TimingRule &rule, int periodMs)
+{
+    constexpr qint64 Least = 500;
+    const qint64 flashes = entry.flashesInGroups();
+    const qint64 inside = flashes - qint64(entry.groups.size());
+    const qint64 between = qint64(entry.groups.size()) - 1;
+    OccultingLengths l{rule.lightMs, rule.eclipseMs, rule.partEclipseMs};
+    const auto closing = [&] { return periodMs - flashes * l.eclipse - inside * l.light - between * l.between; };
+    while (closing() < rule.longPhaseAtLeastMs && inside > 0 && l.light > l.eclipse)
+        l.light -= 100;
+    // The closing light is longer than the lights inside a group, and no shorter than one between groups.
+    const auto lastLongest = [&] { return (inside == 0 || closing() > l.light) && closing() >= (between > 0 ? l.between : 0); };
+    while (!lastLongest() && l.eclipse > Least) {
+        l.eclipse -= 100;
+        l.light = std::min(l.light, std::max(l.eclipse, Least));
+    }
+    // The light between groups stays longer than those inside them, or the groups could not be told apart.
+    while (between > 0 && !lastLongest() && l.between - 100 > std::max(l.light, Least - 100))
+        l.between -= 100;
+    return l;
+}
+
 void occultingGroups(Sketch &s, const ChartEntry &entry, const TimingRule &rule, Colour c, int periodMs)
 {
     const int parts = int(entry.groups.size());
-    const qint64 inside = entry.flashesInGroups() - parts;
-    const qint64 between = parts - 1;
-    const qint64 lights = qint64(periodMs) - qint64(entry.flashesInGroups()) * rule.eclipseMs;
-    qint64 light = rule.lightMs;
-    if (inside > 0 && lights - inside * light - between * rule.partEclipseMs < rule.longPhaseAtLeastMs) {
-        light = (lights - between * rule.partEclipseMs - rule.longPhaseAtLeastMs) / inside / 100 * 100;
-        light = std::clamp<qint64>(light, rule.eclipseMs, rule.lightMs);
-    }
+    const OccultingLengths l = occultingLengths(entry, rule, periodMs);
     for (int g = 0; g < parts; ++g) {
         for (int k = 0; k < entry.groups[g]; ++k) {
             const bool lastOfGroup = k == entry.groups[g] - 1;
@@ -54,9 +81,9 @@ void occultingGroups(Sketch &s, const ChartEntry &entry, const TimingRule &rule,
                 s.fill = int(s.phases.size());
                 s.phases << lit(c, 0);
             } else {
-                s.phases << lit(c, int(lastOfGroup ? rule.partEclipseMs : light));
+                s.phases << lit(c, int(lastOfGroup ? l.between : l.light));
             }
-            s.phases << dark(rule.eclipseMs);
+            s.phases << dark(int(l.eclipse));
         }
     }
 }
@@ -219,14 +246,24 @@ QString breach(const ChartEntry &entry, const TimingRule &rule, const QList<Phas
     }
     if (isOcculting(entry) && !entry.groups.isEmpty()) {
         int longest = 0;
-        for (int k = 0; k < n - 2; ++k)
-            if (part[k].lit())
+        int shortest = std::numeric_limits<int>::max();
+        for (int k = 0; k < n - 2; ++k) {
+            if (part[k].lit()) {
                 longest = std::max(longest, part[k].ms);
+                shortest = std::min(shortest, part[k].ms);
+            }
+        }
+        // Equal eclipses of 0.5 s to the rule's, the closing light the longest (it may equal the light
+        // between groups, as at Pointe de Saire).
         for (int k = 0; k < n; ++k)
-            if (!part[k].lit() && part[k].ms != rule.eclipseMs)
-                return QStringLiteral("eclipses of 1 s");
-        if (part[n - 2].ms <= longest)
+            if (!part[k].lit() && (part[k].ms != part[n - 1].ms || part[k].ms < 500 || part[k].ms > rule.eclipseMs))
+                return QStringLiteral("equal eclipses of 0.5 to 1 s");
+        const bool composite = entry.groups.size() > 1;
+        const bool inside = entry.flashesInGroups() > entry.groups.size();
+        if (part[n - 2].ms < longest || (!composite && part[n - 2].ms == longest))
             return QStringLiteral("the last light the longest");
+        if (composite && inside && shortest == longest)
+            return QStringLiteral("a longer light between the groups");
     }
     return {};
 }

@@ -39,14 +39,16 @@ constexpr TimingRule Rules[] = {
      "Oc.30s ec. 3.0s; 5 s is its commonest Oc period)"},
     {"Oc(n)",      10000, 2000, 1000, 0,    0,    3000, 0,
      "Group occulting: eclipses of 1 s with lights of 2 s between them; the last light fills and stays at "
-     "least 3 s. In a short period the lights inside the group shrink first, in whole tenths of a second "
-     "and to 1 s at least, the eclipses stay 1 s and the last light stays the longest; usual period 10 s.",
+     "least 3 s. In a short period the lights inside the group shrink first, in whole tenths of a second, "
+     "to the eclipse's length, then lights and eclipses together to 0.5 s, then the light between groups; "
+     "the eclipses stay equal and the last light the longest; usual period 10 s.",
      "S-32 (light longer than dark, equal eclipses); Pub. 114 (Oc.(2) period 10s: ec. 1.0s with lights "
      "of 1.0s to 3.0s between, e.g. fl. 3.0s, ec. 1.0s, fl. 5.0s, ec. 1.0s; 10 s its commonest Oc(n) period)"},
     {"Oc(n+m)",    12000, 2000, 1000, 3000, 0,    4000, 0,
      "Composite group occulting: as Oc(n), with a light of 3 s between the groups and at least 4 s "
      "closing the period; usual period 12 s.",
-     "S-32; light between groups and period the trainer's choice"},
+     "S-32; the list itself (Pointe de Saire, Oc.(2+1)W. period 10s: fl. 0.6s, ec. 0.6s, fl. 3.8s, ec. 0.6s, "
+     "fl. 3.8s, ec. 0.6s); light between groups and usual period the trainer's choice"},
     {"Iso",        2000,  0,    0,    0,    0,    0,    0,
      "Isophase: light and dark each half the period; usual period 2 s.",
      "S-32 (all durations of light and darkness equal); Pub. 114 (2 s its commonest Iso period)"},

@@ -214,8 +214,8 @@ void ChartEntriesTest::refusesWithWhatAndWhere_data()
                                               << "cannot read '1' at 6: Fl needs at least 1.3 s: flashes shorter than their eclipses, fewer than 50 a minute";
     QTest::newRow("flashing group at a quick rate") << "Fl(4)R.5s"
                                                     << "cannot read '5' at 8: Fl(4) needs at least 5.7 s: four flashes shorter than their eclipses, fewer than 50 a minute";
-    QTest::newRow("occulting group too short") << "Oc(2).4s"
-                                               << "cannot read '4' at 7: Oc(2) needs at least 4.1 s: eclipses of 1 s, lights of at least 1 s between them and the last light the longest";
+    QTest::newRow("occulting group too short") << "Oc(2).2s"
+                                               << "cannot read '2' at 7: Oc(2) needs at least 2.1 s: equal eclipses of 0.5 to 1 s, lights of at least 0.5 s between them and the last light the longest";
     QTest::newRow("interrupted too short") << "IQ.0.3s" << "cannot read '0.3' at 4: IQ needs at least 1.3 s: quick flashes, at most 79 a minute, and a long eclipse";
     QTest::newRow("one lamp one above the other") << "F.R(vert)"
                                                   << "cannot read '(' at 4: one lamp is not one above the other: give the lamps, such as 2 F.R(vert)";
@@ -441,6 +441,11 @@ void ChartEntriesTest::timesOnePeriodAtChartRates_data()
     QTest::newRow("occulting group, short: lights inside shrink") << "Oc(2)R.6s" << "R1000 -1000 R3000 -1000";
     QTest::newRow("occulting group in tenths") << "Oc(3)W.8.5s" << "W1200 -1000 W1200 -1000 W3100 -1000";
     QTest::newRow("occulting group at its least") << "Oc(2)W.4.1s" << "W1000 -1000 W1100 -1000";
+    QTest::newRow("occulting group shorter: eclipses shrink") << "Oc(2)W.4s" << "W900 -900 W1300 -900";
+    // Real lights of the list: Pointe de Saire, Oc.(2+1)W. period 10s; Oc(3+1)R.12s.
+    QTest::newRow("composite occulting in 10 s") << "Oc(2+1)W.10s" << "W1000 -1000 W3000 -1000 W3000 -1000";
+    QTest::newRow("composite occulting of 3+1 in 12 s") << "Oc(3+1)R.12s" << "R1000 -1000 R1000 -1000 R3000 -1000 R3000 -1000";
+    QTest::newRow("composite occulting at its shortest") << "Oc(2+1)W.3.6s" << "W500 -500 W800 -500 W800 -500";
     QTest::newRow("composite occulting group") << "Oc(2+1)R.12s" << "R2000 -1000 R3000 -1000 R4000 -1000";
     QTest::newRow("long flash in a short period") << "LFl.W.5s" << "W2000 -3000";
     QTest::newRow("long-flashing group") << "LFl(2)W.15s" << "W2000 -2500 W2000 -8500";
