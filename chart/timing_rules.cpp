@@ -92,7 +92,42 @@ int appearances(const ChartEntry &entry)
     return n * alternations(entry);
 }
 
-// The listed phases, with a group's last flash and eclipse repeated where the list stops short.
+// A group the list stops short of, completed by the class's rule: its last listed flash and eclipse stand
+// for the flashes and eclipses of the group, the rule times the gap between groups and the long flash
+// (Pub. 114: Fl.(2+1)W. period 15s fl. 0.5s, ec. 1.0s; Q.(6)+L.Fl.W. period 15s fl. 0.2s, ec. 0.8s). The
+// phase that closes the period takes the listed eclipse; the period's rest is added to it. Empty where the
+// rule's shape does not begin as the list does.
+QList<ListedPhase> listingByRule(const ChartEntry &entry, const QList<ListedPhase> &listed)
+{
+    const TimingRule *rule = timingRuleFor(entry);
+    const bool flashes = entry.rhythm == Rhythm::Flashing || entry.rhythm == Rhythm::LongFlashing
+                         || (isQuick(entry.rhythm) && !isInterrupted(entry.rhythm));
+    if (!rule || entry.alternating || !flashes || entry.groups.isEmpty())
+        return {};
+    TimingRule r = *rule;
+    const auto lastOf = [&](bool lit) {
+        for (auto it = listed.rbegin(); it != listed.rend(); ++it)
+            if (it->lit == lit)
+                return it->ms;
+        return lit ? r.lightMs : r.eclipseMs;
+    };
+    (entry.rhythm == Rhythm::LongFlashing ? r.longFlashMs : r.lightMs) = lastOf(true);
+    r.eclipseMs = lastOf(false);
+    const Sketch sketch = sketchPart(entry, r, Colour::White, entry.periodMs.value_or(r.usualPeriodMs));
+    if (sketch.fill < 0 || sketch.phases.size() < listed.size())
+        return {};
+    QList<ListedPhase> completed;
+    for (qsizetype k = 0; k < sketch.phases.size(); ++k) {
+        const Phase &p = sketch.phases.at(k);
+        if (k < listed.size() && listed.at(k).lit != p.lit())
+            return {};
+        completed << (k < listed.size() ? listed.at(k) : ListedPhase{p.lit(), k == sketch.fill ? r.eclipseMs : p.ms});
+    }
+    return completed;
+}
+
+// The listed phases, completed where the list stops short of the group: by the class's rule, else by
+// repeating the last flash and eclipse.
 QList<ListedPhase> completedListing(const ChartEntry &entry)
 {
     QList<ListedPhase> listed = entry.listedPhases;
@@ -100,7 +135,11 @@ QList<ListedPhase> completedListing(const ChartEntry &entry)
     for (const ListedPhase &p : listed)
         litCount += p.lit ? 1 : 0;
     const int wanted = appearances(entry);
-    if (litCount < wanted && listed.size() >= 2 && listed.last().lit == false) {
+    if (litCount >= wanted)
+        return listed;
+    if (const QList<ListedPhase> byRule = listingByRule(entry, listed); !byRule.isEmpty())
+        return byRule;
+    if (listed.size() >= 2 && listed.last().lit == false) {
         const ListedPhase flash = listed[listed.size() - 2];
         const ListedPhase eclipse = listed.last();
         for (; litCount < wanted; ++litCount)

@@ -138,12 +138,15 @@ constexpr TimingRule Rules[] = {
      "(Mo.(D) period 12s: fl. 3.0s, ec. 1.0s, fl. 1.0s, ec. 1.0s, fl. 1.0s, ec. 5.0s; every Mo.(U) "
      "period 15s)"},
     {"listed",     0,     0,    0,    0,    0,    0,    0,
-     "Phase details of a list of lights are played as listed; a group listed shorter than its flashes "
-     "repeats its last flash and eclipse; the last eclipse (of an occulting light, the last light) fills "
+     "Phase details of a list of lights are played as listed; a group of flashes listed shorter than its "
+     "flashes is completed by its class's rule, the last listed flash and eclipse standing for those of the "
+     "group and the rule timing the gap between groups and the long flash (another group repeats its last "
+     "flash and eclipse); the last eclipse (of an occulting light, the last light) fills "
      "the period; with no period the listed phases make it. A list that shows no light, or more flashes "
      "than the named group, is refused; one whose timing is that of another class plays as listed and "
      "the reading says which class the timing shows.",
-     "Pub. 114 (Fl.(2)W. period 10s: fl. 1.5s, ec. 2.0s lists the first flash only)"},
+     "Pub. 114 (Fl.(2)W. period 10s: fl. 1.5s, ec. 2.0s lists the first flash only; Fl.(2+1)W. period "
+     "15s fl. 0.5s, ec. 1.0s; Q.(6)+L.Fl.W. period 15s fl. 0.2s, ec. 0.8s)"},
     {"groups",     0,     0,    0,    0,    0,    0,    0,
      "Where a group does not fit its period, every phase but the closing one shrinks in proportion, as "
      "long as the light keeps its class: quick 50 to 79 flashes a minute, very quick 80 to 159, ultra "

@@ -486,6 +486,11 @@ void ChartEntriesTest::timesOnePeriodAtChartRates_data()
     QTest::newRow("listed without a period") << "Fl.W. fl. 0.5s, ec. 2.0s" << "W500 -2000";
     QTest::newRow("listed alternating") << "Al.Fl.WR. period 4s fl. 0.5s, ec. 1.5s" << "W500 -1500 R500 -1500";
     QTest::newRow("listed flash only") << "LFl.G. period 10s fl. 2.0s" << "G2000 -8000";
+    // A group the list stops short of keeps its class: the composite gap, the long flash (Pub. 114).
+    QTest::newRow("listed composite group, first flash only") << "Fl.(2+1)W. period 15s fl. 0.5s, ec. 1.0s"
+                                                             << "W500 -1000 W500 -2000 W500 -10500";
+    QTest::newRow("listed quick group, its long flash by the rule") << "Q.(6)+L.Fl.W. period 15s fl. 0.2s, ec. 0.8s"
+                                                                   << "W200 -800 W200 -800 W200 -800 W200 -800 W200 -800 W200 -800 W2000 -7000";
     QTest::newRow("listed alternating with dark") << "Al.Bu.Y fl. 1.0s, ec. 0.5s" << "Bu1000 -500 Y1000 -500";
     QTest::newRow("listed, another class: played as listed") << "Q.W. fl. 3.0s, ec. 1.0s" << "W3000 -1000";
     QTest::newRow("listed with no rhythm") << "Dir.W. fl. 6.0s, ec. 3.0s" << "W6000 -3000";
