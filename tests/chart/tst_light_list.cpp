@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
 #include "chart/light_list.h"
+#include "chart/light_sectors.h"
 #include "chart/entry_reader.h"
 #include "chart/entry_words.h"
 #include "chart/timing_rules.h"
@@ -43,6 +44,8 @@ private slots:
     void readsTheWholeList();
     void readsQuotedFieldsAcrossLines();
     void reportsAnUnclosedQuote();
+    void refusesAFieldLongerThanAnyList();
+    void boundsTheArcsOfOneLight();
     void everyEntryReadsAsALightOrARacon_data();
     void everyEntryReadsAsALightOrARacon();
     void elevationAndRangeComeFromTheirColumns();
@@ -87,6 +90,29 @@ void LightListTest::reportsAnUnclosedQuote()
     const QList<LightListEntry> list = readLightList(buffer, &error);
     QCOMPARE(list.size(), 1);
     QCOMPARE(error, QStringLiteral("line 3: a quoted field is not closed"));
+}
+
+// A remark of 500 MB took minutes to read; a field longer than any list's is refused at its line, unread.
+void LightListTest::refusesAFieldLongerThanAnyList()
+{
+    QByteArray csv = "name,characteristic,remarks\nA,F.R.,short\nB,Fl.W.,\"" + QByteArray(5000, 'x') + "\"\n";
+    QBuffer buffer(&csv);
+    buffer.open(QIODevice::ReadOnly);
+    QString error;
+    const QList<LightListEntry> list = readLightList(buffer, &error);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(error, QStringLiteral("line 3: a field holds more than 4096 characters, more than any list of lights"));
+}
+
+// One light with thousands of arcs took a minute; a few dozen are read, the rest is named unread.
+void LightListTest::boundsTheArcsOfOneLight()
+{
+    QStringList arcs;
+    for (int k = 0; k < 100; ++k)
+        arcs << QStringLiteral("Visible %1°-%2°").arg(k * 3, 3, 10, QLatin1Char('0')).arg(k * 3 + 1, 3, 10, QLatin1Char('0'));
+    const ReadRemarks read = readRemarks(arcs.join(QStringLiteral(", ")) + u'.');
+    QCOMPARE(read.arcs.size(), MaxArcs);
+    QVERIFY(!read.unread.isEmpty());
 }
 
 void LightListTest::everyEntryReadsAsALightOrARacon_data()

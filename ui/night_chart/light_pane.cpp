@@ -34,6 +34,7 @@ constexpr Field Fields[] = {
     {"ranges", QT_TRANSLATE_NOOP("vardelume::LightPane", "Ranges")},
     {"structure", QT_TRANSLATE_NOOP("vardelume::LightPane", "Structure")},
     {"remarks", QT_TRANSLATE_NOOP("vardelume::LightPane", "Remarks")},
+    {"readingNotes", QT_TRANSLATE_NOOP("vardelume::LightPane", "Read as")},
     {"fromVessel", QT_TRANSLATE_NOOP("vardelume::LightPane", "From the vessel")},
 };
 
@@ -135,6 +136,7 @@ void LightPane::show(int light)
         rangesText(charted),
         structureInWords(charted.listed.structure),
         charted.listed.remarks.simplified(),
+        charted.readingNotes.join(u'\n'),
         fromVesselText(chart_.sighting(light)),
     };
     for (qsizetype i = 0; i < fields_.size(); ++i)
