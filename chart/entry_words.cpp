@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace vardelume::chart {
 
 namespace {
@@ -352,11 +354,10 @@ QString int1Form(const ChartEntry &entry)
         measures += secondsText(*entry.periodMs) + u's';
     if (entry.elevationMetres)
         measures += number(*entry.elevationMetres) + u'm';
+    // INT 1 P16: a light of several ranges is charted with the longest and the shortest, "15-11M".
     if (!entry.rangesMiles.isEmpty()) {
-        QStringList ranges;
-        for (double r : entry.rangesMiles)
-            ranges << number(r);
-        measures += ranges.join(u'/') + u'M';
+        const auto [shortest, longest] = std::minmax_element(entry.rangesMiles.begin(), entry.rangesMiles.end());
+        measures += number(*longest) + (*shortest < *longest ? u'-' + number(*shortest) : QString()) + u'M';
     }
     if (!measures.isEmpty())
         out += u'.' + measures;

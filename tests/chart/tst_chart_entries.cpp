@@ -133,8 +133,11 @@ void ChartEntriesTest::readsEveryNotation_data()
     row("Dir with F named", "Dir.F.WRG", "Dir.F.WRG", Rhythm::Fixed, {}, "WRG", -1);
     row("wreck buoy", "Al.Bu.Y", "Al.BuY", Rhythm::Fixed, {}, "BuY", -1);
     row("all colours", "Fl.ViOrAmBuYGRW.3s", "Fl.ViOrAmBuYGRW.3s", Rhythm::Flashing, {}, "ViOrAmBuYGRW", 3000);
-    row("ranges", "Fl.WR.5s12m15/10M", "Fl.WR.5s12m15/10M", Rhythm::Flashing, {}, "WR", 5000);
-    row("ranges with a hyphen", "Fl(3)WRG.15s21m15-11M", "Fl(3)WRG.15s21m15/11M", Rhythm::Flashing, {3}, "WRG", 15000);
+    // INT 1 P16 writes the longest and the shortest range of a light of several: "15-11M".
+    row("ranges", "Fl.WR.5s12m15/10M", "Fl.WR.5s12m15-10M", Rhythm::Flashing, {}, "WR", 5000);
+    row("ranges with a hyphen", "Fl(3)WRG.15s21m15-11M", "Fl(3)WRG.15s21m15-11M", Rhythm::Flashing, {3}, "WRG", 15000);
+    row("three ranges, two alike", "Fl(3)WRG.15s11/8/8M", "Fl(3)WRG.15s11-8M", Rhythm::Flashing, {3}, "WRG", 15000);
+    row("ranges all alike", "Fl.WR.5s8/8M", "Fl.WR.5s8M", Rhythm::Flashing, {}, "WR", 5000);
     row("decimal period", "Fl.W.2.5s", "Fl.W.2.5s", Rhythm::Flashing, {}, "W", 2500);
     // lists of lights
     row("list L.Fl.", "L.Fl.W.R.\nperiod 5s\nfl. 2.0s, ec. 3.0s", "LFl.WR.5s", Rhythm::LongFlashing, {}, "WR", 5000);

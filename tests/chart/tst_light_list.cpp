@@ -144,6 +144,11 @@ void LightListTest::everyEntryReadsAsALightOrARacon()
         written.periodMs.reset();
     const ReadResult back = readChartEntry(int1Form(written));
     QVERIFY2(back.ok(), qPrintable(int1Form(written)));
+    // INT 1 P16 keeps the longest and the shortest of several ranges.
+    if (written.rangesMiles.size() > 1) {
+        const auto [shortest, longest] = std::minmax_element(written.rangesMiles.begin(), written.rangesMiles.end());
+        written.rangesMiles = *shortest < *longest ? QList<double>{*longest, *shortest} : QList<double>{*longest};
+    }
     QCOMPARE(*back.entry, written);
     if (e.racon) {
         QVERIFY(!e.raconMorse.isEmpty());
@@ -210,7 +215,7 @@ void LightListTest::elevationAndRangeComeFromTheirColumns()
     entry.range = QStringLiteral("W.  11 \nR.  6");
     const ReadResult r = readListEntry(entry);
     QVERIFY(r.ok());
-    QCOMPARE(int1Form(*r.entry), QStringLiteral("Fl(2)WR.10s16m11/6M"));
+    QCOMPARE(int1Form(*r.entry), QStringLiteral("Fl(2)WR.10s16m11-6M"));
     entry.heightFeetMeters.clear();
     entry.range.clear();
     QCOMPARE(int1Form(*readListEntry(entry).entry), QStringLiteral("Fl(2)WR.10s"));
