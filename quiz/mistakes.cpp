@@ -81,16 +81,17 @@ QString lightAgainstDark(Rhythm right, Rhythm given)
     return {};
 }
 
-// How the lamps of a light stand (INT 1 P15): "one lamp", "2 lamps one above the other".
+// How the lamps of a light stand: "one lamp", "two lamps one above the other".
 QString lampWords(const ChartEntry &entry)
 {
+    const QString count = chart::countWords(entry.lampCount);
     switch (entry.arrangement) {
-    case chart::Arrangement::Vertical: return Mistakes::tr("%n lamps one above the other", nullptr, entry.lampCount);
-    case chart::Arrangement::Horizontal: return Mistakes::tr("%n lamps side by side", nullptr, entry.lampCount);
-    case chart::Arrangement::Triangle: return Mistakes::tr("%n lamps in a triangle", nullptr, entry.lampCount);
+    case chart::Arrangement::Vertical: return Mistakes::tr("%1 lamps one above the other").arg(count);
+    case chart::Arrangement::Horizontal: return Mistakes::tr("%1 lamps side by side").arg(count);
+    case chart::Arrangement::Triangle: return Mistakes::tr("%1 lamps in a triangle").arg(count);
     case chart::Arrangement::Unstated: break;
     }
-    return Mistakes::tr("%n lamp(s)", nullptr, entry.lampCount);
+    return entry.lampCount == 1 ? Mistakes::tr("one lamp") : Mistakes::tr("%1 lamps").arg(count);
 }
 
 QString classMistake(const ChartEntry &right, const ChartEntry &given)

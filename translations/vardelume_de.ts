@@ -1042,34 +1042,6 @@
         <source>%1: topmark %2; %3; %4.</source>
         <translation>%1: Toppzeichen %2; %3; %4.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n lamps one above the other</source>
-        <translation>
-            <numerusform>%n Feuer übereinander</numerusform>
-            <numerusform>%n Feuer übereinander</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lamps side by side</source>
-        <translation>
-            <numerusform>%n Feuer nebeneinander</numerusform>
-            <numerusform>%n Feuer nebeneinander</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lamps in a triangle</source>
-        <translation>
-            <numerusform>%n Feuer im Dreieck</numerusform>
-            <numerusform>%n Feuer im Dreieck</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n lamp(s)</source>
-        <translation>
-            <numerusform>%n Feuer</numerusform>
-            <numerusform>%n Feuer</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The lamps: %1, not %2.</source>
         <translation>Die Feuer: %1, nicht %2.</translation>
@@ -1105,6 +1077,26 @@
     <message>
         <source>The rhythm: the %1 shows %2, not %3.</source>
         <translation>Die Taktung: %1 zeigt %2, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 lamps one above the other</source>
+        <translation>%1 Feuer übereinander</translation>
+    </message>
+    <message>
+        <source>%1 lamps side by side</source>
+        <translation>%1 Feuer nebeneinander</translation>
+    </message>
+    <message>
+        <source>%1 lamps in a triangle</source>
+        <translation>%1 Feuer im Dreieck</translation>
+    </message>
+    <message>
+        <source>one lamp</source>
+        <translation>ein Feuer</translation>
+    </message>
+    <message>
+        <source>%1 lamps</source>
+        <translation>%1 Feuer</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,11 @@ void TestTranslations::englishStaysAsWritten()
     const vardelume::Translations translations;
     QCOMPARE(QCoreApplication::translate("CommandLine", "Show the version and exit."),
              QStringLiteral("Show the version and exit."));
+    // Plurals through %n: English takes its forms from a file of plural forms only.
+    QCOMPARE(QCoreApplication::translate("vardelume::NightChartWindow", "%n light(s) from %1", nullptr, 1),
+             QStringLiteral("1 light from %1"));
+    QCOMPARE(QCoreApplication::translate("vardelume::NightChartWindow", "%n light(s) from %1", nullptr, 12),
+             QStringLiteral("12 lights from %1"));
 }
 
 namespace {

@@ -75,7 +75,7 @@ void MistakesTest::aMistakeIsNamedByItsKind_data()
     QTest::newRow("another class") << "F.R" << "Fl.R.5s" << "This light is fixed, not flashing.";
     QTest::newRow("racon") << "Racon(T)" << "Fl.W.5s" << "This is a radar beacon (racon), seen on a radar screen, not a light.";
     QTest::newRow("the same light") << "Fl(2)W.10s" << "Fl.(2)W. period 10s" << "";
-    QTest::newRow("two lamps for one") << "Dir.R" << "2 F.R(vert)" << "The lamps: 1 lamp(s), not 2 lamps one above the other.";
+    QTest::newRow("two lamps for one") << "Dir.R" << "2 F.R(vert)" << "The lamps: one lamp, not two lamps one above the other.";
 }
 
 void MistakesTest::aMistakeIsNamedByItsKind()
