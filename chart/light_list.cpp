@@ -3,6 +3,8 @@
 
 #include "chart/chart_entry.h"
 #include "chart/list_places.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -11,6 +13,10 @@
 namespace vardelume::chart {
 
 namespace {
+
+// The longest field a list of lights holds, and more: Pub. 114's longest remark has a few hundred
+// characters. A longer field is no list's, and reading on would cost minutes.
+constexpr int MaxFieldLength = 4096;
 
 // Splits CSV text into records of fields; quoted fields may hold commas, doubled quotes and newlines.
 class CsvReader
@@ -28,6 +34,13 @@ public:
         bool quoted = false;
         const int startLine = line_;
         while (i_ < text_.size()) {
+            if (field.size() > MaxFieldLength) {
+                if (error)
+                    *error = QStringLiteral("line %1: a field holds more than %2 characters, more than any list of lights")
+                                 .arg(startLine)
+                                 .arg(MaxFieldLength);
+                return std::nullopt;
+            }
             const QChar c = text_[i_++];
             if (quoted) {
                 if (c == u'"') {

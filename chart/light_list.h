@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
+#include "chart/entry_reader.h"
 
 #include <QIODevice>
 #include <QList>

@@ -2,6 +2,7 @@
 #include "ui/night_chart/light_pane.h"
 
 #include "chart/list_places.h"
+#include "chart/entry_words.h"
 #include "quiz/mark_pictures.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/night_chart/night_chart.h"
@@ -33,6 +34,7 @@ constexpr Field Fields[] = {
     {"ranges", QT_TRANSLATE_NOOP("vardelume::LightPane", "Ranges")},
     {"structure", QT_TRANSLATE_NOOP("vardelume::LightPane", "Structure")},
     {"remarks", QT_TRANSLATE_NOOP("vardelume::LightPane", "Remarks")},
+    {"readingNotes", QT_TRANSLATE_NOOP("vardelume::LightPane", "Read as")},
     {"fromVessel", QT_TRANSLATE_NOOP("vardelume::LightPane", "From the vessel")},
     {"source", QT_TRANSLATE_NOOP("vardelume::LightPane", "Source")},
 };
@@ -135,6 +137,7 @@ void LightPane::show(int light)
         rangesText(charted),
         structureInWords(charted.listed.structure),
         charted.listed.remarks.simplified(),
+        charted.readingNotes.join(u'\n'),
         fromVesselText(chart_.sighting(light)),
         charted.sourceNote, // an ENC cell's: for learning only, not for navigation
     };

@@ -2,6 +2,7 @@
 #include "ui/night_chart/night_chart.h"
 
 #include "chart/mercator.h"
+#include "chart/timing_rules.h"
 
 #include <QFile>
 

@@ -209,7 +209,7 @@ bool NightChartWindow::openList(const QString &path)
     view_->showAllLights();
     refreshList();
     // Lights outside the stored coast stand on the open grid.
-    statusBar()->showMessage(tr("%1 lights from %2").arg(count).arg(name));
+    statusBar()->showMessage(tr("%n light(s) from %1", nullptr, int(count)).arg(name));
     return true;
 }
 
