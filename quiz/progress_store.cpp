@@ -42,7 +42,10 @@ ProgressStore::ProgressStore(QString filePath) : path_(std::move(filePath)) {}
 
 QString ProgressStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/quiz-progress.json");
+    // Under the application's name alone, where it has always been: the organisation's name, set later,
+    // is no part of the path (AppDataLocation would add it), so no learner's record is left behind.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
+        + QCoreApplication::applicationName() + QStringLiteral("/quiz-progress.json");
 }
 
 void ProgressStore::load()
