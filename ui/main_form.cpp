@@ -146,7 +146,10 @@ void MainForm::connectKeys()
         connect(new QShortcut(sequence, this), &QShortcut::activated, this, command);
     };
     key(QKeySequence(Qt::Key_F1), &MainForm::helpClick);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Q), &MainForm::exitClick);
+    // Quit from every window of the program, as on every desktop: the learning window, the about window.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, &MainForm::exitClick);
     key(QKeySequence(Qt::Key_Escape), &MainForm::stopLight);
     key(QKeySequence(Qt::CTRL | Qt::Key_M), &MainForm::nightChartClick);
 }
@@ -243,6 +246,9 @@ void MainForm::LoadLearningOnly()
     openLearning(LearningWindow::View::NightChart);
     // Without the trainer's window, the learning window's close is the program's end (the help goes too).
     connect(learning_.get(), &LearningWindow::closed, this, &MainForm::exitClick);
+    // This window is unseen, so its own Ctrl+Q is not reached: the learning window has one instead.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), learning_.get()), &QShortcut::activated, this,
+            &MainForm::exitClick);
 }
 
 void MainForm::goClick()

@@ -13,6 +13,7 @@
 #include "ui/night_chart/night_chart_window.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
+#include "ui/saved_place.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -261,6 +262,8 @@ QuizSession &LearningWindow::session()
 
 void LearningWindow::stop()
 {
+    // Every way out of the program comes here: the window's place, view and chart are kept, as its close keeps them.
+    saveSettings();
     endOwnLight();
     entries_->player().halt();
     quizPlayer_->halt();
@@ -272,10 +275,8 @@ void LearningWindow::restoreSettings()
 {
     QSettings settings;
     settings.beginGroup(Group);
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
-    const int view = settings.value(QStringLiteral("view"), 0).toInt();
-    if (view >= 0 && view < views_->count())
-        views_->setCurrentIndex(view);
+    restoreSavedPlace(*this, settings.value(QStringLiteral("geometry")));
+    views_->setCurrentIndex(savedChoice(settings.value(QStringLiteral("view")), views_->count(), 0, "Learning/view"));
     shownIndex_ = views_->currentIndex();
 }
 
