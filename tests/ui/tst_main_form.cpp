@@ -5,6 +5,7 @@
 #include "ui/information_windows.h"
 
 #include <QAccessible>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 using namespace vardelume;
@@ -35,6 +36,7 @@ private slots:
     void helpAsksForTheContentsEveryTime();
     void missingLampPicturesLeaveTheLampEmpty();
     void aboutWindowsOpenOnceWhileALightPlays();
+    void theReadmePictureIsTheWindowAtItsSize();
 };
 
 void MainFormTest::startsNarrowWithItsControls()
@@ -393,6 +395,13 @@ void MainFormTest::aboutWindowsOpenOnceWhileALightPlays()
     QVERIFY(!rig.flash()->isVisible());
     QCOMPARE(rig.clock.runUntilIdle(), 1500);
     QVERIFY(rig.label("Go")->hasBorder());
+}
+
+// The README shows the window as large as it stands on a screen of scale 1, not at a grab's scale 2.
+void MainFormTest::theReadmePictureIsTheWindowAtItsSize()
+{
+    MainFormRig rig;
+    QCOMPARE(QImageReader(QStringLiteral(VARDELUME_SOURCE_DIR "/docs/vardelume.png")).size(), rig.form.size());
 }
 
 QTEST_MAIN(MainFormTest)
