@@ -65,4 +65,11 @@ QString missedSummary(const QString &deckTitle, const QList<QuizSession::MissedC
     return Outcome::tr("Missed in %1: %2.").arg(deckTitle, cards.join(QStringLiteral("; ")));
 }
 
+QString periodWords(const chart::ChartEntry &light, int sector)
+{
+    if (light.steady())
+        return Outcome::tr("steady, no period");
+    return Outcome::tr("%1\u00a0s a period").arg(chart::secondsText(chart::totalMs(chart::phasesOfOnePeriod(light, sector))));
+}
+
 } // namespace vardelume

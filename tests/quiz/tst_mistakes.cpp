@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
 #include "quiz/mistakes.h"
+#include "quiz/outcome_words.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -32,6 +33,8 @@ private slots:
     void rhythmsNameTheirMark_data();
     void rhythmsNameTheirMark();
     void everyMarkIsDescribedByDay();
+    void aStripSaysItsPeriodOrThatItIsSteady_data();
+    void aStripSaysItsPeriodOrThatItIsSteady();
 };
 
 void MistakesTest::aMistakeIsNamedByItsKind_data()
@@ -131,6 +134,26 @@ void MistakesTest::everyMarkIsDescribedByDay()
     const auto west = std::find_if(ialaMarks().begin(), ialaMarks().end(), [](const Mark &m) { return m.id == u"west-cardinal"; });
     QCOMPARE(markInWords(*west),
              "West cardinal mark: topmark two black cones, point to point; yellow with a broad black band; pillar or spar.");
+}
+
+void MistakesTest::aStripSaysItsPeriodOrThatItIsSteady_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a fixed light") << "F.R" << "steady, no period";
+    QTest::newRow("fixed lights one above the other") << "2 F.R(vert)" << "steady, no period";
+    QTest::newRow("flashing") << "Fl(2)W.10s" << "10\u00a0s a period";
+    QTest::newRow("alternating fixed") << "Al.WR.4s" << "4\u00a0s a period";
+    QTest::newRow("quick, its usual period") << "Q(6)+LFl" << "15\u00a0s a period";
+}
+
+void MistakesTest::aStripSaysItsPeriodOrThatItIsSteady()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, words);
+    const auto read = chart::readChartEntry(entry);
+    QVERIFY2(read.ok(), qPrintable(entry));
+    QCOMPARE(periodWords(*read.entry), words);
 }
 
 QTEST_GUILESS_MAIN(MistakesTest)
