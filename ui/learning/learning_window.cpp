@@ -94,9 +94,15 @@ QWidget *LearningWindow::buildQuizPage()
     tone->setObjectName(QStringLiteral("ToneWhileLit"));
     tone->setToolTip(tr("A soft tone sounds while the lamp is lit, so that flashes can be counted by ear"));
     tone->setChecked(quizPlayer_->toneWhileLit());
-    connect(tone, &QCheckBox::toggled, this, [this](bool on) {
+    // Said beside the option, since a tone that no device plays is otherwise silence without a word.
+    auto *unheard = new QLabel(tr("No sound device answers: the tone is not heard"), view);
+    unheard->setObjectName(QStringLiteral("ToneUnheard"));
+    unheard->setWordWrap(true);
+    unheard->setVisible(quizPlayer_->toneWhileLit() && !quizPlayer_->tone().heard());
+    connect(tone, &QCheckBox::toggled, this, [this, unheard](bool on) {
         quizPlayer_->setToneWhileLit(on);
         entries_->player().setToneWhileLit(on);
+        unheard->setVisible(on && !quizPlayer_->tone().heard());
     });
     auto *page = new QuizPage(session(), *quizPlayer_, *quizLamp_, view);
     quizPage_ = page;
@@ -115,6 +121,7 @@ QWidget *LearningWindow::buildQuizPage()
     auto *lampColumn = new QVBoxLayout;
     lampColumn->addWidget(quizLamp_, 1);
     lampColumn->addWidget(tone);
+    lampColumn->addWidget(unheard);
     auto *row = new QHBoxLayout(view);
     row->addLayout(lampColumn, 1);
     row->addWidget(page, 3);
