@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_form.h"
 
+#include "characteristics/typed_tail.h"
+
 #include "characteristics/trainer.h"
 #include "engine/characters.h"
 #include "engine/light_description.h"
@@ -273,6 +275,8 @@ void MainForm::goClick()
     }, [this] { closeMainLight(); });
     if (!Trainer::knows(text1_->text()))
         hint_->showBelow(*text1_);
+    else if (const QString note = unreadTailNote(text1_->text()); !note.isEmpty())
+        hint_->showNoteBelow(*text1_, note);
 }
 
 void MainForm::describePlay(int play, int plays)
