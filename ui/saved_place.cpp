@@ -36,4 +36,24 @@ int savedChoice(const QVariant &saved, int count, int fallback, const char *sett
     return fallback;
 }
 
+std::optional<bool> flagOf(const QVariant &saved)
+{
+    if (saved.typeId() == QMetaType::Bool)
+        return saved.toBool();
+    const QString text = saved.toString().trimmed().toLower();
+    if (text == u"true" || text == u"false")
+        return text == u"true";
+    return std::nullopt;
+}
+
+bool savedFlag(const QVariant &saved, bool fallback, const char *setting)
+{
+    if (!saved.isValid())
+        return fallback;
+    if (const std::optional<bool> flag = flagOf(saved))
+        return *flag;
+    qWarning("vardelume: the setting %s is neither true nor false: %s", setting, qPrintable(saved.toString()));
+    return fallback;
+}
+
 } // namespace vardelume

@@ -3,6 +3,8 @@
 
 #include <QVariant>
 
+#include <optional>
+
 class QWidget;
 
 namespace vardelume {
@@ -14,5 +16,10 @@ void restoreSavedPlace(QWidget &window, const QVariant &saved);
 // A saved choice among `count` (a view, an index): the value when it reads as one, else `fallback`, with
 // one line on stderr naming the setting.
 int savedChoice(const QVariant &saved, int count, int fallback, const char *setting);
+
+// A saved choice of on or off, when it is one ("true", "false").
+std::optional<bool> flagOf(const QVariant &saved);
+// The saved choice, else `fallback`, with one line on stderr naming the setting when a value stood there.
+bool savedFlag(const QVariant &saved, bool fallback, const char *setting);
 
 } // namespace vardelume

@@ -7,6 +7,7 @@
 #include "ui/information_windows.h"
 #include "ui/learning/learning_window.h"
 #include "ui/night_chart/night_chart_window.h"
+#include "ui/quiz/chart_light_player.h"
 #include "engine/saved_geometry.h"
 
 #include <QAction>
@@ -171,6 +172,7 @@ void KeptWindowsTest::aPlaceOrViewThatDoesNotFitIsSetAsideOnce_data()
                                   << "does not fit the screens";
     QTest::newRow("a view of 7") << "Learning/view" << QVariant(7) << "Learning/view is none of its 3 choices";
     QTest::newRow("a view of words") << "Learning/view" << QVariant("quiz") << "Learning/view is none of its 3 choices";
+    QTest::newRow("a tone of words") << "quiz/toneWhileLit" << QVariant("loud") << "quiz/toneWhileLit is neither true nor false";
 }
 
 void KeptWindowsTest::aPlaceOrViewThatDoesNotFitIsSetAsideOnce()
@@ -185,6 +187,7 @@ void KeptWindowsTest::aPlaceOrViewThatDoesNotFitIsSetAsideOnce()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
         rig.form.openLearning(View::NightChart);
         QCOMPARE(rig.form.learning()->size(), QSize(1100, 720));
+        QVERIFY(!rig.form.learning()->quizPlayer().toneWhileLit());
         rig.click("Exit");
     }
     // What the window saved at its end is read without a word.
