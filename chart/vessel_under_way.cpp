@@ -3,8 +3,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vardelume::chart {
+
+namespace {
+
+// A vessel holding her heading sails a rhumb line, the one of that bearing on the Mercator chart; back
+// along it for a negative distance, so that stepping back undoes stepping on.
+GeoPosition alongRhumbLine(const GeoPosition &from, double headingDegrees, double miles)
+{
+    constexpr double Rad = std::numbers::pi / 180.0;
+    const double angle = miles / EarthRadiusMiles;
+    const double theta = headingDegrees * Rad;
+    const double phi1 = from.latitude * Rad;
+    double phi2 = std::clamp(phi1 + angle * std::cos(theta), -89.9 * Rad, 89.9 * Rad);
+    const double stretched = std::log(std::tan(std::numbers::pi / 4 + phi2 / 2) / std::tan(std::numbers::pi / 4 + phi1 / 2));
+    const double q = std::abs(stretched) > 1e-12 ? (phi2 - phi1) / stretched : std::cos(phi1);
+    double longitude = from.longitude + angle * std::sin(theta) / q / Rad;
+    longitude = std::fmod(std::fmod(longitude + 180.0, 360.0) + 360.0, 360.0) - 180.0;
+    return {phi2 / Rad, longitude};
+}
+
+} // namespace
 
 void VesselUnderWay::place(std::optional<GeoPosition> position)
 {
@@ -40,8 +61,7 @@ void VesselUnderWay::advance(qint64 ms)
     }
     const double miles = speed_ * double(ms) / 3'600'000.0;
     if (miles != 0)
-        position_ = miles > 0 ? destination(*position_, heading_, miles)
-                              : destination(*position_, std::fmod(heading_ + 180.0, 360.0), -miles);
+        position_ = alongRhumbLine(*position_, heading_, miles);
     markTrack();
 }
 
