@@ -8,6 +8,8 @@
 #include "quiz/quiz_session.h"
 #include "ui/learning/chart_entries_page.h"
 #include "ui/learning/quiz_page.h"
+#include "ui/lookout/lookout_page.h"
+#include "ui/lookout/track_overlay.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
@@ -50,6 +52,10 @@ LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, QList<chart::C
     views_->addTab(chart_, tr("Night chart"));
     views_->addTab(entries_, tr("Chart entries"));
     views_->addTab(buildQuizPage(), tr("Quiz"));
+    // The horizon from the chart's vessel, on the chart's scene; the chart draws her track.
+    lookout_ = new LookoutPage(chart_->chart(), clock, {}, views_);
+    views_->addTab(lookout_, tr("Lookout"));
+    new TrackOverlay(chart_->chart(), chart_->view());
     setCentralWidget(views_);
     connect(views_, &QTabWidget::currentChanged, this, &LearningWindow::viewChanged);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &LearningWindow::showHelp);
@@ -100,8 +106,12 @@ QWidget *LearningWindow::buildQuizPage()
     auto *page = new QuizPage(session(), *quizPlayer_, *quizLamp_, view);
     quizPage_ = page;
     connect(page, &QuizPage::passageAsked, this, &LearningWindow::showPassage);
-    connect(page, &QuizPage::passageAnswered, this, [this] { chart_->chart().setAsked(-1); });
+    connect(page, &QuizPage::passageAnswered, this, [this] {
+        chart_->chart().setAsked(-1);
+        lookout_->setInQuestion(false);
+    });
     connect(page, &QuizPage::passageLeft, chart_, &NightChartWindow::endPassage);
+    connect(page, &QuizPage::passageLeft, this, [this] { lookout_->setInQuestion(false); });
     connect(page, &QuizPage::selectedLightRequested, this, &LearningWindow::answerWithSelectedLight);
     connect(page, &QuizPage::chartRequested, this, [this] {
         setView(View::NightChart);
@@ -162,6 +172,7 @@ void LearningWindow::showPassage(const Question &question)
 {
     if (!question.vessel)
         return;
+    lookout_->setInQuestion(true);
     chart_->showPassage(*question.vessel, question.bySelection ? -1 : chartLightOf(question.askedLight));
 }
 
@@ -240,6 +251,7 @@ QString LearningWindow::helpTopic(View view)
     case View::NightChart: return QStringLiteral("night-chart");
     case View::ChartEntries: return QStringLiteral("chart-entries");
     case View::Quiz: return QStringLiteral("quiz");
+    case View::Lookout: return QStringLiteral("lookout");
     }
     return {};
 }
@@ -286,6 +298,7 @@ void LearningWindow::saveSettings() const
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("view"), views_->currentIndex());
     chart_->saveSettings();
+    lookout_->saveSettings();
 }
 
 void LearningWindow::closeEvent(QCloseEvent *event)

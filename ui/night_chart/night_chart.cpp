@@ -43,6 +43,8 @@ void NightChart::setLights(QList<ChartedLight> lights)
     inView_.clear();
     for (int i = 0; i < count(); ++i)
         inView_.append(i);
+    watched_.clear();
+    emit lightsReplaced();
     emit sightChanged();
     emit selectionChanged(-1);
 }
@@ -135,7 +137,37 @@ void NightChart::setInView(QList<int> lights)
     if (lights == inView_)
         return;
     inView_ = std::move(lights);
-    scene_.setTimed(inView_);
+    timeShown();
+}
+
+void NightChart::setWatched(QList<int> lights)
+{
+    lights.removeIf([this](int light) { return light < 0 || light >= count(); });
+    if (lights == watched_)
+        return;
+    watched_ = std::move(lights);
+    timeShown();
+}
+
+// The scene times what the chart shows and what the lookout watches, each light once.
+void NightChart::timeShown()
+{
+    if (watched_.isEmpty()) {
+        scene_.setTimed(inView_);
+        return;
+    }
+    QList<int> timed = inView_ + watched_;
+    std::sort(timed.begin(), timed.end());
+    timed.erase(std::unique(timed.begin(), timed.end()), timed.end());
+    scene_.setTimed(timed);
+}
+
+void NightChart::setTrack(QList<GeoPosition> track)
+{
+    if (track == track_)
+        return;
+    track_ = std::move(track);
+    emit trackChanged();
 }
 
 QList<int> NightChart::nearestFirst(const QList<int> &lights, const GeoPosition &from) const
