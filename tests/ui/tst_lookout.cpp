@@ -267,20 +267,26 @@ void LookoutTest::underWayTheVesselMovesTheChartsAndLeavesATrack()
     rig.page.setUnderWay(true);
     rig.clock.advance(30'000); // half a minute: half an hour of the passage, 6 miles
     QVERIFY(rig.chart.vessel());
-    QVERIFY(std::abs(distanceMiles(Vessel, *rig.chart.vessel()) - 6.0) < 0.05);
-    QCOMPARE(rig.chart.vessel(), rig.page.vessel().position());
+    // The chart follows her a few times a second, the horizon as often as a light moves a pixel.
+    QVERIFY(distanceMiles(*rig.chart.vessel(), *rig.page.vessel().position()) < 0.05);
+    QVERIFY(rig.clock.armedIntervals().contains(LookoutPage::ShortestStepMs) || rig.clock.armedIntervals().size() > 100);
     QVERIFY(rig.chart.track().size() > 10);
+    rig.page.setUnderWay(false);
+    QVERIFY(std::abs(distanceMiles(Vessel, *rig.chart.vessel()) - 6.0) < 0.01);
+    QCOMPARE(rig.chart.vessel(), rig.page.vessel().position());
     // The sector light is passed: from 6 miles east she is in its white sector now.
     const HorizonLight *east = rig.page.panorama().shown(1);
     QVERIFY(!east || east->seen.sighting.colours != QList<Colour>{Colour::Red});
-    rig.page.setUnderWay(false);
     const GeoPosition stopped = *rig.chart.vessel();
     rig.clock.advance(60'000);
     QCOMPARE(*rig.chart.vessel(), stopped);
     QVERIFY(!rig.clock.anyTimerActive() || rig.chart.scene().nextChangeMs(0) >= 0);
     rig.page.stepMinutes(-1);
     QVERIFY(std::abs(distanceMiles(stopped, *rig.chart.vessel()) - 0.2) < 1e-3);
-    // Moving the chart's vessel moves the lookout's, and her track starts afresh.
+    // The chart's other changes leave her where she is; moving the chart's vessel moves the lookout's, and
+    // her track starts afresh.
+    rig.chart.setFromVessel(true);
+    QVERIFY(rig.chart.track().size() > 10);
     rig.chart.setVessel(Vessel);
     QCOMPARE(rig.page.vessel().position(), std::optional<GeoPosition>(Vessel));
     QCOMPARE(rig.chart.track().size(), 1);

@@ -198,7 +198,8 @@ void LookoutPage::chartSightChanged()
 {
     if (movingVessel_)
         return;
-    if (chart_.vessel() != vessel_.position()) {
+    if (chart_.vessel() != onChart_) {
+        onChart_ = chart_.vessel();
         vessel_.place(chart_.vessel());
         chart_.setTrack(vessel_.track());
     }
@@ -334,8 +335,12 @@ void LookoutPage::setUnderWay(bool on)
         underWayButton_->setChecked(on);
     if (on == underWay_)
         return;
+    if (!on)
+        tick(); // the way made so far, and the chart where she stops
     underWay_ = on;
     lastTickMs_ = clock_.now();
+    if (!on)
+        moveVessel();
     armTick();
 }
 
@@ -345,13 +350,17 @@ void LookoutPage::stepMinutes(int minutes)
     moveVessel();
 }
 
-// The vessel where the passage has her: on the chart and on the horizon.
-void LookoutPage::moveVessel()
+// The vessel where the passage has her: on the horizon, and on the chart now or soon.
+void LookoutPage::moveVessel(bool chartNow)
 {
-    movingVessel_ = true;
-    chart_.setVessel(vessel_.position());
-    chart_.setTrack(vessel_.track());
-    movingVessel_ = false;
+    if (chartNow || clock_.now() - chartMovedMs_ >= ChartFollowsMs) {
+        chartMovedMs_ = clock_.now();
+        onChart_ = vessel_.position();
+        movingVessel_ = true;
+        chart_.setVessel(vessel_.position());
+        chart_.setTrack(vessel_.track());
+        movingVessel_ = false;
+    }
     refresh();
 }
 
@@ -362,7 +371,7 @@ void LookoutPage::tick()
     lastTickMs_ = now;
     if (elapsed > 0 && vessel_.speedKnots() > 0 && vessel_.position()) {
         vessel_.advance(elapsed * Rates[std::clamp(rate_->currentIndex(), 0, 2)]);
-        moveVessel();
+        moveVessel(false);
     }
     armTick();
 }
@@ -409,6 +418,7 @@ void LookoutPage::restoreSettings()
     QSettings settings;
     settings.beginGroup(Group);
     vessel_.place(chart_.vessel());
+    onChart_ = chart_.vessel();
     setHeading(settings.value(QStringLiteral("heading"), 0.0).toDouble());
     setSpeed(settings.value(QStringLiteral("speed"), 6.0).toDouble());
     setConditions({settings.value(QStringLiteral("eye"), 3.0).toDouble(), settings.value(QStringLiteral("visibility"), 10.0).toDouble()});

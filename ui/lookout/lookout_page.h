@@ -38,6 +38,8 @@ public:
     // this often (a light rises, dips or changes sector between) and at most as often as a frame.
     static constexpr qint64 LongestStepMs = 1000;
     static constexpr qint64 ShortestStepMs = 40;
+    // The chart, which reckons every light of the list from her, follows her this often under way.
+    static constexpr qint64 ChartFollowsMs = 250;
 
     LookoutPage(NightChart &chart, Clock &clock, ToneSinkFactory toneSink = {}, QWidget *parent = nullptr);
     ~LookoutPage() override;
@@ -78,7 +80,7 @@ private:
     void chartSightChanged();
     void refresh();
     void fillList();
-    void moveVessel();
+    void moveVessel(bool chartNow = true);
     void tick();
     void armTick();
     qint64 stepMs() const;
@@ -105,6 +107,8 @@ private:
     std::unique_ptr<Timer> timer_;
     QList<chart::HorizonLight> seen_;
     qint64 lastTickMs_ = 0;
+    qint64 chartMovedMs_ = 0;
+    std::optional<chart::GeoPosition> onChart_; // where she was put on the chart last
     bool underWay_ = false;
     bool movingVessel_ = false;
     bool inQuestion_ = false;
