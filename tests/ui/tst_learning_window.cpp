@@ -513,6 +513,7 @@ void LearningWindowTest::f1OpensTheHelpAtTheViewsTopic_data()
     QTest::newRow("night chart") << int(View::NightChart) << QByteArray("night-chart");
     QTest::newRow("chart entries") << int(View::ChartEntries) << QByteArray("chart-entries");
     QTest::newRow("quiz") << int(View::Quiz) << QByteArray("quiz");
+    QTest::newRow("lookout") << int(View::Lookout) << QByteArray("lookout");
 }
 
 void LearningWindowTest::f1OpensTheHelpAtTheViewsTopic()
