@@ -298,6 +298,8 @@ void LookoutTest::poorVisibilityHidesTheFarLights()
     rig.page.setConditions({3, 1});
     // In a mile's visibility 12 M reaches 2.06 miles and 28 M 4.6: only the buoy astern and nothing ahead.
     QCOMPARE(rig.page.panorama().lightsShown(), QList<int>{});
+    QCOMPARE(rig.page.list().count(), 1);
+    QCOMPARE(rig.page.list().item(0)->text(), u"No light in view from here tonight"_qs);
     rig.page.setField(360);
     QCOMPARE(rig.page.panorama().lightsShown(), QList<int>{3});
     QCOMPARE(rig.page.spokenLights().size(), 1);

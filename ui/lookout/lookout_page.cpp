@@ -186,7 +186,7 @@ void LookoutPage::connectChart()
     connect(panorama_, &Panorama::lightChosen, this, [this](int light) { choose(light); });
     connect(panorama_, &Panorama::selectionMoved, this, [this](int light) { chart_.select(light); });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row < list_->count())
+        if (row >= 0 && row < list_->count() && list_->item(row)->data(Qt::UserRole).toInt() >= 0)
             chart_.select(list_->item(row)->data(Qt::UserRole).toInt());
     });
     connect(list_, &QListWidget::itemActivated, this,
@@ -220,13 +220,19 @@ void LookoutPage::fillList()
 {
     const QStringList lines = spokenLights();
     const QList<int> lights = panorama_->lightsShown();
-    bool same = list_->count() == lines.size();
+    bool same = list_->count() == lines.size() && !lines.isEmpty();
     for (int i = 0; same && i < lines.size(); ++i)
         same = list_->item(i)->text() == lines[i] && list_->item(i)->data(Qt::UserRole).toInt() == lights[i];
     if (same)
         return; // a screen reader in the list keeps its place
     const QSignalBlocker quiet(list_);
     list_->clear();
+    if (lines.isEmpty()) { // a screen reader hears that the horizon is empty, not an empty list
+        auto *none = new QListWidgetItem(tr("No light in view from here tonight"), list_);
+        none->setData(Qt::UserRole, -1);
+        none->setFlags(Qt::ItemIsEnabled);
+        return;
+    }
     for (int i = 0; i < lines.size(); ++i) {
         auto *item = new QListWidgetItem(lines[i], list_);
         item->setData(Qt::UserRole, lights[i]);

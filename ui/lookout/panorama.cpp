@@ -135,7 +135,7 @@ Panorama::Item Panorama::itemFor(const HorizonLight &light) const
     if (seen.seeing == Seeing::BelowHorizon) {
         item.loom = true;
         item.at = {x, horizonY()};
-        item.radius = 14 + 16 * item.strength;
+        item.radius = 18 + 16 * item.strength;
         item.area = QRectF(x - item.radius, horizonY() - item.radius * 0.7, 2 * item.radius, item.radius * 0.7 + 2)
                         .toAlignedRect();
         return item;
@@ -147,7 +147,7 @@ Panorama::Item Panorama::itemFor(const HorizonLight &light) const
                           : 0.0;
     const double y = std::max(horizonY() - std::max(up, 0.0) * pixelsPerDegree() - 1.5, double(ScaleHeight + 12));
     item.at = {x, y};
-    item.radius = 1.2 + 3.3 * item.strength;
+    item.radius = 1.7 + 3.0 * item.strength;
     const double glow = item.radius * 3 + 2;
     const int lamps = lampsOf(charted.entry);
     const double spacing = std::max(2 * item.radius + 2, 5.0);
@@ -314,7 +314,7 @@ void Panorama::paintItem(QPainter &painter, const Item &item) const
     if (item.loom) {
         QRadialGradient glow(item.at, item.radius);
         QColor core = lit;
-        core.setAlphaF(0.18 + 0.3 * strength);
+        core.setAlphaF(0.3 + 0.4 * strength);
         QColor edge = lit;
         edge.setAlphaF(0);
         glow.setColorAt(0, core);
@@ -339,15 +339,16 @@ void Panorama::paintItem(QPainter &painter, const Item &item) const
         const QPointF at(item.at.x(), item.at.y() - k * spacing);
         QRadialGradient glow(at, item.radius * 3 + 1);
         QColor halo = lamp;
-        halo.setAlphaF(0.12 + 0.3 * strength);
+        halo.setAlphaF(0.2 + 0.3 * strength);
         QColor none = lamp;
         none.setAlphaF(0);
         glow.setColorAt(0, halo);
         glow.setColorAt(1, none);
         painter.setBrush(glow);
         painter.drawEllipse(at, item.radius * 3 + 1, item.radius * 3 + 1);
-        QColor core = lamp.lighter(100 + int(40 * strength));
-        core.setAlphaF(0.45 + 0.55 * strength);
+        // Even a light at the edge of its range is a clear point: the eye finds it against the black.
+        QColor core = lamp.lighter(115 + int(40 * strength));
+        core.setAlphaF(0.75 + 0.25 * strength);
         painter.setBrush(core);
         painter.drawEllipse(at, item.radius, item.radius);
     }
