@@ -137,6 +137,7 @@ private slots:
     void underWayTheVesselMovesTheChartsAndLeavesATrack();
     void poorVisibilityHidesTheFarLights();
     void theToneSoundsTheChosenLight();
+    void aQuestionMarksItsLightOnTheHorizon();
     void keepsTheNightBetweenRuns();
 };
 
@@ -316,6 +317,32 @@ void LookoutTest::theToneSoundsTheChosenLight()
     const int stops = rig.tones.stopped;
     rig.until(0, false);
     QVERIFY(rig.tones.stopped > stops);
+}
+
+void LookoutTest::aQuestionMarksItsLightOnTheHorizon()
+{
+    Rig rig;
+    rig.page.setHeading(200);
+    rig.page.setField(90);
+    rig.page.setSpeed(5);
+    rig.page.setUnderWay(true);
+    rig.chart.setAsked(1); // the east light, bearing 060°
+    QVERIFY(!rig.page.underWay());
+    QCOMPARE(rig.page.vessel().headingDegrees(), 60.0);
+    QCOMPARE(rig.page.panorama().marked(), 1);
+    QVERIFY(rig.page.panorama().lightsShown().contains(1));
+    // The ring shows where the light is, lit or dark.
+    rig.until(1, false);
+    const QRect ring = rig.page.panorama().lightRect(1);
+    const QImage image = rig.picture();
+    int bright = 0;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            bright += QColor(image.pixel(x, y)).lightness() > 150;
+    QVERIFY(bright > 10);
+    rig.chart.setAsked(-1);
+    QCOMPARE(rig.page.vessel().headingDegrees(), 200.0);
+    QCOMPARE(rig.page.panorama().marked(), -1);
 }
 
 void LookoutTest::keepsTheNightBetweenRuns()

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace vardelume {
 
@@ -183,6 +184,7 @@ void LookoutPage::connectChart()
         panorama_->setSelected(light);
         soundSelected();
     });
+    connect(&chart_, &NightChart::askedChanged, this, &LookoutPage::askedChanged);
     connect(panorama_, &Panorama::lightChosen, this, [this](int light) { choose(light); });
     connect(panorama_, &Panorama::selectionMoved, this, [this](int light) { chart_.select(light); });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -270,6 +272,23 @@ QString LookoutPage::choose(int light)
     told_->setText(text);
     panorama_->setAccessibleDescription(text);
     return text;
+}
+
+// A question asks about a light: she lies stopped, headed so that the light is in the field (the bearing to
+// the nearest 10°, so that the heading does not point at it), and it is marked on the horizon. Her own
+// heading comes back after.
+void LookoutPage::askedChanged(int light)
+{
+    if (light >= 0 && chart_.vessel()) {
+        if (!ownHeading_)
+            ownHeading_ = vessel_.headingDegrees();
+        setUnderWay(false);
+        const double bearing = bearingDegrees(*chart_.vessel(), chart_.light(light).position);
+        setHeading(std::fmod(std::round(bearing / 10.0) * 10.0, 360.0));
+    } else if (ownHeading_) {
+        setHeading(*std::exchange(ownHeading_, std::nullopt));
+    }
+    panorama_->setMarked(light);
 }
 
 QString LookoutPage::told() const
@@ -437,7 +456,7 @@ void LookoutPage::saveSettings() const
 {
     QSettings settings;
     settings.beginGroup(Group);
-    settings.setValue(QStringLiteral("heading"), vessel_.headingDegrees());
+    settings.setValue(QStringLiteral("heading"), ownHeading_.value_or(vessel_.headingDegrees()));
     settings.setValue(QStringLiteral("speed"), vessel_.speedKnots());
     settings.setValue(QStringLiteral("eye"), horizon_.conditions().eyeMetres);
     settings.setValue(QStringLiteral("visibility"), horizon_.conditions().visibilityMiles);

@@ -86,6 +86,7 @@ private:
     qint64 stepMs() const;
     void soundSelected();
     void restoreSettings();
+    void askedChanged(int light);
 
     NightChart &chart_;
     Clock &clock_;
@@ -112,6 +113,7 @@ private:
     bool underWay_ = false;
     bool movingVessel_ = false;
     bool inQuestion_ = false;
+    std::optional<double> ownHeading_; // the learner's, while a question heads the vessel at its light
 };
 
 } // namespace vardelume

@@ -196,8 +196,9 @@ QRect Panorama::lightRect(int light) const
     if (at < 0)
         return {};
     const Item &item = items_[size_t(at)];
-    // The selection's mark under it on the sea goes with it.
-    return item.area | QRectF(item.at.x() - 8, horizonY() + 2, 16, 12).toAlignedRect();
+    // The selection's mark under it on the sea, and a question's ring around it, go with it.
+    return item.area | QRectF(item.at.x() - 8, horizonY() + 2, 16, 12).toAlignedRect()
+           | QRectF(item.at.x() - 13, item.at.y() - 13, 26, 26).toAlignedRect();
 }
 
 int Panorama::lightAt(QPointF point) const
@@ -221,6 +222,15 @@ void Panorama::setSelected(int light)
     const QRect was = lightRect(selected_);
     selected_ = light >= 0 && light < int(itemOf_.size()) && itemOf_[size_t(light)] >= 0 ? light : -1;
     update(was | lightRect(selected_));
+}
+
+void Panorama::setMarked(int light)
+{
+    if (light == marked_)
+        return;
+    const QRect was = lightRect(marked_);
+    marked_ = light;
+    update(was | lightRect(marked_));
 }
 
 void Panorama::lightsChanged(const QList<int> &lights)
@@ -365,11 +375,23 @@ void Panorama::paintEvent(QPaintEvent *event)
     for (const Item &item : items_)
         if (event->region().intersects(item.area))
             paintItem(painter, item);
+    paintMarks(painter);
+}
+
+void Panorama::paintMarks(QPainter &painter) const
+{
     if (selected_ >= 0) {
         const Item &item = items_[size_t(itemOf_[size_t(selected_)])];
         painter.setPen(QPen(QColor(250, 250, 255), 1.5));
         const double x = item.at.x(), y = horizonY() + 4;
         painter.drawPolyline(QPolygonF{{x - 6, y + 7}, {x, y}, {x + 6, y + 7}});
+    }
+    const int marked = marked_ >= 0 && marked_ < int(itemOf_.size()) ? itemOf_[size_t(marked_)] : -1;
+    if (marked >= 0) { // a broken ring, as the chart rings the light asked
+        const Item &item = items_[size_t(marked)];
+        painter.setPen(QPen(QColor(250, 250, 255), 1.5, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(item.loom ? QPointF(item.at.x(), item.at.y() - 6) : item.at, 11, 11);
     }
 }
 

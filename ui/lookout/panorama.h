@@ -42,6 +42,9 @@ public:
     QRect lightRect(int light) const;
     int selected() const { return selected_; }
     void setSelected(int light);
+    // The light a question asks about, marked on the horizon whether lit or dark; -1: none.
+    int marked() const { return marked_; }
+    void setMarked(int light);
 
 signals:
     void lightChosen(int light); // a click or Enter on a light
@@ -70,6 +73,7 @@ private:
     void paintBackground(QPainter &painter) const;
     void paintScale(QPainter &painter) const;
     void paintItem(QPainter &painter, const Item &item) const;
+    void paintMarks(QPainter &painter) const;
     double pixelsPerDegree() const;
 
     NightChart &chart_;
@@ -80,6 +84,7 @@ private:
     double heading_ = 0;
     int field_ = 180;
     int selected_ = -1;
+    int marked_ = -1;
     QPixmap background_;
     bool backgroundStale_ = true;
 };
