@@ -8,6 +8,8 @@
 #include "quiz/night_passage_deck.h"
 #include "ui/learning/learning_window.h"
 #include "ui/learning/quiz_page.h"
+#include "ui/lookout/lookout_page.h"
+#include "ui/lookout/panorama.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
@@ -120,6 +122,7 @@ private slots:
     void aloneItsCloseEndsTheProgram();
     void aPassageQuestionIsShownOnTheChart();
     void aLightIsFoundBySelectingItOnTheChart();
+    void aPassageIsAskedFromTheLookoutToo();
     void f1OpensTheHelpAtTheViewsTopic_data();
     void f1OpensTheHelpAtTheViewsTopic();
 };
@@ -475,6 +478,29 @@ void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
     QCOMPARE(chart.vessel()->latitude, own->latitude);
     QCOMPARE(chart.vessel()->longitude, own->longitude);
     QVERIFY(!chart.fromVessel());
+}
+
+void LearningWindowTest::aPassageIsAskedFromTheLookoutToo()
+{
+    MainFormRig rig;
+    const Question asked = passageQuestion(rig, false);
+    LearningWindow &window = *rig.form.learning();
+    LookoutPage &lookout = window.lookout();
+    // The vessel of the question on the horizon, the light asked marked there, told by its bearing alone.
+    QCOMPARE(lookout.vessel().position(), asked.vessel);
+    QCOMPARE(lookout.panorama().marked(), window.nightChart().chart().asked());
+    window.setView(View::Lookout);
+    if (lookout.panorama().lightsShown().contains(asked.askedLight))
+        QVERIFY(lookout.choose(asked.askedLight).startsWith(u"Bearing "_qs) && !lookout.told().contains(u':'));
+    // A light to find is answered by Enter on the horizon as on the chart.
+    window.quizPage().choose(asked.answer);
+    window.quizPage().next();
+    const Question q = passageQuestion(rig, true);
+    window.setView(View::Lookout);
+    window.nightChart().chart().select(q.askedLight);
+    QTest::keyClick(&lookout.panorama(), Qt::Key_Return);
+    QVERIFY(window.session().answered());
+    QCOMPARE(window.view(), View::Quiz);
 }
 
 void LearningWindowTest::aLightIsFoundBySelectingItOnTheChart()

@@ -9,6 +9,7 @@
 #include "ui/learning/chart_entries_page.h"
 #include "ui/learning/quiz_page.h"
 #include "ui/lookout/lookout_page.h"
+#include "ui/lookout/panorama.h"
 #include "ui/lookout/track_overlay.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
@@ -74,9 +75,10 @@ LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, QList<chart::C
     setMinimumSize(760, 480);
     resize(1100, 720);
     restoreSettings();
-    // Enter on the chart or its list answers a question of finding with the light selected.
+    // Enter on the chart, its list or the horizon answers a question of finding with the light selected.
     chart_->view().installEventFilter(this);
     chart_->table().installEventFilter(this);
+    lookout_->panorama().installEventFilter(this);
 }
 
 LearningWindow::~LearningWindow()
@@ -195,7 +197,7 @@ void LearningWindow::answerWithSelectedLight()
 bool LearningWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && session().question().bySelection && !session().answered()
-        && (watched == &chart_->view() || watched == &chart_->table())) {
+        && (watched == &chart_->view() || watched == &chart_->table() || watched == &lookout_->panorama())) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             answerWithSelectedLight();
