@@ -211,7 +211,8 @@ void LookoutPage::chartSightChanged()
 void LookoutPage::refresh()
 {
     const auto at = vessel_.position();
-    position_->setText(at ? positionText(*at) : QString());
+    if (!position_->hasFocus()) // not while a position is being typed
+        position_->setText(at ? positionText(*at) : QString());
     seen_ = at ? horizon_.from(*at) : QList<HorizonLight>{};
     panorama_->show(vessel_.headingDegrees(), seen_, horizon_.conditions());
     chart_.setWatched(isVisible() ? panorama_->lightsShown() : QList<int>{});
