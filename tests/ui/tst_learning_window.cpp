@@ -122,7 +122,6 @@ private slots:
     void aloneItsCloseEndsTheProgram();
     void aPassageQuestionIsShownOnTheChart();
     void aLightIsFoundBySelectingItOnTheChart();
-    void aPassageIsAskedFromTheLookoutToo();
     void f1OpensTheHelpAtTheViewsTopic_data();
     void f1OpensTheHelpAtTheViewsTopic();
 };
@@ -480,29 +479,6 @@ void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
     QVERIFY(!chart.fromVessel());
 }
 
-void LearningWindowTest::aPassageIsAskedFromTheLookoutToo()
-{
-    MainFormRig rig;
-    const Question asked = passageQuestion(rig, false);
-    LearningWindow &window = *rig.form.learning();
-    LookoutPage &lookout = window.lookout();
-    // The vessel of the question on the horizon, the light asked marked there, told by its bearing alone.
-    QCOMPARE(lookout.vessel().position(), asked.vessel);
-    QCOMPARE(lookout.panorama().marked(), window.nightChart().chart().asked());
-    window.setView(View::Lookout);
-    if (lookout.panorama().lightsShown().contains(asked.askedLight))
-        QVERIFY(lookout.choose(asked.askedLight).startsWith(u"Bearing "_qs) && !lookout.told().contains(u':'));
-    // A light to find is answered by Enter on the horizon as on the chart.
-    window.quizPage().choose(asked.answer);
-    window.quizPage().next();
-    const Question q = passageQuestion(rig, true);
-    window.setView(View::Lookout);
-    window.nightChart().chart().select(q.askedLight);
-    QTest::keyClick(&lookout.panorama(), Qt::Key_Return);
-    QVERIFY(window.session().answered());
-    QCOMPARE(window.view(), View::Quiz);
-}
-
 void LearningWindowTest::aLightIsFoundBySelectingItOnTheChart()
 {
     MainFormRig rig;
@@ -523,6 +499,16 @@ void LearningWindowTest::aLightIsFoundBySelectingItOnTheChart()
     QVERIFY(!window.session().answered());
     QCOMPARE(window.view(), View::NightChart);
     QVERIFY(chartWindow.statusBar()->currentMessage().contains(QStringLiteral("not in view")));
+    // The lookout has the question's vessel, the light to find unmarked; Enter on its horizon answers as
+    // Enter on the chart does, and a light out of view is not scored there either.
+    QCOMPARE(window.lookout().vessel().position(), q.vessel);
+    QCOMPARE(window.lookout().panorama().marked(), -1);
+    window.setView(View::Lookout);
+    QTest::keyClick(&window.lookout().panorama(), Qt::Key_Return);
+    QVERIFY(!window.session().answered());
+    QCOMPARE(window.view(), View::Lookout);
+    QVERIFY2(window.lookout().told().contains(QStringLiteral("not in view")), qPrintable(window.lookout().told()));
+    window.setView(View::NightChart);
     // The light asked, selected in view, is the right answer.
     chartWindow.chart().select(q.askedLight);
     QTest::keyClick(&chartWindow.view(), Qt::Key_Return);

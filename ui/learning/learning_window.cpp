@@ -191,6 +191,8 @@ void LearningWindow::answerWithSelectedLight()
         setView(from);
         if (from == View::NightChart && !told.isEmpty())
             chart_->statusBar()->showMessage(told, 8000);
+        else if (from == View::Lookout && !told.isEmpty())
+            lookout_->tell(told);
     }
 }
 

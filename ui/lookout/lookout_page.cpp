@@ -270,8 +270,7 @@ QString LookoutPage::choose(int light)
         if (seen->seen.seeing == Seeing::BelowHorizon)
             text += tr(", below the horizon: its loom is seen");
     }
-    told_->setText(text);
-    panorama_->setAccessibleDescription(text);
+    tell(text);
     return text;
 }
 
@@ -295,6 +294,12 @@ void LookoutPage::askedChanged(int light)
 QString LookoutPage::told() const
 {
     return told_->text();
+}
+
+void LookoutPage::tell(const QString &text)
+{
+    told_->setText(text);
+    panorama_->setAccessibleDescription(text);
 }
 
 void LookoutPage::soundSelected()

@@ -63,8 +63,9 @@ public:
     void setInQuestion(bool on) { inQuestion_ = on; }
     // Chooses a light of the horizon: selects it here and on the chart, and returns what is told of it.
     QString choose(int light);
-    // What was told last of a chosen light.
+    // What was told last of a chosen light, or of an answer given from here.
     QString told() const;
+    void tell(const QString &text);
     // What a screen reader hears: the lights in view, one line each, by bearing.
     QStringList spokenLights() const;
     void saveSettings() const;
