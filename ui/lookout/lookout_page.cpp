@@ -164,6 +164,9 @@ QWidget *LookoutPage::buildPassageRow()
         soundSelected();
     });
     layout->addWidget(underWayButton_);
+    auto *rateLabel = new QLabel(tr("&Rate"), row);
+    rateLabel->setBuddy(rate_);
+    layout->addWidget(rateLabel);
     layout->addWidget(rate_);
     layout->addWidget(back);
     layout->addWidget(on);
