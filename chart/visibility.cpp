@@ -14,6 +14,8 @@ namespace {
 constexpr double RefractedRadiusMetres = HorizonMilesPerRootMetre * MetresPerMile * HorizonMilesPerRootMetre
                                          * MetresPerMile / 2.0;
 
+constexpr double MostMiles = 1000;
+
 double rootOfHeight(double metres)
 {
     return std::sqrt(std::max(0.0, metres));
@@ -62,10 +64,13 @@ double luminousRangeMiles(double nominalMiles, double visibilityMiles)
 {
     if (!(nominalMiles > 0) || !(visibilityMiles > 0))
         return 0;
+    // No light reaches round the earth: a range read beyond reason is not followed to infinity.
+    nominalMiles = std::min(nominalMiles, MostMiles);
+    visibilityMiles = std::min(visibilityMiles, MostMiles);
     const double candela = intensityOfNominalRange(nominalMiles);
     // The illuminance falls as the distance grows: halve the bracket until it is a thousandth of a mile.
     double near = 0, far = nominalMiles;
-    while (illuminanceLux(candela, far, visibilityMiles) >= NightThresholdLux && far < 1e5)
+    while (illuminanceLux(candela, far, visibilityMiles) >= NightThresholdLux && far < 1e6)
         far *= 2;
     while (far - near > 1e-4) {
         const double mid = (near + far) / 2;

@@ -115,6 +115,8 @@ void VisibilityTest::luminousRange_data()
     QTest::newRow("5 M in 20 M") << 5.0 << 20.0 << 6.50;
     QTest::newRow("30 M in 40 M") << 30.0 << 40.0 << 90.51;
     QTest::newRow("no range") << 0.0 << 10.0 << 0.0;
+    QTest::newRow("a range of no number") << qQNaN() << 10.0 << 0.0;
+    QTest::newRow("no visibility") << 10.0 << 0.0 << 0.0;
 }
 
 void VisibilityTest::luminousRange()
@@ -124,6 +126,9 @@ void VisibilityTest::luminousRange()
     QFETCH(double, luminous);
     const double got = luminousRangeMiles(nominal, visibility);
     QVERIFY2(std::abs(got - luminous) < 0.006, qPrintable(QString::number(got)));
+    // A range or a visibility beyond reason ends, and in a number.
+    QVERIFY(std::isfinite(luminousRangeMiles(qInf(), visibility)));
+    QVERIFY(std::isfinite(luminousRangeMiles(nominal, qInf())));
 }
 
 void VisibilityTest::whatTheLookoutSees_data()
