@@ -138,6 +138,7 @@ private slots:
     void poorVisibilityHidesTheFarLights();
     void theToneSoundsTheChosenLight();
     void aQuestionMarksItsLightOnTheHorizon();
+    void aLightBeyondItsNominalRangeFlashesOnAClearNight();
     void keepsTheNightBetweenRuns();
 };
 
@@ -343,6 +344,23 @@ void LookoutTest::aQuestionMarksItsLightOnTheHorizon()
     rig.chart.setAsked(-1);
     QCOMPARE(rig.page.vessel().headingDegrees(), 200.0);
     QCOMPARE(rig.page.panorama().marked(), -1);
+}
+
+void LookoutTest::aLightBeyondItsNominalRangeFlashesOnAClearNight()
+{
+    Rig rig;
+    // 14 miles south of the head light of 12 M: beyond its nominal range, within its 18.2 M of a night of
+    // 20 miles' visibility and its 15.0 M geographic range; the chart, from the vessel, does not draw it.
+    rig.chart.setFromVessel(true);
+    rig.chart.setVessel(destination(rig.chart.light(0).position, 180, 14));
+    rig.page.setConditions({3, 20});
+    QVERIFY(!rig.chart.drawn(0));
+    const HorizonLight *head = rig.page.panorama().shown(0);
+    QVERIFY(head && head->seen.seeing == Seeing::Light);
+    rig.until(0, true);
+    QVERIFY(rig.chart.scene().phaseNow(0));
+    rig.until(0, false);
+    QVERIFY(!rig.chart.scene().phaseNow(0));
 }
 
 void LookoutTest::keepsTheNightBetweenRuns()

@@ -96,7 +96,10 @@ QList<Phase> NightChart::phasesShown(int light) const
 {
     if (fromVessel_ && vessel_) {
         const Sighting &seen = sightings_[light];
-        if (!seen.seen())
+        // Beyond its nominal range the chart draws it not, but on a clear night the lookout may see it:
+        // it plays there on the same scene.
+        const bool watchedBeyond = seen.sight == Sight::OutOfRange && watched_.contains(light);
+        if (!seen.seen() && !watchedBeyond)
             return {};
         return phasesOfOnePeriod(seen.entry, seen.colourIndex);
     }
@@ -145,7 +148,13 @@ void NightChart::setWatched(QList<int> lights)
     lights.removeIf([this](int light) { return light < 0 || light >= count(); });
     if (lights == watched_)
         return;
+    QList<int> changed = watched_ + lights; // a light watched or no longer may play otherwise now
     watched_ = std::move(lights);
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (int light : std::as_const(changed))
+        if (QList<Phase> phases = phasesShown(light); phases != scene_.light(light).phases)
+            scene_.setPhases(light, std::move(phases));
     timeShown();
 }
 
