@@ -45,8 +45,11 @@ int answerLightsFrom(const vardelume::CommandLine &line, QTextStream &out)
     if (!list.open(QIODevice::ReadOnly)) {
         refusal = QCoreApplication::translate("CommandLine", "cannot open the list '%1': %2").arg(name, list.errorString());
     } else {
+        std::optional<vardelume::chart::Conditions> night;
+        if (line.eyeHeightMetres && line.visibilityMiles)
+            night = vardelume::chart::Conditions{*line.eyeHeightMetres, *line.visibilityMiles};
         const int code = vardelume::chart::lightsFrom(*vardelume::chart::readPosition(*line.lightsFrom), list, name,
-                                                      line.json, out, &refusal);
+                                                      line.json, out, &refusal, night);
         if (code == 0)
             return 0;
     }
