@@ -301,7 +301,9 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     q.sector = seen.sighting.colourIndex;
     q.depth = AnswerDepth::WholeLight;
     q.prompt = promptFor(*kind, asked);
-    q.bySelection = *kind == Kind::Find;
+    if (*kind == Kind::Find)
+        q.mode = AnswerMode::FindOnChart;
+    q.colourAsked = *kind == Kind::Colour;
     switch (*kind) {
     case Kind::Which: offerLights(q, *best, lights_, random); break;
     case Kind::Find: offerView(q, *best, lights_); break;

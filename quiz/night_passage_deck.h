@@ -18,7 +18,7 @@ namespace vardelume {
 // sectors of more than one colour, "Which colour do you see from here?"; a card of finding or colour
 // whose light no place drawn lets the learner find or see in a sector is asked by name. Every question
 // sets Question::vessel and Question::askedLight (an index into lights()); a question answered by
-// selecting sets Question::bySelection.
+// selecting is asked in AnswerMode::FindOnChart; one of colour sets Question::colourAsked.
 class NightPassageDeck : public Deck
 {
 public:

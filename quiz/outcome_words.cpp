@@ -19,7 +19,7 @@ struct Outcome
 // A mark is told apart by its light at night; by day the picture was the question, and its words say why.
 QString mistakeOf(const Question &q, const chart::ChartEntry &given)
 {
-    if (q.byDay && q.namedByMark)
+    if (q.mode == AnswerMode::Picture && q.names == AnswerNames::Mark)
         return {};
     const chart::ChartEntry seen = seenInSector(q.light, q.sector);
     const chart::ChartEntry givenSeen = seenInSector(withoutDetails(given), sectorFacing(given, q.light, q.sector));

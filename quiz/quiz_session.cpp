@@ -69,9 +69,37 @@ void QuizSession::chooseDeck(int index)
         question_ = *waiting;
         waiting_.erase(waiting);
         answered_ = false;
+        asked();
         return;
     }
     next();
+}
+
+void QuizSession::open()
+{
+    if (open_)
+        return;
+    open_ = true;
+    if (listener_.asked)
+        listener_.asked(question_);
+}
+
+void QuizSession::asked()
+{
+    answered_ = false;
+    shown_ = false;
+    if (open_ && listener_.asked)
+        listener_.asked(question_);
+}
+
+void QuizSession::ask(const QString &card)
+{
+    const Deck &deck = *decks_.at(size_t(current_));
+    if (!deck.cards().contains(card))
+        return;
+    question_ = deck.question(card, random_);
+    orders_[deck.id()].asked(question_.card, question_.light);
+    asked();
 }
 
 void QuizSession::next()
@@ -86,13 +114,26 @@ void QuizSession::next()
     if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
         run.asked.removeFirst();
     run.lastWasReturn = isReturn;
-    answered_ = false;
+    asked();
 }
+
+namespace {
+
+QuizSession::Outcome notShownYet()
+{
+    QuizSession::Outcome outcome;
+    outcome.message = QCoreApplication::translate("vardelume::Quiz", "Not counted: watch the light for one whole period first.");
+    return outcome;
+}
+
+} // namespace
 
 QuizSession::Outcome QuizSession::answerChoice(int index)
 {
     if (answered_ || index < 0 || index >= question_.choices.size())
         return {};
+    if (waitsToBeShown())
+        return notShownYet();
     const Choice &chosen = question_.choices.at(index);
     return tallied(score(index == question_.answer, chosen.light, chosen.text));
 }
@@ -101,7 +142,9 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
 {
     if (answered_ || text.trimmed().isEmpty())
         return {};
-    if (question_.namedByMark) {
+    if (waitsToBeShown())
+        return notShownYet();
+    if (question_.names == AnswerNames::Mark) {
         if (const Mark *asked = markOfCard(question_.card); asked && namesMark(*asked, text))
             return tallied(score(true, std::nullopt, text.simplified()));
         for (const Mark &mark : ialaMarks()) {
@@ -150,6 +193,8 @@ QuizSession::Outcome QuizSession::score(bool right, std::optional<chart::ChartEn
     outcome.learnerText = std::move(learnerText);
     if (!right)
         outcome.learnerLight = std::move(learnerLight);
+    if (open_ && listener_.answered)
+        listener_.answered(question_);
     return outcome;
 }
 

@@ -57,6 +57,26 @@ public:
     Outcome answerTyped(const QString &text);
     // The next question of the current deck: missed cards first, then the lower boxes more often.
     void next();
+    // Asks this card of the current deck now, in place of the question asked (a drill, a test's choice).
+    void ask(const QString &card);
+
+    // Where the learner sees the quiz, an answer counts only once its question was shown: the light played
+    // one whole period, or the picture or words stood there. Off until a screen asks for it.
+    void setAnswersAfterShowing(bool on) { answersAfterShowing_ = on; }
+    void questionShown() { shown_ = true; }
+    bool waitsToBeShown() const { return answersAfterShowing_ && !shown_ && !answered_; }
+
+    // Told of every question as it is asked and answered once the quiz is open, e.g. for a night chart
+    // to show a passage question's vessel; `asked` again on opening.
+    struct Listener
+    {
+        std::function<void(const Question &)> asked;
+        std::function<void(const Question &)> answered;
+    };
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+    // The learner sees the quiz now: its question is told as asked.
+    void open();
+    bool isOpen() const { return open_; }
 
     const Score &score() const { return score_; }
     // The score of this run in one deck.
@@ -87,6 +107,7 @@ private:
     // Counts a judged answer in the deck's score and its missed cards.
     Outcome tallied(Outcome outcome);
     void save();
+    void asked(); // a new question stands: not yet shown, told to the listener
 
     QString toldProblem_; // the save problem last told on stderr
 
@@ -97,6 +118,10 @@ private:
     int current_ = 0;
     Question question_;
     bool answered_ = false;
+    bool answersAfterShowing_ = false;
+    bool shown_ = false;
+    bool open_ = false;
+    Listener listener_;
     Score score_;
     QHash<QString, LeitnerDeck::Run> runs_; // what this run asked, per deck
     QHash<QString, CardOrder> orders_;

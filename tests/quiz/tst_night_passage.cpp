@@ -180,7 +180,8 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
 
             // A card whose light no drawn place lets the learner find, or see in a sector, is asked by name.
             const bool byColour = answer.chartedLights.isEmpty();
-            askedByName += !card.startsWith(u"which ") && !q.bySelection && !byColour;
+            QVERIFY2(q.colourAsked == byColour, qPrintable(where)); // the lamp keeps the colour asked to itself
+            askedByName += !card.startsWith(u"which ") && q.mode != AnswerMode::FindOnChart && !byColour;
             if (byColour) {
                 QVERIFY2(card.startsWith(u"colour "), qPrintable(where));
                 // The colour asked is the colour of the vessel's sector, and no two colours offered are one.
@@ -190,10 +191,10 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
                 for (int i = 0; i < 4; ++i)
                     for (int j = i + 1; j < 4; ++j)
                         QVERIFY2(q.choices.at(i).light->colours != q.choices.at(j).light->colours, qPrintable(where));
-            } else if (q.bySelection) {
+            } else if (q.mode == AnswerMode::FindOnChart) {
                 QVERIFY2(card.startsWith(u"find "), qPrintable(where));
                 // Any light in view can be selected; only the asked one, and nothing that looks like it.
-                QVERIFY2(q.bySelection && q.prompt.contains(chart::int1Form(withoutDetails(asked.entry))), qPrintable(where + u' ' + q.prompt));
+                QVERIFY2(q.mode == AnswerMode::FindOnChart && q.prompt.contains(chart::int1Form(withoutDetails(asked.entry))), qPrintable(where + u' ' + q.prompt));
                 QCOMPARE(choiceOfLight(q, q.askedLight), q.answer);
                 for (const int other : view) {
                     const int choice = choiceOfLight(q, other);
@@ -212,7 +213,7 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
             } else {
                 // Four lights by name and characteristic, those in view as they show from the vessel, none alike.
                 ++whichAsked;
-                QVERIFY2(!q.bySelection && q.choices.size() == 4 && answer.chartedLights == QList<int>{q.askedLight}, qPrintable(where));
+                QVERIFY2(q.mode != AnswerMode::FindOnChart && q.choices.size() == 4 && answer.chartedLights == QList<int>{q.askedLight}, qPrintable(where));
                 int offeredInView = 0;
                 for (int i = 0; i < 4; ++i) {
                     const Choice &a = q.choices.at(i);
@@ -248,7 +249,7 @@ void NightPassageTest::answersGoIntoTheProgressFile()
         QuizSession quiz(store, std::move(decks), 7);
         const Question &q = quiz.question();
         card = q.card;
-        const int right = q.bySelection ? choiceOfLight(q, q.askedLight) : q.answer;
+        const int right = q.mode == AnswerMode::FindOnChart ? choiceOfLight(q, q.askedLight) : q.answer;
         QVERIFY(quiz.answerChoice(right).right);
         QCOMPARE(quiz.score().right, 1);
     }
@@ -290,7 +291,7 @@ void NightPassageTest::withoutAChartNothingIsAskedBySelection()
         ++finds;
         QRandomGenerator random(7);
         const Question q = deck->question(card, random);
-        QVERIFY2(!q.bySelection && q.choices.size() <= 4, qPrintable(card));
+        QVERIFY2(q.mode != AnswerMode::FindOnChart && q.choices.size() <= 4, qPrintable(card));
     }
     QVERIFY(finds > 0);
 }

@@ -121,6 +121,14 @@ void NightChart::setAsked(int light)
     emit askedChanged(light);
 }
 
+void NightChart::setIdentitiesHidden(bool hidden)
+{
+    if (hidden == identitiesHidden_)
+        return;
+    identitiesHidden_ = hidden;
+    emit identitiesHiddenChanged(hidden);
+}
+
 QList<int> NightChart::lightsIn(const QRectF &chartRect) const
 {
     QList<int> found;

@@ -48,6 +48,10 @@ public:
     // The light a question asks about, ringed on the chart; -1: none.
     int asked() const { return asked_; }
     void setAsked(int light);
+    // While a question is in progress the pane and the list keep every light's identity, characteristic
+    // and colour seen to themselves: what they would tell is what is asked.
+    bool identitiesHidden() const { return identitiesHidden_; }
+    void setIdentitiesHidden(bool hidden);
 
     // The lights on the chart within `chartRect`, in the order of the list.
     QList<int> lightsIn(const QRectF &chartRect) const;
@@ -65,6 +69,7 @@ signals:
     void sightChanged();                           // the vessel or the view: what every light shows may differ
     void selectionChanged(int light);
     void askedChanged(int light);
+    void identitiesHiddenChanged(bool hidden);
 
 private:
     QList<chart::Phase> phasesShown(int light) const;
@@ -78,6 +83,7 @@ private:
     bool fromVessel_ = false;
     int selected_ = -1;
     int asked_ = -1;
+    bool identitiesHidden_ = false;
     QList<int> inView_;
     QList<chart::SceneChange> lastChanges_;
     chart::NightScene scene_;
