@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace vardelume {
 
@@ -160,40 +163,65 @@ int fitness(NightAsk kind, const NightView &view, const QList<ChartedLight> &lig
     return -1;
 }
 
-// How often a ring winds around a point on the chart's plane (Sunday's crossing rule).
-int windings(const QList<QPointF> &ring, QPointF p)
-{
-    int wound = 0;
-    for (qsizetype i = 0; i < ring.size(); ++i) {
-        const QPointF a = ring.at(i);
-        const QPointF b = ring.at((i + 1) % ring.size());
-        const double left = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
-        if (a.y() <= p.y() && b.y() > p.y() && left > 0)
-            ++wound;
-        else if (a.y() > p.y() && b.y() <= p.y() && left < 0)
-            --wound;
-    }
-    return wound;
-}
-
 // The coast simplified within some 70 metres, under half a cable: close enough to tell sea from land.
 constexpr int SeaLevel = 4;
 
 } // namespace
 
-SeaTest seaOf(const chart::Coast &coast)
+namespace {
+
+// The coast's edges by bands of latitude on the chart's plane: a point's windings count only the edges
+// that reach its own latitude, so a test asks a few dozen edges, not every one of the coast.
+class CoastBands
 {
-    return [&coast](const GeoPosition &place) {
-        const QPointF p = chart::mercator(place.longitude, place.latitude);
-        if (!coast.region().contains(p))
+public:
+    explicit CoastBands(const chart::Coast &coast) : region_(coast.region())
+    {
+        bands_.resize(BandCount);
+        for (const chart::CoastRing &ring : coast.rings(SeaLevel))
+            for (qsizetype i = 0; i < ring.points.size(); ++i) {
+                const QPointF a = ring.points.at(i);
+                const QPointF b = ring.points.at((i + 1) % ring.points.size());
+                for (int band = bandOf(std::min(a.y(), b.y())); band <= bandOf(std::max(a.y(), b.y())); ++band)
+                    bands_[size_t(band)].push_back({a, b});
+            }
+    }
+
+    bool atSea(QPointF p) const
+    {
+        if (!region_.contains(p))
             return true;
         // Rings keep land on their left and are filled by the non-zero rule: land where they wind at all.
         int wound = 0;
-        for (const chart::CoastRing &ring : coast.rings(SeaLevel))
-            if (ring.bounds.contains(p))
-                wound += windings(ring.points, p);
+        for (const auto &[a, b] : bands_[size_t(bandOf(p.y()))]) {
+            const double left = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
+            if (a.y() <= p.y() && b.y() > p.y() && left > 0)
+                ++wound;
+            else if (a.y() > p.y() && b.y() <= p.y() && left < 0)
+                --wound;
+        }
         return wound == 0;
-    };
+    }
+
+private:
+    static constexpr int BandCount = 1024;
+
+    int bandOf(double y) const
+    {
+        const double share = (y - region_.top()) / std::max(region_.height(), 1e-12);
+        return std::clamp(int(share * BandCount), 0, BandCount - 1);
+    }
+
+    QRectF region_;
+    std::vector<std::vector<std::pair<QPointF, QPointF>>> bands_;
+};
+
+} // namespace
+
+SeaTest seaOf(const chart::Coast &coast)
+{
+    const auto bands = std::make_shared<const CoastBands>(coast);
+    return [bands](const GeoPosition &place) { return bands->atSea(chart::mercator(place.longitude, place.latitude)); };
 }
 
 std::optional<NightView> placeVessel(const QList<ChartedLight> &lights, int index, NightAsk ask, double longestRange,

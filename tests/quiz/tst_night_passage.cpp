@@ -57,13 +57,23 @@ QList<chart::Phase> phases(const ChartEntry &entry, int sector = 0)
     return chart::phasesOfOnePeriod(entry, sector);
 }
 
-// What the chart shows from the vessel: every light of the list seen there, found afresh.
+// What the chart shows from the vessel: every light of the list seen there, found afresh. A light further
+// in latitude alone than the longest range of the list is passed over unasked.
 QList<int> inViewOf(const QList<ChartedLight> &lights, const chart::GeoPosition &vessel)
 {
+    double longest = chart::AssumedRangeMiles;
+    for (const ChartedLight &light : lights) {
+        longest = std::max(longest, light.longestRange().value_or(0.0));
+        for (const chart::LightArc &arc : light.arcs)
+            longest = std::max(longest, arc.rangeMiles.value_or(0.0));
+    }
     QList<int> seen;
-    for (int i = 0; i < lights.size(); ++i)
-        if (chart::whatIsSeen(lights.at(i), vessel).seen())
+    for (int i = 0; i < lights.size(); ++i) {
+        // 60 miles a degree of latitude, a little under what the sphere gives.
+        if (std::abs(lights.at(i).position.latitude - vessel.latitude) * 60.0 <= longest
+            && chart::whatIsSeen(lights.at(i), vessel).seen())
             seen << i;
+    }
     return seen;
 }
 
