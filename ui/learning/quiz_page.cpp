@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/learning/quiz_page.h"
 
-#include "chart/entry_speech.h"
 #include "quiz/judging.h"
 #include "quiz/leitner.h"
 #include "quiz/night_passage_deck.h"
@@ -11,10 +10,8 @@
 #include "ui/learning/quiz_page_look.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/phase_strip.h"
 #include "ui/quiz/quiz_texts.h"
 
-#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,7 +19,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace vardelume {
 
@@ -34,16 +30,6 @@ int deckIndex(const QuizSession &session, const QString &id)
         if (session.deck(d).id() == id)
             return d;
     return -1;
-}
-
-// A line of the page's words: wrapped, plain text, named for the tests and the screen reader.
-QLabel *label(QWidget *page, const char *name)
-{
-    auto *l = new QLabel(page);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 } // namespace
@@ -109,153 +95,6 @@ QSize QuizPage::minimumSizeHint() const
 {
     const int bar = scroll_->verticalScrollBar()->sizeHint().width();
     return QSize(scroll_->widget()->minimumSizeHint().width() + bar, 160);
-}
-
-void QuizPage::buildControls()
-{
-    // The page scrolls rather than clip what a small window cannot hold.
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(scroll_);
-    auto *content = new QWidget(scroll_);
-    content->setObjectName(QStringLiteral("QuizContent"));
-    scroll_->setWidget(content);
-    auto *page = new QVBoxLayout(content);
-    page->addLayout(buildDeckRow());
-    buildWords(*page);
-    page->addLayout(buildBody());
-    page->addLayout(buildCommandRow());
-    page->addStretch(1);
-}
-
-// The decks, chosen by id, and Reset.
-QLayout *QuizPage::buildDeckRow()
-{
-    auto *deckRow = new QHBoxLayout;
-    decks_ = new QButtonGroup(this);
-    for (int d = 0; d < session_.deckCount(); ++d) {
-        auto *command = new QPushButton(session_.deck(d).title(), this);
-        command->setObjectName(QStringLiteral("QuizDeck-") + session_.deck(d).id());
-        command->setCheckable(true);
-        decks_->addButton(command, d);
-        deckRow->addWidget(command);
-    }
-    deckRow->addStretch();
-    reset_ = new QPushButton(tr("Reset"), this);
-    reset_->setObjectName(QStringLiteral("QuizReset"));
-    connect(reset_, &QPushButton::clicked, this, &QuizPage::resetClick);
-    deckRow->addWidget(reset_);
-    return deckRow;
-}
-
-// The score, the summary of a deck left, the notices of the progress file and the question.
-void QuizPage::buildWords(QVBoxLayout &page)
-{
-    score_ = label(this, "QuizScore");
-    summary_ = label(this, "QuizSummary");
-    notice_ = label(this, "QuizNotice");
-    prompt_ = label(this, "QuizPrompt");
-    prompt_->setFocusPolicy(Qt::StrongFocus);
-    QFont big = prompt_->font();
-    big.setPointSizeF(big.pointSizeF() * 1.25);
-    big.setBold(true);
-    prompt_->setFont(big);
-    for (QLabel *l : {score_, summary_, notice_, prompt_})
-        page.addWidget(l);
-}
-
-// The views of answering beside the mark's picture, and the outcome under them.
-QLayout *QuizPage::buildBody()
-{
-    picture_ = new PictureView(this);
-    answers_ = new QWidget(this);
-    answers_->setObjectName(QStringLiteral("QuizAnswers"));
-    auto *column = new QVBoxLayout(answers_);
-    column->setContentsMargins(0, 0, 0, 0);
-    choices_ = new ChoicesView(*prompt_, answers_);
-    typed_ = new TypedView(answers_);
-    find_ = new FindView(answers_);
-    for (QWidget *view : {static_cast<QWidget *>(choices_), static_cast<QWidget *>(typed_), static_cast<QWidget *>(find_)})
-        column->addWidget(view);
-    views_ = {picture_, choices_, typed_, find_};
-    connect(choices_, &ChoicesView::chosen, this, &QuizPage::choose);
-    connect(typed_, &TypedView::answerRequested, this, &QuizPage::answerTyped);
-    connect(typed_, &TypedView::enterPressed, this, &QuizPage::enterPressed);
-    connect(find_, &FindView::answerRequested, this, &QuizPage::selectedLightRequested);
-    outcome_ = new OutcomeView(this);
-    connect(outcome_, &OutcomeView::helpTopicRequested, this, &QuizPage::helpTopicRequested);
-    // The picture stands beside the choices while asked, beside the light's words once answered.
-    auto *body = new QHBoxLayout;
-    body->addWidget(picture_, 0, Qt::AlignTop);
-    auto *answerColumn = new QVBoxLayout;
-    answerColumn->addWidget(answers_);
-    answerColumn->addWidget(outcome_);
-    body->addLayout(answerColumn, 1);
-    return body;
-}
-
-// Replay, Play mine, Next, Show on the night chart, and what the lamp does.
-QLayout *QuizPage::buildCommandRow()
-{
-    auto *commandRow = new QHBoxLayout;
-    replay_ = new QPushButton(tr("Replay"), this);
-    replay_->setObjectName(QStringLiteral("QuizReplay"));
-    mineCommand_ = new QPushButton(tr("Play mine"), this);
-    mineCommand_->setObjectName(QStringLiteral("QuizMine"));
-    next_ = new QPushButton(tr("Next"), this);
-    next_->setObjectName(QStringLiteral("QuizNext"));
-    showOnChart_ = new QPushButton(tr("Show on the night chart"), this);
-    showOnChart_->setObjectName(QStringLiteral("QuizShowOnChart"));
-    connect(showOnChart_, &QPushButton::clicked, this, &QuizPage::chartRequested);
-    connect(replay_, &QPushButton::clicked, this, &QuizPage::playQuestion);
-    connect(mineCommand_, &QPushButton::clicked, this, &QuizPage::playMine);
-    connect(next_, &QPushButton::clicked, this, &QuizPage::next);
-    lampState_ = label(this, "QuizLampState");
-    for (QWidget *command : {replay_, mineCommand_, next_, showOnChart_})
-        commandRow->addWidget(command);
-    commandRow->addWidget(lampState_, 1);
-    return commandRow;
-}
-
-void QuizPage::buildKeys()
-{
-    // Keys of the whole page. In the answer field digits and letters are typed, so there the same
-    // commands take Alt (choices) and Ctrl (replay).
-    const auto key = [this](QKeySequence sequence, auto action) {
-        auto *shortcut = new QShortcut(sequence, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    for (int c = 0; c < 4; ++c) {
-        key(QKeySequence(Qt::Key_1 + c), [this, c] { choose(c); });
-        key(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + c)), [this, c] { choose(c); });
-    }
-    key(QKeySequence(Qt::Key_R), &QuizPage::playQuestion);
-    key(QKeySequence(Qt::CTRL | Qt::Key_R), &QuizPage::playQuestion);
-    key(QKeySequence(Qt::Key_Return), &QuizPage::enterPressed);
-    key(QKeySequence(Qt::Key_Enter), &QuizPage::enterPressed);
-    key(QKeySequence(Qt::Key_Escape), &QuizPage::stopLamp);
-    key(QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
-        if (session_.question().vessel)
-            emit chartRequested();
-    });
-}
-
-void QuizPage::nameControls()
-{
-    for (QAbstractButton *deck : decks_->buttons())
-        deck->setToolTip(tr("Asks from the deck %1").arg(deck->text()));
-    replay_->setToolTip(tr("Plays the light again from its first phase (R; Ctrl+R in the answer field)"));
-    mineCommand_->setToolTip(tr("Plays once the light you named"));
-    next_->setToolTip(tr("The next question (Enter)"));
-    showOnChart_->setToolTip(tr("Shows the vessel and the light asked on the night chart (Ctrl+G)"));
-    reset_->setToolTip(tr("Forgets the progress of this deck; asks first"));
-    score_->setToolTip(tr("Right lately: the share of the last %1 answers in this deck that were right, saved "
-                          "between runs. Right, wrong and streak count this run only.").arg(LeitnerDeck::HistoryLength));
-    endResetQuestion();
 }
 
 void QuizPage::start()
