@@ -99,22 +99,43 @@ void QuizSession::ask(const QString &card)
         return;
     question_ = deck.question(card, random_);
     orders_[deck.id()].asked(question_.card, question_.light);
+    noteAsked(runs_[deck.id()], false);
+}
+
+void QuizSession::noteAsked(LeitnerDeck::Run &run, bool isReturn)
+{
+    run.asked.append(question_.card);
+    if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
+        run.asked.removeFirst();
+    run.lastWasReturn = isReturn;
     asked();
+}
+
+void QuizSession::drill(const QList<std::pair<int, QString>> &cards)
+{
+    drill_ = cards;
+    next();
 }
 
 void QuizSession::next()
 {
+    // A drill asks its cards first, each in its own deck; a question left unanswered for it is dropped.
+    while (!drill_.isEmpty()) {
+        const auto [index, card] = drill_.takeFirst();
+        if (index < 0 || index >= deckCount() || !deck(index).cards().contains(card))
+            continue;
+        waiting_.remove(deck(index).id());
+        current_ = index;
+        ask(card);
+        return;
+    }
     const Deck &deck = *decks_.at(size_t(current_));
     LeitnerDeck::Run &run = runs_[deck.id()];
     CardOrder &order = orders_[deck.id()];
     const auto [card, isReturn] = order.next(deck, store_.deck(deck.id()), run, today_(), random_);
     question_ = deck.question(card, random_);
     order.asked(question_.card, question_.light);
-    run.asked.append(question_.card);
-    if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
-        run.asked.removeFirst();
-    run.lastWasReturn = isReturn;
-    asked();
+    noteAsked(run, isReturn);
 }
 
 namespace {
@@ -218,6 +239,7 @@ QuizSession::Outcome QuizSession::tallied(Outcome outcome)
     entry.prompt = question_.prompt;
     entry.rightAnswer = question_.choices.value(question_.answer).text;
     entry.learnerAnswer = outcome.learnerText;
+    entry.kind = mistakeKind(question_, outcome.learnerLight);
     ++entry.misses;
     entry.rightSince = false;
     return outcome;

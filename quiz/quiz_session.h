@@ -4,6 +4,7 @@
 #include "quiz/card_order.h"
 #include "quiz/decks.h"
 #include "quiz/progress_store.h"
+#include "quiz/weak_spots.h"
 
 #include <QDate>
 #include <QHash>
@@ -91,10 +92,17 @@ public:
         QString learnerAnswer; // the last wrong answer
         int misses = 0;
         bool rightSince = false; // answered right after the last miss
+        MistakeKind kind = MistakeKind::Other; // what the last wrong answer mistook
     };
     // This run's missed cards of one deck, in the order they were first missed.
     QList<MissedCard> missedCards(int index) const { return missed_.value(deck(index).id()); }
     std::optional<double> deckShareRight() const;
+    // The learner's boxes of one deck, as saved.
+    const LeitnerDeck &boxes(int index) const { return store_.deck(deck(index).id()); }
+    // Asks these cards (a deck's index and a card of it) one after another, each in its deck, before the
+    // decks go on as they would; the first is asked at once.
+    void drill(const QList<std::pair<int, QString>> &cards);
+    int drillLeft() const { return int(drill_.size()); }
     // Where the cards of one deck stand today: due today, new, learning and known.
     LeitnerDeck::Counts deckCounts(int index) const;
     void resetCurrentDeck();
@@ -108,6 +116,7 @@ private:
     Outcome tallied(Outcome outcome);
     void save();
     void asked(); // a new question stands: not yet shown, told to the listener
+    void noteAsked(LeitnerDeck::Run &run, bool isReturn);
 
     QString toldProblem_; // the save problem last told on stderr
 
@@ -128,6 +137,7 @@ private:
     QHash<QString, Question> waiting_;      // a question left unanswered, per deck
     QHash<QString, Score> deckScores_;
     QHash<QString, QList<MissedCard>> missed_;
+    QList<std::pair<int, QString>> drill_;
 };
 
 // The decks of the trainer: rhythms, marks (by day and night unless asked otherwise), the lights of the

@@ -181,7 +181,7 @@ void QuizPageTest::aQuestionIsAnsweredByKeysAlone()
     QVERIFY(!rig.engine.lightRunning()); // made with its window, the page plays nothing yet
     rig.page->openDeck(deck);
     const Question asked = rig.session.question();
-    QVERIFY(rig.engine.lightRunning() || asked.mode == AnswerMode::Picture);
+    QCOMPARE(rig.engine.lightRunning(), asked.mode == AnswerMode::Choices); // a picture or a name recalled plays nothing yet
     QCOMPARE(rig.focus(), rig.prompt());
     if (asked.mode == AnswerMode::Choices) {
         // A light not yet shown whole is not answered: the key is told so, and nothing is scored.
