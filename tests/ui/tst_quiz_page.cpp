@@ -6,6 +6,7 @@
 #include "quiz/marks.h"
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"
+#include "quiz/weak_spots.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_parts.h"
 #include "ui/controls/accessible_roles.h"
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -161,6 +163,7 @@ private slots:
     void aNewQuestionStopsTheLastAnswersLight();
     void theMarkToNameIsNotNamedUntilAnswered();
     void aColourAskedPlaysInWhite();
+    void theWeakSpotsAreDrilled();
 };
 
 void QuizPageTest::aQuestionIsAnsweredByKeysAlone_data()
@@ -512,6 +515,35 @@ void QuizPageTest::aColourAskedPlaysInWhite()
     for (int step = 0; step < 200 && !colourShown; ++step, rig.clock.advance(100))
         colourShown = rig.lamp->light() == seen;
     QVERIFY(colourShown);
+}
+
+void QuizPageTest::theWeakSpotsAreDrilled()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("rhythms"));
+    const Question missed = rig.session.question();
+    const int wrong = rig.wrongChoice();
+    rig.watch();
+    QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + wrong));
+    rig.page->openDeck(QStringLiteral("marks"));
+    rig.get<QPushButton>(QStringLiteral("QuizWeakSpots"))->click();
+    auto *list = rig.get<QTreeView>(QStringLiteral("QuizWeakSpotsList"));
+    QVERIFY(list->isVisible());
+    QVERIFY(!rig.prompt()->isVisible());
+    QVERIFY(!rig.player.playing());
+    const QAbstractItemModel &spots = *list->model();
+    QCOMPARE(spots.rowCount(), 1);
+    QVERIFY(spots.index(0, 0).data().toString().contains(mistakeKindName(mistakeKind(missed, missed.choices.at(wrong).light))));
+    QCOMPARE(spots.index(0, 0, spots.index(0, 0)).data().toString(), missed.prompt);
+    QCOMPARE(spots.index(0, 2, spots.index(0, 0)).data().toString(), missed.choices.at(missed.answer).text);
+    QCOMPARE(rig.focus(), list);
+    rig.get<QPushButton>(QStringLiteral("QuizDrill"))->click();
+    QCOMPARE(rig.session.deck(rig.session.currentDeck()).id(), QStringLiteral("rhythms"));
+    QCOMPARE(rig.session.question().card, missed.card);
+    QVERIFY(rig.get<QPushButton>(QStringLiteral("QuizDeck-rhythms"))->isChecked());
+    QVERIFY(rig.prompt()->isVisible());
+    QCOMPARE(rig.focus(), rig.prompt());
+    QVERIFY(rig.player.playing());
 }
 
 QTEST_MAIN(QuizPageTest)

@@ -8,6 +8,7 @@
 #include "ui/learning/answer_views.h"
 #include "ui/learning/outcome_view.h"
 #include "ui/learning/quiz_page_look.h"
+#include "ui/learning/weak_spots_view.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
 #include "ui/quiz/quiz_texts.h"
@@ -198,6 +199,8 @@ void QuizPage::showScore()
                       tr("%1: right %2, wrong %3").arg(session_.deck(deck).title()).arg(inDeck.right).arg(inDeck.wrong)};
     if (const QString share = shareRightInWords(session_); !share.isEmpty())
         parts << share;
+    if (session_.drillLeft() > 0)
+        parts << tr("Drill: %n more card(s)", nullptr, session_.drillLeft());
     // Spacing by days: what the deck holds for today, and how far the learner has come through it.
     const LeitnerDeck::Counts counts = session_.deckCounts(deck);
     parts << tr("%1 due today, %2 new, %3 learning, %4 known")
@@ -362,6 +365,40 @@ void QuizPage::next()
     showQuestion();
     // The learner answers the next one the way they answered this one.
     focusOn(typedLast_ ? static_cast<QWidget *>(&typed_->field()) : prompt_);
+}
+
+void QuizPage::showWeakSpots()
+{
+    player_.stop();
+    playingQuestion_ = false;
+    asking_->hide();
+    weakSpots_->show();
+    weakSpots_->showSpots(session_);
+}
+
+void QuizPage::closeWeakSpots()
+{
+    weakSpots_->hide();
+    asking_->show();
+    if (opened_)
+        playQuestion();
+    focusOn(prompt_);
+}
+
+void QuizPage::drill(const QList<std::pair<int, QString>> &cards)
+{
+    if (cards.isEmpty())
+        return;
+    opened_ = true;
+    endResetQuestion();
+    summary_->hide();
+    session_.drill(cards);
+    decks_->button(session_.currentDeck())->setChecked(true);
+    session_.open();
+    weakSpots_->hide();
+    asking_->show();
+    showQuestion();
+    focusOn(prompt_);
 }
 
 void QuizPage::resetClick()

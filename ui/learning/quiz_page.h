@@ -26,6 +26,7 @@ class FindView;
 class OutcomeView;
 class PictureView;
 class TypedView;
+class WeakSpotsView;
 struct Question;
 
 // The quiz of the learning window: a deck chosen by its id, its question asked by the view of its answer
@@ -64,6 +65,10 @@ public:
     void next();
     void resetClick();
     void stopLamp();
+    // The weak spots across the decks in place of the question, and a drill of them.
+    void showWeakSpots();
+    void closeWeakSpots();
+    void drill(const QList<std::pair<int, QString>> &cards);
 
 signals:
     // A link of the result to the help topic of the right rhythm ("fl-group").
@@ -109,6 +114,8 @@ private:
     QLabel *summary_;
     QLabel *notice_;
     QLabel *prompt_;
+    QWidget *asking_;
+    WeakSpotsView *weakSpots_;
     QWidget *answers_;
     PictureView *picture_;
     ChoicesView *choices_;

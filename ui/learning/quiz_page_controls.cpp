@@ -6,6 +6,7 @@
 #include "ui/controls/accessible_roles.h"
 #include "ui/learning/answer_views.h"
 #include "ui/learning/outcome_view.h"
+#include "ui/learning/weak_spots_view.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -46,8 +47,19 @@ void QuizPage::buildControls()
     auto *page = new QVBoxLayout(content);
     page->addLayout(buildDeckRow());
     buildWords(*page);
-    page->addLayout(buildBody());
-    page->addLayout(buildCommandRow());
+    // The question and its answers, or in their place the weak spots.
+    asking_ = new QWidget(content);
+    auto *asking = new QVBoxLayout(asking_);
+    asking->setContentsMargins(0, 0, 0, 0);
+    asking->addWidget(prompt_);
+    asking->addLayout(buildBody());
+    asking->addLayout(buildCommandRow());
+    page->addWidget(asking_);
+    weakSpots_ = new WeakSpotsView(content);
+    weakSpots_->hide();
+    connect(weakSpots_, &WeakSpotsView::drillRequested, this, &QuizPage::drill);
+    connect(weakSpots_, &WeakSpotsView::closed, this, &QuizPage::closeWeakSpots);
+    page->addWidget(weakSpots_, 1);
     page->addStretch(1);
 }
 
@@ -64,6 +76,11 @@ QLayout *QuizPage::buildDeckRow()
         deckRow->addWidget(command);
     }
     deckRow->addStretch();
+    auto *weakSpots = new QPushButton(tr("Weak spots"), this);
+    weakSpots->setObjectName(QStringLiteral("QuizWeakSpots"));
+    weakSpots->setToolTip(tr("The cards most missed across the decks, by what was mistaken, to drill"));
+    connect(weakSpots, &QPushButton::clicked, this, &QuizPage::showWeakSpots);
+    deckRow->addWidget(weakSpots);
     reset_ = new QPushButton(tr("Reset"), this);
     reset_->setObjectName(QStringLiteral("QuizReset"));
     connect(reset_, &QPushButton::clicked, this, &QuizPage::resetClick);
@@ -83,7 +100,7 @@ void QuizPage::buildWords(QVBoxLayout &page)
     big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
     prompt_->setFont(big);
-    for (QLabel *l : {score_, summary_, notice_, prompt_})
+    for (QLabel *l : {score_, summary_, notice_})
         page.addWidget(l);
 }
 
