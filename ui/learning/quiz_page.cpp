@@ -200,7 +200,7 @@ void QuizPage::showScore()
     if (const QString share = shareRightInWords(session_); !share.isEmpty())
         parts << share;
     if (session_.drillLeft() > 0)
-        parts << tr("Drill: %n more card(s)", nullptr, session_.drillLeft());
+        parts << tr("Drill: %1 cards to go").arg(session_.drillLeft());
     // Spacing by days: what the deck holds for today, and how far the learner has come through it.
     const LeitnerDeck::Counts counts = session_.deckCounts(deck);
     parts << tr("%1 due today, %2 new, %3 learning, %4 known")

@@ -71,7 +71,7 @@ void WeakSpotsView::showSpots(const QuizSession &session)
         for (const WeakSpot &spot : group.spots)
             misses += spot.misses;
         const QList<QStandardItem *> head =
-            row({tr("%1: %n card(s)", nullptr, int(group.spots.size())).arg(mistakeKindName(group.kind)), {}, {}, {},
+            row({tr("%1, cards: %2").arg(mistakeKindName(group.kind)).arg(group.spots.size()), {}, {}, {},
                  QString::number(misses)});
         for (const WeakSpot &spot : group.spots) {
             head.first()->appendRow(row({spot.prompt.isEmpty() ? spot.card : spot.prompt, session.deck(spot.deck).title(),
