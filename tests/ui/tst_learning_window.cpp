@@ -531,12 +531,14 @@ void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
             QVERIFY2(!shown.contains(fullPlace(asked)) && !shown.contains(chart::int1Form(asked.entry)), qPrintable(shown));
         }
     QVERIFY(!chartWindow.view().accessibleDescription().contains(fullPlace(asked)));
+    QVERIFY(chart.find(asked.name.left(5)).isEmpty()); // nor is any light found by its name
     // Answered in the quiz once its lamp has shown the light, the ring goes; the vessel stays with the question.
     rig.form.learning()->setView(View::Quiz);
     watchOnePeriod(rig, q);
     rig.form.learning()->quizPage().choose(q.answer);
     QCOMPARE(chart.asked(), -1);
     QCOMPARE(pane->fieldText("name"), fullPlace(asked)); // answered, the pane names it
+    QVERIFY(!chart.find(fullPlace(asked)).isEmpty());
     QCOMPARE(chart.vessel()->latitude, q.vessel->latitude);
     // Another deck gives the learner's own vessel and chart back.
     rig.form.learning()->quizPage().next();

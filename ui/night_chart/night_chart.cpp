@@ -164,7 +164,8 @@ QList<int> NightChart::find(const QString &text) const
 {
     const QString wanted = text.simplified();
     QList<int> found;
-    if (wanted.isEmpty())
+    // While a question is asked, finding a light by name would tell which light is which.
+    if (wanted.isEmpty() || identitiesHidden_)
         return found;
     for (int i = 0; i < count(); ++i)
         if (fullPlace(lights_[i]).contains(wanted, Qt::CaseInsensitive)

@@ -61,7 +61,8 @@ public:
     // The lights given, drawn ones only, nearest first to `from` (the vessel, else the view's centre).
     QList<int> nearestFirst(const QList<int> &lights, const chart::GeoPosition &from) const;
 
-    // The lights whose name or number holds `text` (case and runs of spaces aside), in the order of the list.
+    // The lights whose name or number holds `text` (case and runs of spaces aside), in the order of the list;
+    // none while identities are hidden.
     QList<int> find(const QString &text) const;
 
 signals:
