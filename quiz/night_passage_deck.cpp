@@ -320,10 +320,12 @@ std::unique_ptr<NightPassageDeck> makeNightPassageDeck(QList<ChartedLight> light
 
 QList<ChartedLight> bundledChartedLights()
 {
-    QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return chart::readChartedLights(file).lights;
+    // The program's own list, read once: it never changes while the program runs.
+    static const QList<ChartedLight> bundled = [] {
+        QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
+        return file.open(QIODevice::ReadOnly) ? chart::readChartedLights(file).lights : QList<ChartedLight>{};
+    }();
+    return bundled;
 }
 
 int choiceOfLight(const Question &question, int lightIndex)

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,11 +63,10 @@ QuizPage::QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView
     setObjectName(QStringLiteral("QuizPage"));
     // On a screen the learner sees the question before an answer counts.
     session_.setAnswersAfterShowing(true);
-    player_.setPeriodObserver([this] {
-        if (playingQuestion_ && !session_.answered()) {
-            session_.questionShown();
-            showLampState();
-        }
+    // The player may outlive the page, or the page the player: the page is asked only while it is there.
+    player_.setPeriodObserver([page = QPointer<QuizPage>(this)] {
+        if (page)
+            page->periodPlayed();
     });
     buildControls();
     buildKeys();
@@ -86,9 +86,14 @@ QuizPage::QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView
     showQuestion();
 }
 
-QuizPage::~QuizPage()
+QuizPage::~QuizPage() = default;
+
+void QuizPage::periodPlayed()
 {
-    player_.setPeriodObserver({});
+    if (playingQuestion_ && !session_.answered()) {
+        session_.questionShown();
+        showLampState();
+    }
 }
 
 // As narrow as the widest row of commands, never narrower: the text wraps, the page scrolls down.

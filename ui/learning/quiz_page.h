@@ -87,6 +87,7 @@ private:
     void nameControls();
     void showQuestion();
     void showLampState();
+    void periodPlayed();
     void showScore();
     void showNotice();
     void tell(const QString &told);

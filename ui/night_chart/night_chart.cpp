@@ -176,10 +176,12 @@ QList<int> NightChart::find(const QString &text) const
 
 QList<ChartedLight> storedLights()
 {
-    QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readChartedLights(file).lights;
+    // The program's own list, read once: it never changes while the program runs.
+    static const QList<ChartedLight> stored = [] {
+        QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
+        return file.open(QIODevice::ReadOnly) ? readChartedLights(file).lights : QList<ChartedLight>{};
+    }();
+    return stored;
 }
 
 } // namespace vardelume
