@@ -30,7 +30,8 @@ bool mayReach(const chart::ChartedLight &light, const chart::GeoPosition &vessel
     for (const chart::LightArc &arc : light.arcs)
         reach = std::max(reach, arc.rangeMiles.value_or(0.0));
     // A degree of latitude is 60.04 miles on the sphere of chart::distanceMiles: 60 keeps the test safe.
-    return std::abs(light.position.latitude - vessel.latitude) * 60.0 <= reach;
+    return std::abs(light.position.latitude - vessel.latitude) * 60.0 <= reach
+        && chart::distanceMiles(vessel, light.position) <= reach;
 }
 
 } // namespace
