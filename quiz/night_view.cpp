@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace vardelume {
 
@@ -58,10 +59,17 @@ QList<SeenFromVessel> seenFrom(const QList<chart::ChartedLight> &lights, const Q
         if (sighting.seen())
             seen.append({index, std::move(sighting)});
     }
-    std::stable_sort(seen.begin(), seen.end(), [](const SeenFromVessel &a, const SeenFromVessel &b) {
-        return a.sighting.distanceMiles < b.sighting.distanceMiles;
+    // Sorted by index, each sighting moved once into its place.
+    QList<qsizetype> order(seen.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&seen](qsizetype a, qsizetype b) {
+        return seen.at(a).sighting.distanceMiles < seen.at(b).sighting.distanceMiles;
     });
-    return seen;
+    QList<SeenFromVessel> nearestFirst;
+    nearestFirst.reserve(seen.size());
+    for (const qsizetype i : std::as_const(order))
+        nearestFirst.append(std::move(seen[i]));
+    return nearestFirst;
 }
 
 } // namespace vardelume
