@@ -135,7 +135,8 @@ template<typename Offer> void offerOutOfSight(const NightView &view, const QList
     for (int j = 0; j < lights.size(); ++j)
         byDistance.append({chart::distanceMiles(view.vessel, lights.at(j).position), j});
     std::stable_sort(byDistance.begin(), byDistance.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[miles, j] : std::as_const(byDistance)) {
+    for (const auto &nearest : std::as_const(byDistance)) {
+        const int j = nearest.second;
         const bool inView = std::any_of(view.seen.begin(), view.seen.end(), [&](const SeenFromVessel &s) { return s.index == j; });
         if (!inView)
             offer(j, outOfSight(lights.at(j)), withoutDetails(lights.at(j).entry));
