@@ -18,10 +18,12 @@ ChartEntry withoutDetails(ChartEntry entry)
 
 QList<chart::LightListEntry> bundledLightList()
 {
-    QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return chart::readLightList(file);
+    // The program's own list, read once: it never changes while the program runs.
+    static const QList<chart::LightListEntry> bundled = [] {
+        QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
+        return file.open(QIODevice::ReadOnly) ? chart::readLightList(file) : QList<chart::LightListEntry>{};
+    }();
+    return bundled;
 }
 
 } // namespace vardelume

@@ -73,6 +73,7 @@ private:
     void viewChanged(int index);
     void endOwnLight();
     void showPassage(const Question &question);
+    void passageAnswered(const Question &question);
     void answerWithSelectedLight();
     const NightPassageDeck *passageDeck();
     // The same light in the chart's list and in the deck's; -1 when the other list has none such.

@@ -133,6 +133,14 @@ void NightChart::setAsked(int light)
     emit askedChanged(light);
 }
 
+void NightChart::setIdentitiesHidden(bool hidden)
+{
+    if (hidden == identitiesHidden_)
+        return;
+    identitiesHidden_ = hidden;
+    emit identitiesHiddenChanged(hidden);
+}
+
 QList<int> NightChart::lightsIn(const QRectF &chartRect) const
 {
     QList<int> found;
@@ -204,7 +212,8 @@ QList<int> NightChart::find(const QString &text) const
 {
     const QString wanted = text.simplified();
     QList<int> found;
-    if (wanted.isEmpty())
+    // While a question is asked, finding a light by name would tell which light is which.
+    if (wanted.isEmpty() || identitiesHidden_)
         return found;
     for (int i = 0; i < count(); ++i)
         if (fullPlace(lights_[i]).contains(wanted, Qt::CaseInsensitive)
@@ -215,10 +224,12 @@ QList<int> NightChart::find(const QString &text) const
 
 QList<ChartedLight> storedLights()
 {
-    QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readChartedLights(file).lights;
+    // The program's own list, read once: it never changes while the program runs.
+    static const QList<ChartedLight> stored = [] {
+        QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
+        return file.open(QIODevice::ReadOnly) ? readChartedLights(file).lights : QList<ChartedLight>{};
+    }();
+    return stored;
 }
 
 } // namespace vardelume
