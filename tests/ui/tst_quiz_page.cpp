@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart/entry_speech.h"
 #include "chart/entry_reader.h"
+#include "chart/entry_speech.h"
 #include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "engine/light_engine.h"
 #include "quiz/mark_pictures.h"
 #include "quiz/mark_questions.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/learning/outcome_view.h"
 
+#include "chart/entry_speech.h"
 #include "chart/entry_words.h"
 #include "chart/timing_rules.h"
-#include "chart/entry_speech.h"
 #include "quiz/decks.h"
 #include "quiz/judging.h"
 #include "quiz/learner_light.h"
