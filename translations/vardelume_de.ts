@@ -332,11 +332,11 @@
     </message>
     <message>
         <source>%1: colour and period go in their fields; Chart entries plays it as charted</source>
-        <translation>%1: Farbe und Wiederkehr gehören in ihre Felder; Karteneinträge spielt es, wie die Karte es angibt</translation>
+        <translation>%1: Farbe und Wiederkehr gehören in ihre Felder; die Ansicht Karteneinträge spielt es, wie die Karte es angibt</translation>
     </message>
     <message>
         <source>%1: not played in this window; Chart entries plays it as charted</source>
-        <translation>%1: wird in diesem Fenster nicht gespielt; Karteneinträge spielt es, wie die Karte es angibt</translation>
+        <translation>%1: wird in diesem Fenster nicht gespielt; die Ansicht Karteneinträge spielt es, wie die Karte es angibt</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>shown by day</source>
-        <translation>auch bei Tag gezeigt</translation>
+        <translation>bei Tag gezeigt</translation>
     </message>
     <message>
         <source>shown in fog</source>
@@ -2059,7 +2059,7 @@
     </message>
     <message>
         <source>Yours, %1: %2 (Play mine plays it once)</source>
-        <translation>Ihres, %1: %2 („Eigenes spielen“ spielt es einmal)</translation>
+        <translation>Ihr Feuer, %1: %2 („Eigenes spielen“ spielt es einmal)</translation>
     </message>
 </context>
 <context>
