@@ -1773,15 +1773,15 @@
     </message>
     <message>
         <source>its lock is held by another trainer that is running</source>
-        <translation>ihre Sperre hält ein anderer Trainer, der läuft</translation>
+        <translation>die Sperre hält ein anderer laufender Trainer</translation>
     </message>
     <message>
         <source>its lock is left by a trainer that has ended and cannot be removed (%1)</source>
-        <translation>ihre Sperre stammt von einem beendeten Trainer und lässt sich nicht entfernen (%1)</translation>
+        <translation>die Sperre stammt von einem beendeten Trainer und lässt sich nicht entfernen (%1)</translation>
     </message>
     <message>
         <source>its lock is held by another trainer, or left by one that ended (it is freed when 30 s old)</source>
-        <translation>ihre Sperre hält ein anderer Trainer, oder sie stammt von einem beendeten (sie wird frei, wenn sie 30 s alt ist)</translation>
+        <translation>die Sperre hält ein anderer Trainer, oder sie stammt von einem beendeten (sie wird frei, wenn sie 30 s alt ist)</translation>
     </message>
     <message>
         <source>it cannot be written (%1); the file is kept as it was</source>
@@ -1789,11 +1789,11 @@
     </message>
     <message>
         <source>%1 of %2 bytes reached the disk</source>
-        <translation>%1 von %2 Bytes haben die Festplatte erreicht</translation>
+        <translation>%1 von %2 Bytes haben den Datenträger erreicht</translation>
     </message>
     <message>
         <source>what stands on the disk is %1 bytes, not the %2 written</source>
-        <translation>auf der Festplatte stehen %1 Bytes, nicht die geschriebenen %2</translation>
+        <translation>auf dem Datenträger stehen %1 Bytes, nicht die geschriebenen %2</translation>
     </message>
 </context>
 <context>
@@ -2087,8 +2087,8 @@
     <message numerus="yes">
         <source>Saved progress read, but for the days of %n card(s) that did not read (%1): they come due now.</source>
         <translation>
-            <numerusform>Gespeicherter Fortschritt gelesen, bis auf die Tage von %n Karteikarte, die nicht lesbar waren (%1): Sie ist jetzt fällig.</numerusform>
-            <numerusform>Gespeicherter Fortschritt gelesen, bis auf die Tage von %n Karteikarten, die nicht lesbar waren (%1): Sie sind jetzt fällig.</numerusform>
+            <numerusform>Der gespeicherte Fortschritt wurde gelesen, nur die Tage von %n Karteikarte waren nicht lesbar (%1): Sie ist jetzt fällig.</numerusform>
+            <numerusform>Der gespeicherte Fortschritt wurde gelesen, nur die Tage von %n Karteikarten waren nicht lesbar (%1): Sie sind jetzt fällig.</numerusform>
         </translation>
     </message>
 </context>
