@@ -170,7 +170,7 @@ void NightChartTest::theVesselSeesTheColourOfItsSectorAndNothingOutOfRange()
             if (phase.lit())
                 colour = abbreviation(*phase.colour);
         seen.append(colour);
-        QCOMPARE(rig.window.chart().drawn(light), rig.window.chart().sighting(light)->sight != Sight::OutOfRange);
+        QCOMPARE(rig.window.chart().isDrawn(light), rig.window.chart().sighting(light)->sight != Sight::OutOfRange);
     }
     QCOMPARE(seen.join(u' '), colours);
 }

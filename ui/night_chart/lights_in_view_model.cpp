@@ -25,7 +25,11 @@ QString colourWords(const Sighting &seen)
 
 LightsInViewModel::LightsInViewModel(NightChart &chart, QObject *parent) : QAbstractTableModel(parent), chart_(chart)
 {
-    connect(&chart_, &NightChart::sightChanged, this, [this] {
+    connect(&chart_, &NightChart::vesselMoved, this, &LightsInViewModel::showChangedRows);
+    connect(&chart_, &NightChart::shownChanged, this, [this] {
+        seen_.clear();
+        for (int light : std::as_const(lights_))
+            seen_.append(seenText(light));
         if (!lights_.isEmpty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     });
@@ -37,7 +41,37 @@ void LightsInViewModel::setLights(QList<int> lights)
         return;
     beginResetModel();
     lights_ = std::move(lights);
+    seen_.clear();
+    for (int light : std::as_const(lights_))
+        seen_.append(seenText(light));
     endResetModel();
+}
+
+QString LightsInViewModel::seenText(int light) const
+{
+    return display(light, Bearing).toString() + u'\n' + display(light, Distance).toString() + u'\n'
+           + display(light, ColourSeen).toString();
+}
+
+// The vessel moved: only the rows whose words differ are told, in runs, so that a view redraws those alone.
+void LightsInViewModel::showChangedRows()
+{
+    int first = -1;
+    for (int row = 0; row <= rowCount(); ++row) {
+        bool changed = false;
+        if (row < rowCount()) {
+            QString now = seenText(lights_[row]);
+            changed = now != seen_[row];
+            if (changed)
+                seen_[row] = std::move(now);
+        }
+        if (changed && first < 0)
+            first = row;
+        if (!changed && first >= 0) {
+            emit dataChanged(index(first, 0), index(row - 1, ColumnCount - 1));
+            first = -1;
+        }
+    }
 }
 
 int LightsInViewModel::rowCount(const QModelIndex &parent) const

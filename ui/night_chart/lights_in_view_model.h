@@ -38,9 +38,12 @@ public:
 private:
     QVariant display(int light, int column) const;
     QVariant sortKey(int light, int column) const;
+    QString seenText(int light) const;
+    void showChangedRows();
 
     NightChart &chart_;
     QList<int> lights_;
+    QStringList seen_; // of each row, what its bearing, distance and colour seen said when last told
 };
 
 } // namespace vardelume

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/night_chart_window.h"
 
-#include "chart/mercator.h"
 #include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/lights_in_view_model.h"
 #include "ui/night_chart/night_chart.h"
@@ -116,10 +115,10 @@ void NightChartWindow::buildPanes()
     auto *pointer = new QLabel(this);
     pointer->setObjectName(QStringLiteral("pointer"));
     statusBar()->addPermanentWidget(pointer);
+    connect(view_, &NightChartView::hint, this, [this](const QString &text) { statusBar()->showMessage(text, 8000); });
     connect(view_, &NightChartView::pointerAt, pointer,
             [pointer](QPointF at) {
-                const QPointF g = geographic(at);
-                pointer->setText(positionText({g.y(), g.x()}));
+                pointer->setText(positionText(ChartViewport::positionOf(at)));
             });
 }
 
@@ -258,7 +257,7 @@ void NightChartWindow::refreshList()
 void NightChartWindow::showSelectionInTable(int light)
 {
     // A screen reader on the chart hears the light selected.
-    view_->setAccessibleDescription(light >= 0 ? model_->spokenText(light) : tr("No light selected"));
+    view_->setSelectionWords(light >= 0 ? model_->spokenText(light) : tr("No light selected"));
     if (syncing_)
         return;
     syncing_ = true;
@@ -301,7 +300,7 @@ void NightChartWindow::showPassage(const GeoPosition &vessel, int askedLight)
         around << chart_->place(light);
     if (askedLight >= 0)
         around << chart_->place(askedLight);
-    view_->showAround(mercator(vessel.longitude, vessel.latitude), around);
+    view_->showAround(ChartViewport::planeOf(vessel), around);
 }
 
 void NightChartWindow::endPassage()
