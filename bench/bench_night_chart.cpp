@@ -4,10 +4,13 @@
 // after its deadline (when it reaches the view, and when it is painted), the resident memory, the time to
 // the first drawn chart, and what a frame costs while the chart is dragged with the view 1920 x 1080.
 //
+// It also times a vessel moved and a light selected: the change and everything the window paints for it.
+//
 //   bench_night_chart [SECONDS [COUNT...]]   each count (100, 951, 10000 unless given) flashes SECONDS (10)
 //
-// Run it on xcb under an X server (QT_QPA_PLATFORM=xcb); another window holds the focus, as when the
-// learner reads the chart and types elsewhere.
+// It runs itself twice, at the pixel ratios 1 and 1.5 (QT_SCALE_FACTOR), and prints both; with
+// QT_SCALE_FACTOR set it runs at that one alone. Run it on xcb under an X server (QT_QPA_PLATFORM=xcb);
+// another window holds the focus, as when the learner reads the chart and types elsewhere.
 
 #include "bench/bench_figures.h"
 #include "chart/mercator.h"
@@ -22,6 +25,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSplitter>
 #include <QTextStream>
@@ -129,6 +134,39 @@ QString spread(const std::vector<double> &values, bool lateness = false)
     return text;
 }
 
+// What one change costs until the window has painted it: the change, the posted events and the paints.
+template<typename Change>
+std::vector<double> timedChanges(RealClock &clock, int times, Change change)
+{
+    std::vector<double> costs;
+    for (int i = 0; i < times; ++i) {
+        const qint64 before = clock.nanoseconds();
+        change(i);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        costs.push_back(double(clock.nanoseconds() - before) / 1e6);
+        waitFor(20); // flashes go on between
+    }
+    return costs;
+}
+
+// The vessel moved a cable at a time along the coast, and lights in view selected one after another.
+void timeVesselAndSelection(RealClock &clock, NightChartWindow &window)
+{
+    NightChart &chart = window.chart();
+    const GeoPosition start{50.3, -4.6};
+    const std::vector<double> moves = timedChanges(clock, 60, [&](int i) {
+        chart.setVessel(GeoPosition{start.latitude, start.longitude + i * 0.0026});
+    });
+    QRandomGenerator pick(26);
+    const QList<int> inView = chart.inView();
+    const std::vector<double> selections = timedChanges(clock, 60, [&](int) {
+        chart.select(inView.isEmpty() ? -1 : inView[pick.bounded(int(inView.size()))]);
+    });
+    out << QStringLiteral("  vessel moved        %1\n").arg(spread(moves));
+    out << QStringLiteral("  light selected      %1\n").arg(spread(selections));
+}
+
 void run(RealClock &clock, const QList<ChartedLight> &list, int count, int seconds, QWidget &focus)
 {
     const qint64 startNs = clock.nanoseconds();
@@ -220,13 +258,37 @@ void run(RealClock &clock, const QList<ChartedLight> &list, int count, int secon
     out << QStringLiteral("  late when painted   %1\n").arg(spread(atPaint, true));
     out << QStringLiteral("  resident memory     %1 MB\n").arg(residentMegabytes(), 0, 'f', 1);
     out << QStringLiteral("  panning frame       %1 (%2 frames painted of %3)\n").arg(spread(frames)).arg(panPaints).arg(frames.size());
+    timeVesselAndSelection(clock, window);
     out.flush();
 }
 
 } // namespace
 
+// Runs this bench again at each pixel ratio, its figures printed as they come.
+int runAtBothScales(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    for (const char *scale : {"1", "1.5"}) {
+        out << QStringLiteral("== pixel ratio %1 (QT_SCALE_FACTOR)\n").arg(QLatin1String(scale));
+        out.flush();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(argv[0]), arguments);
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        return runAtBothScales(argc, argv);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("vardelume-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_night_chart"));

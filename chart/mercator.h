@@ -21,7 +21,8 @@ inline double mercatorY(double latitudeDegrees)
         return 0;
     const double clamped = std::clamp(latitudeDegrees, -MercatorLatitudeLimit, MercatorLatitudeLimit);
     const double phi = clamped * std::numbers::pi / 180.0;
-    return std::log(std::tan(std::numbers::pi / 4.0 + phi / 2.0)) * 180.0 / std::numbers::pi;
+    const double y = std::log(std::tan(std::numbers::pi / 4.0 + phi / 2.0)) * 180.0 / std::numbers::pi;
+    return std::clamp(y, -180.0, 180.0); // the last rounding kept within the plane
 }
 
 // The plane's edge: mercatorY(MercatorLatitudeLimit), where y equals the longitude's 180.

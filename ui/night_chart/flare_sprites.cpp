@@ -14,9 +14,8 @@ const QImage &FlareSprites::sprite(QColor colour, bool lit, bool brighter, doubl
         ratio_ = ratio;
     }
     const quint64 key = quint64(colour.rgba()) << 2 | quint64(lit) << 1 | quint64(brighter);
-    auto found = sprites_.constFind(key);
-    if (found != sprites_.constEnd())
-        return *found;
+    if (const auto found = sprites_.find(key); found != sprites_.end())
+        return found->second;
     // No bigger than the flare's reach: a dark light's picture is a third of a lit one's, to copy.
     const QRectF area = flareReach(QPointF(0, 0), lit);
     QImage image((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -25,7 +24,7 @@ const QImage &FlareSprites::sprite(QColor colour, bool lit, bool brighter, doubl
     painter.scale(ratio, ratio);
     paintFlare(painter, -area.topLeft(), colour, lit, brighter);
     painter.end();
-    return *sprites_.insert(key, image);
+    return sprites_.emplace(key, image).first->second;
 }
 
 } // namespace vardelume::night

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QPoint>
+
+#include <unordered_map>
 
 namespace vardelume::night {
 
@@ -15,12 +16,13 @@ class FlareSprites
 {
 public:
     // The picture of the look at `ratio`; its top left stands at flareReach(place, lit).topLeft() × ratio.
+    // It stays where it is until clear() or another ratio.
     const QImage &sprite(QColor colour, bool lit, bool brighter, double ratio);
     void clear() { sprites_.clear(); }
-    qsizetype count() const { return sprites_.size(); }
+    qsizetype count() const { return qsizetype(sprites_.size()); }
 
 private:
-    QHash<quint64, QImage> sprites_;
+    std::unordered_map<quint64, QImage> sprites_;
     double ratio_ = 0;
 };
 

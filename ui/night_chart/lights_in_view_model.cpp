@@ -3,6 +3,8 @@
 
 #include "ui/night_chart/night_chart.h"
 
+#include <cmath>
+
 namespace vardelume {
 
 using namespace chart;
@@ -27,9 +29,7 @@ LightsInViewModel::LightsInViewModel(NightChart &chart, QObject *parent) : QAbst
 {
     connect(&chart_, &NightChart::vesselMoved, this, &LightsInViewModel::showChangedRows);
     connect(&chart_, &NightChart::shownChanged, this, [this] {
-        seen_.clear();
-        for (int light : std::as_const(lights_))
-            seen_.append(seenText(light));
+        keepSeen();
         if (!lights_.isEmpty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     });
@@ -41,37 +41,51 @@ void LightsInViewModel::setLights(QList<int> lights)
         return;
     beginResetModel();
     lights_ = std::move(lights);
-    seen_.clear();
-    for (int light : std::as_const(lights_))
-        seen_.append(seenText(light));
+    keepSeen();
     endResetModel();
 }
 
-QString LightsInViewModel::seenText(int light) const
+// What a row says of the light from the vessel, as the numbers it shows them to (0.1°, 0.01 M).
+LightsInViewModel::SeenKey LightsInViewModel::seenKey(int light) const
 {
-    return display(light, Bearing).toString() + u'\n' + display(light, Distance).toString() + u'\n'
-           + display(light, ColourSeen).toString();
+    const Sighting *seen = chart_.sighting(light);
+    if (!seen)
+        return {};
+    return {true, std::lround(seen->bearing * 10), std::lround(seen->distanceMiles * 100), int(seen->sight),
+            seen->colours, seen->sectorUnknown};
 }
 
-// The vessel moved: only the rows whose words differ are told, in runs, so that a view redraws those alone.
+void LightsInViewModel::keepSeen()
+{
+    seen_.clear();
+    seen_.reserve(lights_.size());
+    for (int light : std::as_const(lights_))
+        seen_.append(seenKey(light));
+}
+
+// The vessel moved: only the rows whose words differ are told, in runs (a gap of a few rows joins two, so
+// that a sorted view re-sorts a few times, not once for every row).
 void LightsInViewModel::showChangedRows()
 {
-    int first = -1;
-    for (int row = 0; row <= rowCount(); ++row) {
-        bool changed = false;
-        if (row < rowCount()) {
-            QString now = seenText(lights_[row]);
-            changed = now != seen_[row];
-            if (changed)
-                seen_[row] = std::move(now);
-        }
-        if (changed && first < 0)
+    constexpr int Gap = 16;
+    int first = -1, last = -1;
+    const auto tell = [&] {
+        if (first >= 0)
+            emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+        first = -1;
+    };
+    for (int row = 0; row < rowCount(); ++row) {
+        SeenKey now = seenKey(lights_[row]);
+        if (now == seen_[row])
+            continue;
+        seen_[row] = std::move(now);
+        if (first >= 0 && row - last > Gap)
+            tell();
+        if (first < 0)
             first = row;
-        if (!changed && first >= 0) {
-            emit dataChanged(index(first, 0), index(row - 1, ColumnCount - 1));
-            first = -1;
-        }
+        last = row;
     }
+    tell();
 }
 
 int LightsInViewModel::rowCount(const QModelIndex &parent) const

@@ -37,6 +37,7 @@ void LightsLayer::place(const ChartViewport &view, double ratio)
     rows_ = pixels.height() / cellSize_ + 3;
     cells_.assign(size_t(columns_) * size_t(rows_), {});
     places_.resize(size_t(chart_.count()));
+    looks_.resize(size_t(chart_.count()));
     const QPointF origin = view.deviceOrigin(ratio);
     for (int light : chart_.inView()) {
         places_[size_t(light)] = view.toDeviceGrid(chart_.place(light), ratio) - origin;
@@ -92,15 +93,33 @@ LightsLayer::Look LightsLayer::lookOf(int light) const
     return {colourOnScreen(colour), false, false};
 }
 
+void LightsLayer::clearSprites()
+{
+    sprites_.clear();
+    forgetLooks();
+}
+
+const LightsLayer::KeptLook &LightsLayer::keptLook(int light)
+{
+    KeptLook &kept = looks_[size_t(light)];
+    const int shown = chart_.scene().shownPhase(light);
+    if (kept.epoch == epoch_ && kept.shown == shown && shown != NightScene::NotShown)
+        return kept;
+    const Look look = lookOf(light);
+    kept = {shown, epoch_, look.lit, &sprites_.sprite(look.colour, look.lit, look.brighter, ratio_)};
+    return kept;
+}
+
 void LightsLayer::paint(QPainter &devicePainter, const QRect &deviceArea, bool everyLight)
 {
     const auto draw = [&](int light) {
-        if (!chart_.isDrawn(light))
+        // The lit flare holds the dark one: a light whose lit flare misses the area is passed at once.
+        if (!spriteRect(light, true).intersects(deviceArea) || !chart_.isDrawn(light))
             return;
-        const Look look = lookOf(light);
-        const QRect at = spriteRect(light, look.lit);
+        const KeptLook &look = keptLook(light);
+        const QRect at = look.lit ? spriteRect(light, true) : spriteRect(light, false);
         if (at.intersects(deviceArea))
-            devicePainter.drawImage(at.topLeft(), sprites_.sprite(look.colour, look.lit, look.brighter, ratio_));
+            devicePainter.drawImage(at.topLeft(), *look.sprite);
     };
     if (everyLight) {
         for (int light : chart_.inView())

@@ -32,7 +32,9 @@ public:
     void paint(QPainter &devicePainter, const QRect &deviceArea, bool everyLight);
     // Where the light's flare stands in device pixels of the view, lit or dark.
     QRect spriteRect(int light, bool lit) const;
-    void clearSprites() { sprites_.clear(); }
+    void clearSprites();
+    // The looks kept for each light are worked out again: the vessel moved, or what is drawn changed.
+    void forgetLooks() { ++epoch_; }
 
 private:
     struct Look
@@ -41,7 +43,17 @@ private:
         bool lit = false;
         bool brighter = false;
     };
+    // A light's look as last drawn, kept while its scene shows the same phase: a flash reads its
+    // neighbours' looks from the scene's array and this one, never from their lists of colours.
+    struct KeptLook
+    {
+        int shown = 0;
+        quint32 epoch = 0; // none kept
+        bool lit = false;
+        const QImage *sprite = nullptr;
+    };
     Look lookOf(int light) const;
+    const KeptLook &keptLook(int light);
     const std::vector<int> &lightsNear(const QRect &deviceArea);
     int cellOf(int devicePixel, int cells) const;
 
@@ -52,6 +64,8 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<std::vector<int>> cells_; // each in the chart's order
     std::vector<QPointF> places_;          // of each light in view, by its index in the chart
+    std::vector<KeptLook> looks_;          // by the same index
+    quint32 epoch_ = 1;
     std::vector<int> near_, merged_;       // kept between paints: no allocation at each flash
 };
 

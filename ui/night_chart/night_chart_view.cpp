@@ -56,6 +56,7 @@ NightChartView::NightChartView(NightChart &chart, QWidget *parent)
     connect(&chart_, &NightChart::lightsChanged, this, &NightChartView::lightsChanged);
     connect(&chart_, &NightChart::vesselMoved, this, &NightChartView::vesselMoved);
     connect(&chart_, &NightChart::shownChanged, this, [this] {
+        lights_.forgetLooks();
         placeLights(); // the lights may be others than those placed
         update();
     });
@@ -184,6 +185,8 @@ void NightChartView::lightsChanged(const QList<int> &lights)
 // brought them into range or out of it).
 void NightChartView::vesselMoved(const QList<int> &changed)
 {
+    if (!changed.isEmpty())
+        lights_.forgetLooks();
     QRegion region(shownVessel_);
     shownVessel_ = markers_.vesselArea(viewport_);
     region += shownVessel_;

@@ -320,12 +320,8 @@ void NightChartWindow::restoreSettings()
     settings.beginGroup(Group);
     if (isWindow())
         restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
-    if (settings.contains(QStringLiteral("scale"))) {
-        ChartViewport viewport = view_->viewport();
-        viewport.setCentre(settings.value(QStringLiteral("centre")).toPointF());
-        viewport.setPixelsPerDegree(settings.value(QStringLiteral("scale")).toDouble());
-        view_->setViewport(viewport);
-    }
+    if (settings.contains(QStringLiteral("scale")))
+        restoreView(settings);
     const QString vessel = settings.value(QStringLiteral("vessel")).toString();
     if (const auto at = readPosition(vessel)) {
         chart_->setVessel(*at);
@@ -333,6 +329,32 @@ void NightChartWindow::restoreSettings()
     }
     fromVessel_->setChecked(settings.value(QStringLiteral("fromVessel"), false).toBool());
     ranges_->setChecked(settings.value(QStringLiteral("ranges"), false).toBool());
+}
+
+// A centre off the plane or a scale out of range (not a number, infinite, a typing slip) is said once on
+// stderr and the view starts at its default; what is saved next is that default, never the value refused.
+void NightChartWindow::restoreView(QSettings &settings)
+{
+    const QVariant centreRead = settings.value(QStringLiteral("centre"));
+    const QVariant scaleRead = settings.value(QStringLiteral("scale"));
+    bool scaleIsNumber = false;
+    const QPointF centre = centreRead.toPointF();
+    const double scale = scaleRead.toDouble(&scaleIsNumber);
+    const bool centreStands = centreRead.canConvert<QPointF>() && ChartViewport::isCentreOnPlane(centre);
+    const bool scaleStands = scaleIsNumber && ChartViewport::isScaleInRange(scale);
+    if (!centreStands)
+        qWarning("vardelume: the night chart's saved centre (%s) is not on the chart; it starts at its default",
+                 qPrintable(centreRead.toString().isEmpty() ? QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())
+                                                            : centreRead.toString()));
+    if (!scaleStands)
+        qWarning("vardelume: the night chart's saved scale (%s) is not one it can show; it starts at its default",
+                 qPrintable(scaleRead.toString()));
+    if (!centreStands || !scaleStands)
+        return; // the whole list, as at a first start
+    ChartViewport viewport = view_->viewport();
+    viewport.setCentre(centre);
+    viewport.setPixelsPerDegree(scale);
+    view_->setViewport(viewport);
 }
 
 void NightChartWindow::saveSettings() const

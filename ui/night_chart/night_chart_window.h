@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAction;
+class QSettings;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QTableView;
@@ -63,6 +64,7 @@ private:
     void showSelectionInTable(int light);
     void tableSelectionChanged();
     void restoreSettings();
+    void restoreView(QSettings &settings);
 
     std::unique_ptr<NightChart> chart_;
     NightChartView *view_ = nullptr;
