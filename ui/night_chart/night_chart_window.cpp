@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -79,12 +80,8 @@ void NightChartWindow::buildPanes()
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
-    table_->setColumnWidth(LightsInViewModel::Name, 170);
-    table_->setColumnWidth(LightsInViewModel::Characteristic, 130);
-    table_->setColumnWidth(LightsInViewModel::Bearing, 64);
-    table_->setColumnWidth(LightsInViewModel::Distance, 70);
+    fitColumns();
 
     auto *side = new QSplitter(Qt::Vertical, this);
     side->setObjectName(QStringLiteral("sideSplitter"));
@@ -105,6 +102,7 @@ void NightChartWindow::buildPanes()
     split->setChildrenCollapsible(false);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    split->setSizes({840, 440}); // room for every column of the list at the window's first size
     setCentralWidget(split);
 
     connect(view_, &NightChartView::viewportChanged, this, &NightChartWindow::refreshList);
@@ -120,6 +118,25 @@ void NightChartWindow::buildPanes()
             [pointer](QPointF at) {
                 pointer->setText(positionText(ChartViewport::positionOf(at)));
             });
+}
+
+// Every column in view at the window's first size: the name takes what the others leave, and they are as
+// wide as their heading or their widest likely value (measured, not read from every row).
+void NightChartWindow::fitColumns()
+{
+    QHeaderView *header = table_->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(24);
+    const QFontMetrics metrics = table_->fontMetrics();
+    const auto fit = [&](int column, const QString &widest) {
+        const QString heading = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        table_->setColumnWidth(column, std::max(metrics.horizontalAdvance(widest), header->fontMetrics().horizontalAdvance(heading)) + 18);
+    };
+    fit(LightsInViewModel::Characteristic, QStringLiteral("Fl(2)WR.10s"));
+    fit(LightsInViewModel::Bearing, QStringLiteral("000.0°"));
+    fit(LightsInViewModel::Distance, QStringLiteral("00.00 M"));
+    fit(LightsInViewModel::ColourSeen, QStringLiteral("W/R/G"));
+    header->setSectionResizeMode(LightsInViewModel::Name, QHeaderView::Stretch);
 }
 
 void NightChartWindow::buildTools()

@@ -60,6 +60,7 @@ protected:
 private:
     void buildTools();
     void buildPanes();
+    void fitColumns();
     void refreshList();
     void showSelectionInTable(int light);
     void tableSelectionChanged();
