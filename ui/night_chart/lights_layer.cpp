@@ -37,11 +37,16 @@ void LightsLayer::place(const ChartViewport &view, double ratio)
     rows_ = pixels.height() / cellSize_ + 3;
     cells_.assign(size_t(columns_) * size_t(rows_), {});
     places_.resize(size_t(chart_.count()));
+    litRects_.resize(size_t(chart_.count()));
+    darkRects_.resize(size_t(chart_.count()));
     looks_.resize(size_t(chart_.count()));
     const QPointF origin = view.deviceOrigin(ratio);
     for (int light : chart_.inView()) {
-        places_[size_t(light)] = view.toDeviceGrid(chart_.place(light), ratio) - origin;
-        const QRect area = spriteRect(light, true);
+        const QPointF place = view.toDeviceGrid(chart_.place(light), ratio) - origin;
+        places_[size_t(light)] = place;
+        litRects_[size_t(light)] = rectAt(place, true);
+        darkRects_[size_t(light)] = rectAt(place, false);
+        const QRect area = litRects_[size_t(light)];
         const int left = cellOf(area.left(), columns_), right = cellOf(area.right(), columns_);
         const int top = cellOf(area.top(), rows_), bottom = cellOf(area.bottom(), rows_);
         for (int row = top; row <= bottom; ++row)
@@ -50,11 +55,16 @@ void LightsLayer::place(const ChartViewport &view, double ratio)
     }
 }
 
-QRect LightsLayer::spriteRect(int light, bool lit) const
+QRect LightsLayer::rectAt(QPointF place, bool lit) const
 {
     const QRectF &reach = lit ? LitReach : DarkReach;
-    const QPointF at = places_[size_t(light)] + reach.topLeft() * ratio_;
+    const QPointF at = place + reach.topLeft() * ratio_;
     return QRect(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), (reach.size() * ratio_).toSize());
+}
+
+QRect LightsLayer::spriteRect(int light, bool lit) const
+{
+    return lit ? litRects_[size_t(light)] : darkRects_[size_t(light)];
 }
 
 // The lights filed in the cells under the area, once each and in the chart's order: the cells' lists are
@@ -114,10 +124,10 @@ void LightsLayer::paint(QPainter &devicePainter, const QRect &deviceArea, bool e
 {
     const auto draw = [&](int light) {
         // The lit flare holds the dark one: a light whose lit flare misses the area is passed at once.
-        if (!spriteRect(light, true).intersects(deviceArea) || !chart_.isDrawn(light))
+        if (!litRects_[size_t(light)].intersects(deviceArea) || !chart_.isDrawn(light))
             return;
         const KeptLook &look = keptLook(light);
-        const QRect at = look.lit ? spriteRect(light, true) : spriteRect(light, false);
+        const QRect &at = look.lit ? litRects_[size_t(light)] : darkRects_[size_t(light)];
         if (at.intersects(deviceArea))
             devicePainter.drawImage(at.topLeft(), *look.sprite);
     };

@@ -55,6 +55,7 @@ private:
     Look lookOf(int light) const;
     const KeptLook &keptLook(int light);
     const std::vector<int> &lightsNear(const QRect &deviceArea);
+    QRect rectAt(QPointF place, bool lit) const;
     int cellOf(int devicePixel, int cells) const;
 
     const NightChart &chart_;
@@ -64,6 +65,7 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<std::vector<int>> cells_; // each in the chart's order
     std::vector<QPointF> places_;          // of each light in view, by its index in the chart
+    std::vector<QRect> litRects_, darkRects_; // where its pictures stand, lit and dark, by the same index
     std::vector<KeptLook> looks_;          // by the same index
     quint32 epoch_ = 1;
     std::vector<int> near_, merged_;       // kept between paints: no allocation at each flash

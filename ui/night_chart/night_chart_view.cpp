@@ -19,6 +19,8 @@ using namespace chart;
 namespace {
 
 constexpr double ClickReach = 12;
+// Changes in one wake from which each light's rectangle is drawn by itself.
+constexpr qsizetype ManyChanges = 8;
 
 // Rectangles that overlap or nearly touch become their bounding rectangle, where that adds little: a region
 // of a few plain rectangles costs less to draw and to send to the screen than one cut into many bands.
@@ -28,7 +30,7 @@ QRegion mergedArea(QList<QRect> areas)
     for (qsizetype i = 0; i < areas.size(); ++i) {
         for (qsizetype j = i + 1; j < areas.size(); ++j) {
             const QRect both = areas[i] | areas[j];
-            if (size(both) * 2 > (size(areas[i]) + size(areas[j])) * 3)
+            if (size(both) > size(areas[i]) + size(areas[j]))
                 continue;
             areas[i] = both; // grown, it may now take in one passed over
             areas.removeAt(j);
@@ -165,6 +167,8 @@ void NightChartView::selectNext(bool backwards)
 
 // Only the lights that changed are drawn again, in one region for the wake and one paint, sent to the
 // screen once: the change is due now, and a paint left to the event loop would cost it another turn.
+// Where many change at once (lights crowded at a small scale), each light's rectangle is drawn whole by
+// itself: the region's bands would cut them into many more pieces, each drawing every flare it meets.
 void NightChartView::lightsChanged(const QList<int> &lights)
 {
     QList<QRect> areas;
@@ -172,13 +176,24 @@ void NightChartView::lightsChanged(const QList<int> &lights)
     for (int light : lights)
         if (const QRect area = lightRect(light) & rect(); chart_.isDrawn(light) && !area.isEmpty())
             areas.append(area);
-    const QRegion region = mergedArea(std::move(areas));
-    if (region.isEmpty())
+    if (areas.isEmpty())
         return;
+    const bool many = areas.size() >= ManyChanges;
+    QRegion region;
+    if (many) {
+        for (const QRect &area : std::as_const(areas))
+            region += area;
+        changedAreas_ = std::move(areas);
+        changedRegion_ = region;
+    } else {
+        region = mergedArea(std::move(areas));
+    }
     if (isVisible() && updatesEnabled())
         repaint(region);
     else
         update(region);
+    changedAreas_.clear();
+    changedRegion_ = QRegion();
 }
 
 // The vessel where it was and where it is, and the lights whose look it changed (and their arcs, when it
@@ -258,7 +273,7 @@ QRect NightChartView::deviceRect(const QRect &area) const
 
 // The coast and the lights are copied in device pixels, the painter's scale undone: a picture copied
 // unscaled is a plain copy at any pixel ratio. Each area is drawn under a clip of one rectangle, the
-// painter's fast path.
+// painter's fast path; the layers drawn in pixels of the view come in only where they have something.
 void NightChartView::paintArea(QPainter &painter, const QRect &area, int gridMinutes, bool everyLight)
 {
     const double ratio = placedRatio_;
@@ -267,16 +282,24 @@ void NightChartView::paintArea(QPainter &painter, const QRect &area, int gridMin
     painter.setWorldTransform(inDevicePixels);
     painter.setClipRect(device);
     coast_.paint(painter, viewport_, ratio, gridMinutes, device);
-    painter.resetTransform();
-    painter.setClipRect(area);
-    arcs_.paint(painter, viewport_, area);
-    night::EdgeLabels::paint(painter, viewport_, area);
-    painter.setWorldTransform(inDevicePixels);
-    painter.setClipRect(device);
+    const bool arcs = arcs_.rangesShown() || viewport_.pixelsPerDegree() >= night::ArcsLayer::ArcsForAllFrom
+                      || arcs_.arcsArea(viewport_, chart_.selected()).intersects(area);
+    const QList<QRect> labels = night::EdgeLabels::areas(viewport_);
+    const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const QRect &a) { return a.intersects(area); });
+    if (arcs || labelled) {
+        painter.resetTransform();
+        painter.setClipRect(area);
+        arcs_.paint(painter, viewport_, area);
+        night::EdgeLabels::paint(painter, viewport_, area);
+        painter.setWorldTransform(inDevicePixels);
+        painter.setClipRect(device);
+    }
     lights_.paint(painter, device, everyLight);
-    painter.resetTransform();
-    painter.setClipRect(area);
-    markers_.paint(painter, viewport_, area);
+    if (markers_.touches(viewport_, area)) {
+        painter.resetTransform();
+        painter.setClipRect(area);
+        markers_.paint(painter, viewport_, area);
+    }
 }
 
 void NightChartView::paintEvent(QPaintEvent *event)
@@ -290,6 +313,12 @@ void NightChartView::paintEvent(QPaintEvent *event)
     const int gridMinutes = night::gridSpacingFor(viewport_);
     const QRegion &region = event->region();
     const bool whole = region.rectCount() == 1 && region.boundingRect().contains(rect());
+    // The wake's many changes, and nothing else to paint with them.
+    if (!changedAreas_.isEmpty() && region.rectCount() > changedAreas_.size() && region == changedRegion_) {
+        for (const QRect &area : std::as_const(changedAreas_))
+            paintArea(painter, area, gridMinutes, false);
+        return;
+    }
     for (const QRect &area : region)
         paintArea(painter, area, gridMinutes, whole);
 }

@@ -98,6 +98,8 @@ private:
     int shownAsked_ = -1;
     QRect shownVessel_;
     QString selectionWords_, whereWords_;
+    QList<QRect> changedAreas_; // of the wake being painted, when its changes are many
+    QRegion changedRegion_;
     bool fitPending_ = true; // the whole list is shown once the view has its size, unless a view is set
 };
 

@@ -99,6 +99,12 @@ QRect MarkerLayer::vesselArea(const ChartViewport &view) const
     return vessel ? night::vesselArea(view.screenOf(*vessel)).toAlignedRect() : QRect();
 }
 
+bool MarkerLayer::touches(const ChartViewport &view, const QRect &area) const
+{
+    return selectionArea(view, chart_.selected()).intersects(area) || askedArea(view, chart_.asked()).intersects(area)
+           || vesselArea(view).intersects(area);
+}
+
 void MarkerLayer::paint(QPainter &painter, const ChartViewport &view, const QRect &area) const
 {
     if (const int selected = chart_.selected(); selected >= 0 && chart_.isDrawn(selected)

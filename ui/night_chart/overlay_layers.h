@@ -43,6 +43,7 @@ class MarkerLayer
 public:
     explicit MarkerLayer(const NightChart &chart) : chart_(chart) {}
     void paint(QPainter &painter, const ChartViewport &view, const QRect &area) const;
+    bool touches(const ChartViewport &view, const QRect &area) const;
     QRect selectionArea(const ChartViewport &view, int light) const;
     QRect askedArea(const ChartViewport &view, int light) const;
     QRect vesselArea(const ChartViewport &view) const;
