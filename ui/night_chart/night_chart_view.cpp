@@ -24,19 +24,25 @@ constexpr qsizetype ManyChanges = 8;
 
 // Rectangles that overlap or nearly touch become their bounding rectangle, where that adds little: a region
 // of a few plain rectangles costs less to draw and to send to the screen than one cut into many bands.
-QRegion mergedArea(QList<QRect> areas)
+QList<QRect> merged(QList<QRect> areas, int growth)
 {
     const auto size = [](const QRect &r) { return qint64(r.width()) * r.height(); };
     for (qsizetype i = 0; i < areas.size(); ++i) {
         for (qsizetype j = i + 1; j < areas.size(); ++j) {
             const QRect both = areas[i] | areas[j];
-            if (size(both) > size(areas[i]) + size(areas[j]))
+            if (size(both) * 100 > (size(areas[i]) + size(areas[j])) * growth)
                 continue;
             areas[i] = both; // grown, it may now take in one passed over
             areas.removeAt(j);
             j = i;
         }
     }
+    return areas;
+}
+
+QRegion mergedArea(QList<QRect> areas)
+{
+    areas = merged(std::move(areas), 100);
     QRegion region;
     for (const QRect &area : std::as_const(areas))
         region += area;
@@ -181,9 +187,9 @@ void NightChartView::lightsChanged(const QList<int> &lights)
     const bool many = areas.size() >= ManyChanges;
     QRegion region;
     if (many) {
-        for (const QRect &area : std::as_const(areas))
+        changedAreas_ = merged(std::move(areas), 80); // where they overlap much: drawn once
+        for (const QRect &area : std::as_const(changedAreas_))
             region += area;
-        changedAreas_ = std::move(areas);
         changedRegion_ = region;
     } else {
         region = mergedArea(std::move(areas));
