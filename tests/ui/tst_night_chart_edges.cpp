@@ -146,7 +146,7 @@ void NightChartEdgesTest::escapeAndF6LeaveTheChartWhichSaysHowAndWhereItStands()
         QVERIFY(view.hasFocus());
         QVERIFY(rig.window.statusBar()->currentMessage().contains(u"Escape, F6 or Ctrl+Tab"_qs));
         QTest::keyClick(&view, key);
-        QVERIFY2(!view.hasFocus(), qPrintable(QTest::toString(key)));
+        QVERIFY2(!view.hasFocus(), key == Qt::Key_Escape ? "Escape" : "F6");
     }
     QVERIFY(view.accessibleDescription().contains(u"Escape, F6 or Ctrl+Tab leave the chart"_qs));
     view.setFocus();

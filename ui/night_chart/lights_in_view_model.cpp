@@ -3,6 +3,7 @@
 
 #include "ui/night_chart/night_chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vardelume {
@@ -43,6 +44,14 @@ void LightsInViewModel::setLights(QList<int> lights)
     lights_ = std::move(lights);
     keepSeen();
     endResetModel();
+}
+
+// Element by element: Qt 6.4 compares two empty lists of colours with memcmp on no storage at all.
+bool LightsInViewModel::SeenKey::operator==(const SeenKey &other) const
+{
+    return vessel == other.vessel && bearing == other.bearing && distance == other.distance && sight == other.sight
+           && sectorUnknown == other.sectorUnknown && colours.size() == other.colours.size()
+           && std::equal(colours.begin(), colours.end(), other.colours.begin());
 }
 
 // What a row says of the light from the vessel, as the numbers it shows them to (0.1°, 0.01 M).

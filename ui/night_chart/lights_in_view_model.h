@@ -47,7 +47,7 @@ private:
         int sight = 0;
         QList<chart::Colour> colours;
         bool sectorUnknown = false;
-        bool operator==(const SeenKey &) const = default;
+        bool operator==(const SeenKey &other) const;
     };
     SeenKey seenKey(int light) const;
     void keepSeen();

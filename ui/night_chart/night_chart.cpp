@@ -62,6 +62,12 @@ void NightChart::setVessel(std::optional<GeoPosition> vessel)
     emit sightChanged();
 }
 
+// Qt 6.4 compares two empty lists of colours with memcmp on no storage at all: sizes first.
+static bool sameColours(const QList<Colour> &a, const QList<Colour> &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
 // On the chart alone the vessel changes no light's look; from the vessel, those that it sees otherwise
 // now play what it sees.
 QList<int> NightChart::lightsLookingOtherwise(const QList<Sighting> &before)
@@ -73,7 +79,7 @@ QList<int> NightChart::lightsLookingOtherwise(const QList<Sighting> &before)
         const Sighting *now = sighting(i);
         const Sighting *was = i < before.size() ? &before[i] : nullptr;
         const bool same = now && was && now->sight == was->sight && now->arc == was->arc
-                          && now->colourIndex == was->colourIndex && now->colours == was->colours;
+                          && now->colourIndex == was->colourIndex && sameColours(now->colours, was->colours);
         if (same)
             continue;
         changed.append(i);
