@@ -35,6 +35,7 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <numeric>
 
 using namespace vardelume;
 using namespace vardelume::bench;
@@ -134,17 +135,25 @@ QString spread(const std::vector<double> &values, bool lateness = false)
     return text;
 }
 
-// What one change costs until the window has painted it: the change, the posted events and the paints.
-template<typename Change>
-std::vector<double> timedChanges(RealClock &clock, int times, Change change)
+// What one change costs until the window has painted it: the change, the posted events and the paints,
+// on the clock (with the X server's answers waited for) and in this process's processor time.
+struct Costs
 {
-    std::vector<double> costs;
+    std::vector<double> wall, processor;
+};
+
+template<typename Change>
+Costs timedChanges(RealClock &clock, int times, Change change)
+{
+    Costs costs;
     for (int i = 0; i < times; ++i) {
         const qint64 before = clock.nanoseconds();
+        const double cpuBefore = processorSeconds();
         change(i);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        costs.push_back(double(clock.nanoseconds() - before) / 1e6);
+        costs.wall.push_back(double(clock.nanoseconds() - before) / 1e6);
+        costs.processor.push_back((processorSeconds() - cpuBefore) * 1e3);
         waitFor(20); // flashes go on between
     }
     return costs;
@@ -155,16 +164,18 @@ void timeVesselAndSelection(RealClock &clock, NightChartWindow &window)
 {
     NightChart &chart = window.chart();
     const GeoPosition start{50.3, -4.6};
-    const std::vector<double> moves = timedChanges(clock, 60, [&](int i) {
+    const Costs moves = timedChanges(clock, 60, [&](int i) {
         chart.setVessel(GeoPosition{start.latitude, start.longitude + i * 0.0026});
     });
     QRandomGenerator pick(26);
     const QList<int> inView = chart.inView();
-    const std::vector<double> selections = timedChanges(clock, 60, [&](int) {
+    const Costs selections = timedChanges(clock, 60, [&](int) {
         chart.select(inView.isEmpty() ? -1 : inView[pick.bounded(int(inView.size()))]);
     });
-    out << QStringLiteral("  vessel moved        %1\n").arg(spread(moves));
-    out << QStringLiteral("  light selected      %1\n").arg(spread(selections));
+    // getrusage counts in the kernel's ticks: the processor's median is coarse, its sum over the changes not.
+    const auto total = [](const std::vector<double> &v) { return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); };
+    out << QStringLiteral("  vessel moved        %1; processor %2 ms a move on average\n").arg(spread(moves.wall)).arg(total(moves.processor), 0, 'f', 3);
+    out << QStringLiteral("  light selected      %1; processor %2 ms a selection on average\n").arg(spread(selections.wall)).arg(total(selections.processor), 0, 'f', 3);
 }
 
 void run(RealClock &clock, const QList<ChartedLight> &list, int count, int seconds, QWidget &focus)
