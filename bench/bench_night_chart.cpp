@@ -120,7 +120,7 @@ void waitFor(int ms)
     loop.exec();
 }
 
-// Lateness is also held against the bound of 2 ms a change may come after its deadline.
+// Lateness is also held against the bounds of 2 ms (a list of a thousand lights) and 8 ms (ten thousand).
 QString spread(const std::vector<double> &values, bool lateness = false)
 {
     if (values.empty())
@@ -129,8 +129,11 @@ QString spread(const std::vector<double> &values, bool lateness = false)
                        .arg(ms(percentile(values, 0.5)), ms(percentile(values, 0.99)),
                             ms(*std::max_element(values.begin(), values.end())));
     if (lateness) {
-        const auto late = std::count_if(values.begin(), values.end(), [](double value) { return value > 2.0; });
-        text += QStringLiteral("; %1 % over 2 ms").arg(100.0 * double(late) / double(values.size()), 0, 'f', 2);
+        const auto over = [&](double bound) {
+            const auto late = std::count_if(values.begin(), values.end(), [bound](double value) { return value > bound; });
+            return 100.0 * double(late) / double(values.size());
+        };
+        text += QStringLiteral("; %1 % over 2 ms, %2 % over 8 ms").arg(over(2.0), 0, 'f', 2).arg(over(8.0), 0, 'f', 2);
     }
     return text;
 }

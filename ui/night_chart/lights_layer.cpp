@@ -30,6 +30,8 @@ int LightsLayer::cellOf(int devicePixel, int cells) const
 
 void LightsLayer::place(const ChartViewport &view, double ratio)
 {
+    if (ratio != ratio_)
+        clearSprites(); // pictures of another size, and the looks that point at them
     ratio_ = ratio;
     cellSize_ = std::max(16, int(std::lround(64 * ratio)));
     const QSize pixels = (view.size() * ratio).toSize();
