@@ -72,29 +72,27 @@ void LightsInViewModel::keepSeen()
         seen_.append(seenKey(light));
 }
 
-// The vessel moved: only the rows whose words differ are told, in runs (a gap of a few rows joins two, so
-// that a sorted view re-sorts a few times, not once for every row).
+// The vessel moved: only the rows whose words differ are told, in runs (a gap of a few rows joins two). A
+// sorted view re-sorts at each run it hears of: past a few runs, one from the first to the last is told.
 void LightsInViewModel::showChangedRows()
 {
     constexpr int Gap = 16;
-    int first = -1, last = -1;
-    const auto tell = [&] {
-        if (first >= 0)
-            emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
-        first = -1;
-    };
+    constexpr qsizetype MostRuns = 4;
+    QList<std::pair<int, int>> runs;
     for (int row = 0; row < rowCount(); ++row) {
         SeenKey now = seenKey(lights_[row]);
         if (now == seen_[row])
             continue;
         seen_[row] = std::move(now);
-        if (first >= 0 && row - last > Gap)
-            tell();
-        if (first < 0)
-            first = row;
-        last = row;
+        if (!runs.isEmpty() && row - runs.last().second <= Gap)
+            runs.last().second = row;
+        else
+            runs.append({row, row});
     }
-    tell();
+    if (runs.size() > MostRuns)
+        runs = {{runs.first().first, runs.last().second}};
+    for (const auto &[first, last] : std::as_const(runs))
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
 }
 
 int LightsInViewModel::rowCount(const QModelIndex &parent) const
