@@ -514,7 +514,7 @@ void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
     QVERIFY(chart.fromVessel());
     QVERIFY(q.askedLight >= 0);
     QCOMPARE(chart.asked(), q.askedLight);
-    QVERIFY(chart.drawn(chart.asked()));
+    QVERIFY(chart.isDrawn(chart.asked()));
     // The command of the quiz shows it there, the chart's keys in hand.
     activate(*rig.form.learning());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAction;
+class QSettings;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QTableView;
@@ -60,11 +61,13 @@ protected:
 private:
     void buildTools();
     void buildPanes();
+    void fitColumns();
     void refreshList();
     bool openCells(const QString &path); // an ENC cell (.000) or a folder of cells
     void showSelectionInTable(int light);
     void tableSelectionChanged();
     void restoreSettings();
+    void restoreView(QSettings &settings);
 
     std::unique_ptr<NightChart> chart_;
     NightChartView *view_ = nullptr;
