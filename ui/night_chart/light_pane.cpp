@@ -3,7 +3,7 @@
 
 #include "chart/list_places.h"
 #include "chart/entry_words.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/quiz/phase_strip.h"
