@@ -30,9 +30,9 @@
 #include "ui/controls/text_box.h"
 #include "ui/learning/chart_entries_page.h"
 #include "ui/main_form.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
+#include "ui/chart_lamp/phase_strip.h"
 #include "ui/side_panels.h"
 
 #include <QAbstractEventDispatcher>

@@ -7,8 +7,8 @@
 #include "quiz/quiz_session.h"
 #include "ui/controls/accessible_roles.h"
 #include "ui/learning/quiz_page.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -8,7 +8,7 @@
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

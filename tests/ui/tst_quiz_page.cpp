@@ -11,9 +11,9 @@
 #include "ui/controls/accessible_roles.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/learning/quiz_page.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QAccessible>
 #include <QApplication>

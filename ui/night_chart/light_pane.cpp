@@ -6,7 +6,7 @@
 #include "marks/mark_pictures.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/night_chart/night_chart.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "ui/night_chart/night_chart_view.h"
 
 #include "chart/mercator.h"
-#include "ui/quiz/chart_lamp.h"
+#include "ui/chart_lamp/chart_lamp.h"
 #include "ui/night_chart/chart_drawing.h"
 #include "ui/night_chart/night_chart.h"
 
