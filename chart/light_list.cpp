@@ -95,17 +95,6 @@ QList<LightListEntry> withPlaces(QList<LightListEntry> entries)
 
 } // namespace
 
-bool LightListEntry::isRacon() const
-{
-    static const QRegularExpression word(QStringLiteral("\\bRACON\\b"));
-    return word.match(name).hasMatch();
-}
-
-bool LightListEntry::hasLight() const
-{
-    return !characteristic.trimmed().isEmpty();
-}
-
 QList<LightListEntry> readLightList(QIODevice &device, QString *error)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);

@@ -4,12 +4,13 @@
 #include "tests/ui/night_chart_rig.h"
 #include "tests/ui/main_form_rig.h"
 #include "ui/night_chart/chart_drawing.h"
+#include "ui/night_chart/flare_sprites.h"
 #include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/lights_in_view_model.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

@@ -2,8 +2,7 @@
 #include "ui/night_chart/chart_drawing.h"
 
 #include "chart/mercator.h"
-#include "ui/night_chart/flare_sprites.h"
-#include "ui/quiz/chart_lamp.h"
+#include "ui/chart_lamp/chart_lamp.h"
 
 #include <QHash>
 #include <QPainter>
@@ -132,16 +131,6 @@ void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool 
     painter.setBrush(lit ? colour : QColor(170, 170, 170));
     painter.drawEllipse(place, 1.8, 1.8);
     painter.restore();
-}
-
-void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter, qreal ratio)
-{
-    if (ratio <= 0)
-        ratio = painter.device()->devicePixelRatioF();
-    FlareSprites sprites; // one look, once: a view keeps its own (LightsLayer)
-    QImage sprite = sprites.sprite(colour, lit, brighter, ratio);
-    sprite.setDevicePixelRatio(ratio);
-    painter.drawImage(flareReach(place, lit).topLeft(), sprite);
 }
 
 namespace {

@@ -36,9 +36,6 @@ QRectF flareReach(QPointF place, bool lit);
 // The light's flare as charts draw it (INT 1 P 1): a teardrop from the light's place, in its colour.
 // Lit, it glows; dark, it is an outline of its colour, dimmed.
 void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false);
-// The same, copied from a picture of it drawn at the pixel ratio given (the painter's device's when none
-// is), as the chart's lights layer copies its pictures.
-void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false, qreal ratio = 0);
 // A ring around the light selected.
 void paintSelection(QPainter &painter, QPointF place);
 // A wider ring, broken, around the light a question asks about; and the area it takes.

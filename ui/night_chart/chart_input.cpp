@@ -3,12 +3,13 @@
 
 #include "ui/night_chart/chart_drawing.h"
 #include "ui/night_chart/night_chart.h"
-#include "ui/night_chart/night_chart_view.h"
+#include "ui/night_chart/chart_viewport.h"
 
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include <cmath>
 
@@ -20,8 +21,8 @@ void ChartInput::press(QMouseEvent *event)
         return;
     from_ = event->position();
     dragged_ = false;
-    NightChart &chart = view_.chart_;
-    const ChartViewport &viewport = view_.viewport_;
+    NightChart &chart = view_.inputChart();
+    const ChartViewport &viewport = view_.inputViewport();
     if (event->modifiers() & Qt::ShiftModifier) {
         chart.setVessel(viewport.positionAt(event->position()));
         drag_ = Drag::OfVessel;
@@ -34,7 +35,7 @@ void ChartInput::press(QMouseEvent *event)
 
 void ChartInput::move(QMouseEvent *event)
 {
-    emit view_.pointerAt(view_.viewport_.toChart(event->position()));
+    view_.pointerMovedTo(view_.inputViewport().toChart(event->position()));
     if (drag_ == Drag::None)
         return;
     const QPointF delta = event->position() - from_;
@@ -42,25 +43,25 @@ void ChartInput::move(QMouseEvent *event)
         return;
     dragged_ = true;
     if (drag_ == Drag::OfVessel) {
-        view_.chart_.setVessel(view_.viewport_.positionAt(event->position()));
+        view_.inputChart().setVessel(view_.inputViewport().positionAt(event->position()));
         return;
     }
-    view_.setDragging(true);
+    view_.dragging(true);
     from_ = event->position();
-    view_.panBy(delta);
+    view_.pan(delta);
 }
 
 void ChartInput::release(QMouseEvent *event)
 {
     if (drag_ == Drag::Chart && !dragged_)
-        view_.chart_.select(view_.lightAt(event->position()));
+        view_.inputChart().select(view_.lightUnder(event->position()));
     drag_ = Drag::None;
-    view_.setDragging(false);
+    view_.dragging(false);
 }
 
 void ChartInput::wheel(QWheelEvent *event)
 {
-    view_.zoomBy(event->position(), std::pow(2.0, event->angleDelta().y() / 480.0));
+    view_.zoom(event->position(), std::pow(2.0, event->angleDelta().y() / 480.0));
 }
 
 bool ChartInput::key(QKeyEvent *event)
@@ -68,28 +69,28 @@ bool ChartInput::key(QKeyEvent *event)
     const int key = event->key();
     const bool control = event->modifiers() & Qt::ControlModifier;
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && control) {
-        view_.leave(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        view_.leaveChart(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
         return true;
     }
     if (key == Qt::Key_Escape || key == Qt::Key_F6) {
-        view_.leave(!(event->modifiers() & Qt::ShiftModifier));
+        view_.leaveChart(!(event->modifiers() & Qt::ShiftModifier));
         return true;
     }
-    const QPointF pointer = view_.mapFromGlobal(QCursor::pos());
-    const QPointF middle(view_.width() / 2.0, view_.height() / 2.0);
-    const QPointF around = view_.rect().contains(pointer.toPoint()) ? pointer : middle;
-    const double step = std::min(view_.width(), view_.height()) / 8.0;
+    const QPointF pointer = view_.inputWidget().mapFromGlobal(QCursor::pos());
+    const QPointF middle(view_.inputWidget().width() / 2.0, view_.inputWidget().height() / 2.0);
+    const QPointF around = view_.inputWidget().rect().contains(pointer.toPoint()) ? pointer : middle;
+    const double step = std::min(view_.inputWidget().width(), view_.inputWidget().height()) / 8.0;
     switch (key) {
-    case Qt::Key_Left: view_.panBy({step, 0}); break;
-    case Qt::Key_Right: view_.panBy({-step, 0}); break;
-    case Qt::Key_Up: view_.panBy({0, step}); break;
-    case Qt::Key_Down: view_.panBy({0, -step}); break;
+    case Qt::Key_Left: view_.pan({step, 0}); break;
+    case Qt::Key_Right: view_.pan({-step, 0}); break;
+    case Qt::Key_Up: view_.pan({0, step}); break;
+    case Qt::Key_Down: view_.pan({0, -step}); break;
     case Qt::Key_Plus:
-    case Qt::Key_Equal: view_.zoomBy(around, std::sqrt(2.0)); return true;
-    case Qt::Key_Minus: view_.zoomBy(around, 1 / std::sqrt(2.0)); return true;
+    case Qt::Key_Equal: view_.zoom(around, std::sqrt(2.0)); return true;
+    case Qt::Key_Minus: view_.zoom(around, 1 / std::sqrt(2.0)); return true;
     default: return false;
     }
-    view_.announceWhere();
+    view_.announcePlace();
     return true;
 }
 

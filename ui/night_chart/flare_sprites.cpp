@@ -27,4 +27,14 @@ const QImage &FlareSprites::sprite(QColor colour, bool lit, bool brighter, doubl
     return sprites_.emplace(key, image).first->second;
 }
 
+void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter, qreal ratio)
+{
+    if (ratio <= 0)
+        ratio = painter.device()->devicePixelRatioF();
+    FlareSprites sprites; // one look, once: a view keeps its own (LightsLayer)
+    QImage sprite = sprites.sprite(colour, lit, brighter, ratio);
+    sprite.setDevicePixelRatio(ratio);
+    painter.drawImage(flareReach(place, lit).topLeft(), sprite);
+}
+
 } // namespace vardelume::night

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 
 #include <unordered_map>
@@ -25,5 +26,9 @@ private:
     std::unordered_map<quint64, QImage> sprites_;
     double ratio_ = 0;
 };
+
+// A light's flare (paintFlare), copied from a picture of it drawn at the pixel ratio given (the painter's
+// device's when none is), as the chart's lights layer copies its pictures.
+void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false, qreal ratio = 0);
 
 } // namespace vardelume::night

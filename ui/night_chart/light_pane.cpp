@@ -3,10 +3,10 @@
 
 #include "chart/list_places.h"
 #include "chart/entry_words.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/night_chart/night_chart.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QFormLayout>
 #include <QLabel>

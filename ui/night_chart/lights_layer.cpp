@@ -3,7 +3,7 @@
 
 #include "ui/night_chart/chart_drawing.h"
 #include "ui/night_chart/night_chart.h"
-#include "ui/quiz/chart_lamp.h"
+#include "ui/chart_lamp/chart_lamp.h"
 
 #include <QPainter>
 

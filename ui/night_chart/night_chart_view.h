@@ -17,7 +17,7 @@ class NightChart;
 // range rings, the edge labels, the lights flashing as their scene says, and the markers (selection, the
 // ring of a question, the vessel). A change repaints only the areas it touches: a flash its light, a
 // vessel moved the vessel and the lights whose look changed, a selection its rings and arcs.
-class NightChartView : public QWidget
+class NightChartView : public QWidget, private night::ChartInputTarget
 {
     Q_OBJECT
 
@@ -69,7 +69,17 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    friend class night::ChartInput;
+    // What the input handler acts on.
+    NightChart &inputChart() override { return chart_; }
+    const ChartViewport &inputViewport() const override { return viewport_; }
+    QWidget &inputWidget() override { return *this; }
+    void pointerMovedTo(QPointF chartPoint) override { emit pointerAt(chartPoint); }
+    void dragging(bool on) override { setDragging(on); }
+    void pan(QPointF delta) override { panBy(delta); }
+    int lightUnder(QPointF point) const override { return lightAt(point); }
+    void zoom(QPointF around, double factor) override { zoomBy(around, factor); }
+    void leaveChart(bool forward) override { leave(forward); }
+    void announcePlace() override { announceWhere(); }
 
     void lightsChanged(const QList<int> &lights);
     void vesselMoved(const QList<int> &changed);
