@@ -4,6 +4,7 @@
 #include "chart/entry_speech.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,7 @@ QString spokenOnHorizon(const ChartedLight &light, const LookoutSighting &seen)
     parts << entryForSpeech(rhythm);
     parts << Lookout::tr("bearing %1").arg(bearingWords(seen.sighting.bearing));
     const double miles = seen.sighting.distanceMiles;
-    parts << (miles < 9.5 ? Lookout::tr("%1 miles").arg(miles, 0, 'f', 1) : Lookout::tr("%1 miles").arg(std::lround(miles)));
+    parts << (miles < 9.5 ? Lookout::tr("%1 miles").arg(QLocale().toString(miles, 'f', 1)) : Lookout::tr("%1 miles").arg(std::lround(miles)));
     if (seen.seeing == Seeing::BelowHorizon)
         parts << (seen.loom ? Lookout::tr("below the horizon, its loom seen") : Lookout::tr("below the horizon"));
     else if (seen.seeing == Seeing::Obscured)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ constexpr double SeenApartMiles = 0.5;
 
 QString milesText(double miles)
 {
-    return Quiz::tr("%1 miles").arg(miles, 0, 'f', 1);
+    return Quiz::tr("%1 miles").arg(QLocale().toString(miles, 'f', 1));
 }
 
 QString nameOf(const chart::ChartedLight &light)

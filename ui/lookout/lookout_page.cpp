@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -269,7 +270,7 @@ QString LookoutPage::choose(int light)
         const ChartedLight &charted = chart_.light(light);
         text = tr("%1: %2, %3, %4 miles")
                    .arg(text, fullPlace(charted), charted.listed.characteristic.simplified())
-                   .arg(s.distanceMiles, 0, 'f', 1);
+                   .arg(QLocale().toString(s.distanceMiles, 'f', 1));
         if (seen->seen.seeing == Seeing::BelowHorizon)
             text += tr(", below the horizon: its loom is seen");
     }
