@@ -198,10 +198,10 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
     return light;
 }
 
-ChartedLights readChartedLights(QIODevice &device)
+ChartedLights readChartedLights(QIODevice &device, const ReadingWatch &watch)
 {
     ChartedLights result;
-    for (const LightListEntry &listed : readLightList(device, &result.error)) {
+    for (const LightListEntry &listed : readLightList(device, &result.error, watch)) {
         QString why;
         if (auto light = chartLight(listed, &why)) {
             if (light->name.isEmpty() && !result.lights.isEmpty() && result.lights.constLast().number() == light->number())

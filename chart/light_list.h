@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
+#include "chart/input_file.h"
 
 #include <QIODevice>
 #include <QList>
@@ -30,9 +31,14 @@ struct LightListEntry
     bool hasLight() const;        // a fog signal alone has an empty characteristic
 };
 
-// Reads the list from CSV (quoted fields may hold newlines). On a fault returns what was read
-// before it and sets `error`.
-QList<LightListEntry> readLightList(QIODevice &device, QString *error = nullptr);
+// A field of a list longer than this is refused with its line: the longest remarks of real lists are a
+// few hundred characters.
+inline constexpr qsizetype MaxListFieldChars = 16 * 1024;
+
+// Reads the list from CSV (quoted fields may hold newlines), a block at a time: memory grows with the
+// entries, not with the file. At most MaxWholeFileBytes are read. On a fault (or when `watch` cancels)
+// returns what was read before it and sets `error`.
+QList<LightListEntry> readLightList(QIODevice &device, QString *error = nullptr, const ReadingWatch &watch = {});
 
 // The entry for the chart-entry reader. The list gives a directional light's class per sector in
 // the remarks ("Iso.G. 299°-304°, Iso.W.-306°"): when the characteristic names none

@@ -28,11 +28,18 @@ QString listedEntry(const ChartedLight &light)
     return light.listed.characteristic.simplified();
 }
 
+// A light of a source without the list's numbers is named by its id.
+QString numberOrId(const ChartedLight &light)
+{
+    const QString number = light.number();
+    return number.isEmpty() ? light.id : number;
+}
+
 QString textLine(const SeenLight &seen)
 {
     const Sighting &s = seen.sighting;
     QString line = QStringLiteral("%1  %2  %3°  %4 NM  %5  %6")
-                       .arg(seen.light->number(), seen.light->name)
+                       .arg(numberOrId(*seen.light), seen.light->name)
                        .arg(bearingOneDecimal(s.bearing), 5, 'f', 1, QLatin1Char('0'))
                        .arg(twoDecimals(s.distanceMiles), 0, 'f', 2)
                        .arg(s.colourText(), listedEntry(*seen.light));
@@ -52,6 +59,8 @@ QString lightsFromJson(const QList<SeenLight> &seen)
         const Sighting &s = light.sighting;
         array.append(QJsonObject{
             {QStringLiteral("number"), light.light->number()},
+            {QStringLiteral("id"), light.light->id},
+            {QStringLiteral("source"), sourceName(light.light->source)},
             {QStringLiteral("name"), light.light->name},
             {QStringLiteral("bearing"), bearingOneDecimal(s.bearing)},
             {QStringLiteral("distance_nm"), twoDecimals(s.distanceMiles)},
@@ -64,34 +73,19 @@ QString lightsFromJson(const QList<SeenLight> &seen)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-int lightsFrom(const GeoPosition &vessel, QIODevice &list, const QString &listName, bool json, QTextStream &out,
-               QString *refusal)
+void lightsFrom(const GeoPosition &vessel, const ChartedLights &lights, const QString &lightsName, bool json,
+                QTextStream &out)
 {
-    const ChartedLights lights = readChartedLights(list);
-    if (!lights.error.isEmpty()) {
-        // Half a list would answer wrongly without saying so.
-        if (refusal)
-            *refusal = QStringLiteral("the list '%1' does not read: %2").arg(listName, lights.error);
-        return 2;
-    }
-    if (lights.lights.isEmpty()) {
-        if (refusal) {
-            *refusal = QStringLiteral("the list '%1' holds no light that reads%2")
-                           .arg(listName, lights.skipped.isEmpty() ? QString() : u" ("_qs + lights.skipped.first() + u')');
-        }
-        return 2;
-    }
     const QList<SeenLight> seen = lightsReaching(lights.lights, vessel);
     if (json) {
         out << lightsFromJson(seen);
         out.flush();
-        return 0;
+        return;
     }
-    out << QStringLiteral("Lights whose range reaches %1 (%2): %3\n").arg(positionText(vessel), listName).arg(seen.size());
+    out << QStringLiteral("Lights whose range reaches %1 (%2): %3\n").arg(positionText(vessel), lightsName).arg(seen.size());
     for (const SeenLight &light : seen)
         out << textLine(light) << u'\n';
     out.flush();
-    return 0;
 }
 
 } // namespace vardelume::chart

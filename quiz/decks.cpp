@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
 
-#include <QFile>
+#include "chart/shipped_lights.h"
 
 namespace vardelume {
 
@@ -16,12 +16,16 @@ ChartEntry withoutDetails(ChartEntry entry)
     return entry;
 }
 
-QList<chart::LightListEntry> bundledLightList()
+CoastLights shippedCoast()
 {
-    QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return chart::readLightList(file);
+    return CoastLights{chart::shippedLights().lights, QString()};
+}
+
+QString cardOfLight(const chart::ChartedLight &light, const CoastLights &coast)
+{
+    if (coast.opened.isEmpty() && light.source == chart::LightSource::List)
+        return light.number();
+    return chart::sourceName(light.source) + u' ' + light.id;
 }
 
 } // namespace vardelume

@@ -6,7 +6,6 @@
 #include "quiz/night_view.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -246,14 +245,15 @@ QString detailsOf(const ChartedLight &asked, const Sighting &seen)
 
 } // namespace
 
-NightPassageDeck::NightPassageDeck(QList<ChartedLight> lights, SeaTest atSea, bool findOnTheChart)
-    : lights_(std::move(lights)), atSea_(std::move(atSea)), findOnTheChart_(findOnTheChart)
+NightPassageDeck::NightPassageDeck(CoastLights coast, SeaTest atSea, bool findOnTheChart)
+    : opened_(coast.opened), lights_(coast.lights), atSea_(std::move(atSea)), findOnTheChart_(findOnTheChart)
 {
     QHash<QString, int> seenNumbers;
     for (int i = 0; i < lights_.size(); ++i) {
         const ChartedLight &light = lights_.at(i);
-        const int earlier = seenNumbers[light.number()]++;
-        const QString key = earlier == 0 ? light.number() : QStringLiteral("%1/%2").arg(light.number()).arg(earlier + 1);
+        const QString card = cardOfLight(light, coast);
+        const int earlier = seenNumbers[card]++;
+        const QString key = earlier == 0 ? card : QStringLiteral("%1/%2").arg(card).arg(earlier + 1);
         longestRange_ = std::max(longestRange_, light.longestRange().value_or(chart::AssumedRangeMiles));
         if (!askable(light))
             continue;
@@ -266,12 +266,12 @@ NightPassageDeck::NightPassageDeck(QList<ChartedLight> lights, SeaTest atSea, bo
 
 QString NightPassageDeck::id() const
 {
-    return QStringLiteral("night-passage");
+    return opened_.isEmpty() ? QStringLiteral("night-passage") : QStringLiteral("night-passage-opened");
 }
 
 QString NightPassageDeck::title() const
 {
-    return deckTitle();
+    return opened_.isEmpty() ? deckTitle() : Quiz::tr("Night passage: %1").arg(opened_);
 }
 
 Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &random) const
@@ -311,17 +311,9 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     return q;
 }
 
-std::unique_ptr<NightPassageDeck> makeNightPassageDeck(QList<ChartedLight> lights, SeaTest atSea, bool findOnTheChart)
+std::unique_ptr<NightPassageDeck> makeNightPassageDeck(CoastLights coast, SeaTest atSea, bool findOnTheChart)
 {
-    return std::make_unique<NightPassageDeck>(std::move(lights), std::move(atSea), findOnTheChart);
-}
-
-QList<ChartedLight> bundledChartedLights()
-{
-    QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return chart::readChartedLights(file).lights;
+    return std::make_unique<NightPassageDeck>(std::move(coast), std::move(atSea), findOnTheChart);
 }
 
 int choiceOfLight(const Question &question, int lightIndex)

@@ -35,11 +35,6 @@ struct RealLight
     ChartEntry light;
 };
 
-QString oneLine(QString text)
-{
-    return text.replace(u'\n', u' ').simplified();
-}
-
 // The light with another group: one more flash in its first group, or a group where it had none.
 std::optional<ChartEntry> anotherGroup(ChartEntry light)
 {
@@ -131,16 +126,15 @@ int anySector(const ChartEntry &light, QRandomGenerator &random)
 class RealLightsDeck : public Deck
 {
 public:
-    explicit RealLightsDeck(const QList<chart::LightListEntry> &list)
+    explicit RealLightsDeck(const CoastLights &coast) : opened_(coast.opened)
     {
-        for (const chart::LightListEntry &entry : list) {
-            if (!entry.hasLight() || entry.isRacon())
+        for (const chart::ChartedLight &charted : coast.lights) {
+            if (charted.entry.racon || chart::phasesOfOnePeriod(charted.entry).isEmpty())
                 continue;
-            const chart::ReadResult read = chart::readListEntry(entry);
-            if (!read.ok() || read.entry->racon || chart::phasesOfOnePeriod(*read.entry).isEmpty())
-                continue;
-            RealLight light{oneLine(entry.featureNumber), chart::placeOf(entry), chart::structureInWords(entry.structure),
-                            chart::int1Form(*read.entry), *read.entry};
+            const QString place = chart::placeOf(charted.listed);
+            RealLight light{cardOfLight(charted, coast), place.isEmpty() ? charted.name : place,
+                            chart::structureInWords(charted.listed.structure), chart::int1Form(charted.entry),
+                            charted.entry};
             if (!index_.contains(light.card)) {
                 index_.insert(light.card, lights_.size());
                 lights_ << light;
@@ -148,8 +142,11 @@ public:
         }
     }
 
-    QString id() const override { return QStringLiteral("lights"); }
-    QString title() const override { return Quiz::tr("Real lights"); }
+    QString id() const override { return opened_.isEmpty() ? QStringLiteral("lights") : QStringLiteral("lights-opened"); }
+    QString title() const override
+    {
+        return opened_.isEmpty() ? Quiz::tr("Real lights") : Quiz::tr("Real lights: %1").arg(opened_);
+    }
     QStringList cards() const override
     {
         QStringList ids;
@@ -160,9 +157,11 @@ public:
 
     Question question(const QString &cardName, QRandomGenerator &random) const override
     {
-        const RealLight &real = lights_.at(index_.value(cardName, 0));
         Question q;
         q.deck = id();
+        if (lights_.isEmpty())
+            return q; // a coast of no light that plays: nothing to ask
+        const RealLight &real = lights_.at(index_.value(cardName, 0));
         q.card = real.card;
         q.light = real.light;
         q.sector = real.light.sectorLight() ? anySector(real.light, random) : 0;
@@ -195,15 +194,16 @@ public:
     }
 
 private:
+    QString opened_;
     QList<RealLight> lights_;
     QHash<QString, int> index_;
 };
 
 } // namespace
 
-std::unique_ptr<Deck> makeRealLightsDeck(const QList<chart::LightListEntry> &list)
+std::unique_ptr<Deck> makeRealLightsDeck(const CoastLights &coast)
 {
-    return std::make_unique<RealLightsDeck>(list);
+    return std::make_unique<RealLightsDeck>(coast);
 }
 
 } // namespace vardelume

@@ -166,7 +166,8 @@ void MainForm::quizClick()
 void MainForm::openLearning(LearningWindow::View view)
 {
     if (!learning_)
-        learning_ = std::make_unique<LearningWindow>(*trainer_, clock_, storedLights(), ProgressStore::defaultPath(),
+        learning_ = std::make_unique<LearningWindow>(*trainer_, clock_, coast_ ? *coast_ : shippedCoast(),
+                                                     ProgressStore::defaultPath(),
                                                      [this](const QString &topic) { help_.ShowHelpTopic(topic); });
     learning_->open(view);
 }
@@ -235,8 +236,10 @@ void MainForm::Load()
     trainer_->restoreWhiteLamp();
 }
 
-void MainForm::LoadLearningOnly()
+void MainForm::LoadLearningOnly(std::optional<chart::ChartedLights> lights)
 {
+    if (lights)
+        coast_ = CoastLights{std::move(lights->lights), lights->sourceTitle};
     help_.InitHelp(helpOwnerHandle(this));
     trainer_->set();
     trainer_->restoreWhiteLamp();

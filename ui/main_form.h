@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QFrame;
@@ -41,7 +42,8 @@ public:
     void Load();
     // The learning window alone at the night chart, this window unseen behind it: the light core and the
     // help ready as Load makes them. The program ends with the learning window.
-    void LoadLearningOnly();
+    // `lights`: those of a file given, in place of the lights that come with the program.
+    void LoadLearningOnly(std::optional<chart::ChartedLights> lights = std::nullopt);
 
     int widthTwips() const override { return widthTwips_; }
     // The one place the window's width is set; every width set is told by widthSet.
@@ -101,6 +103,7 @@ private:
     std::function<void()> endProgram_;
     std::unique_ptr<InformationWindows> information_;
     std::unique_ptr<LearningWindow> learning_;
+    std::optional<CoastLights> coast_; // the lights of a file given; empty: the program's own
     CharacteristicHint *hint_ = nullptr;
     int widthTwips_ = 0;
 

@@ -226,7 +226,7 @@ void QuizDecksTest::cardinalRhythmsPlayOnlyInWhite()
 
 void QuizDecksTest::sectorLightsAreAskedFromEachSector()
 {
-    const auto deck = makeRealLightsDeck(bundledLightList());
+    const auto deck = makeRealLightsDeck(shippedCoast());
     QSet<QString> seen;
     for (const QString &card : deck->cards()) {
         for (int seed = 0; seed < 6; ++seed) {
@@ -272,9 +272,9 @@ void QuizDecksTest::classAndGroupOfALight()
 
 void QuizDecksTest::everyRealLightQuestionIsAnswerable()
 {
-    const QList<chart::LightListEntry> list = bundledLightList();
-    QVERIFY(list.size() > 900);
-    const auto deck = makeRealLightsDeck(list);
+    const CoastLights coast = shippedCoast();
+    QVERIFY(coast.lights.size() > 900);
+    const auto deck = makeRealLightsDeck(coast);
     QVERIFY2(deck->cards().size() > 700, qPrintable(QString::number(deck->cards().size())));
     checkDeck(*deck, 2);
 }

@@ -107,7 +107,7 @@ void QuizSessionTest::aWholeLightWithoutItsPeriodIsNotScored()
 {
     ProgressStore store(path());
     std::vector<std::unique_ptr<Deck>> lights;
-    lights.push_back(makeRealLightsDeck(bundledLightList()));
+    lights.push_back(makeRealLightsDeck(shippedCoast()));
     QuizSession quiz(store, std::move(lights), 7, OneDay);
     while (!quiz.question().choices.at(quiz.question().answer).light->periodMs)
         quiz.next();

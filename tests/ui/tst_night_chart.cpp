@@ -104,8 +104,6 @@ private slots:
     void aDraggedCoastLooksAsTheCoastDrawnWhole();
     void aFlareDrawsNothingBeyondItsReach_data();
     void aFlareDrawsNothingBeyondItsReach();
-    void anotherListShowsItsLightsOrIsRefusedWhole_data();
-    void anotherListShowsItsLightsOrIsRefusedWhole();
 };
 
 void NightChartTest::initTestCase()
@@ -376,35 +374,4 @@ void NightChartTest::aFlareDrawsNothingBeyondItsReach()
 }
 
 QTEST_MAIN(NightChartTest)
-void NightChartTest::anotherListShowsItsLightsOrIsRefusedWhole_data()
-{
-    QTest::addColumn<QByteArray>("csv"); // empty: no file at all
-    QTest::addColumn<int>("lights");    // shown afterwards; 3: the harbour's lights stay
-    QTest::newRow("a list of another coast")
-        << QByteArray("featureNumber,name,position,characteristic,range\n"
-                      "1,North Mole,\"60°10'00\"\"N 24°57'00\"\"E\",Fl.R.\nperiod 3s,5\n"
-                      "2,South Mole,\"60°09'30\"\"N 24°57'30\"\"E\",Fl.G.\nperiod 3s,5\n")
-        << 2;
-    QTest::newRow("no such file") << QByteArray() << 3;
-    QTest::newRow("not a list of lights") << QByteArray("a,b\n1,2\n") << 3;
-    QTest::newRow("cut off in a quote") << QByteArray("featureNumber,name,position,characteristic\n1,\"Mole") << 3;
-}
-
-void NightChartTest::anotherListShowsItsLightsOrIsRefusedWhole()
-{
-    QFETCH(QByteArray, csv);
-    QFETCH(int, lights);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("list.csv"));
-    if (!csv.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(csv);
-    }
-    WindowRig rig;
-    QCOMPARE(rig.window.openList(path), lights != 3);
-    QCOMPARE(rig.window.chart().lights().size(), lights);
-    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
-}
-
 #include "tst_night_chart.moc"

@@ -91,6 +91,17 @@ QuizPage::QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView
 
 QuizPage::~QuizPage() = default;
 
+void QuizPage::decksReplaced(const QList<int> &decks)
+{
+    for (const int d : decks) {
+        QAbstractButton *command = decks_->button(d);
+        command->setText(session_.deck(d).title());
+        command->setObjectName(QStringLiteral("QuizDeck-") + session_.deck(d).id());
+    }
+    if (decks.contains(session_.currentDeck()))
+        showQuestion();
+}
+
 // As narrow as the widest row of commands, never narrower: the text wraps, the page scrolls down.
 QSize QuizPage::minimumSizeHint() const
 {

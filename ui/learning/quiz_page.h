@@ -41,6 +41,9 @@ public:
 
     // Asks the question of the deck of this id, the focus on the question.
     void openDeck(const QString &deckId);
+    // The session put other decks at these places (the lights of another coast): their names, and the
+    // question anew where the deck shown is one of them.
+    void decksReplaced(const QList<int> &decks);
     void choose(int choice);
     // Answers a question of finding with a light of the deck's list, or NoLight (none selected) or
     // UnlistedLight (one the deck does not know); a light not in view is told, not scored: what is told

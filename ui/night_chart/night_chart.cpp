@@ -2,8 +2,7 @@
 #include "ui/night_chart/night_chart.h"
 
 #include "chart/mercator.h"
-
-#include <QFile>
+#include "chart/shipped_lights.h"
 
 #include <algorithm>
 
@@ -167,10 +166,7 @@ QList<int> NightChart::find(const QString &text) const
 
 QList<ChartedLight> storedLights()
 {
-    QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readChartedLights(file).lights;
+    return shippedLights().lights;
 }
 
 } // namespace vardelume

@@ -2,14 +2,15 @@
 #include "ui/night_chart/night_chart_window.h"
 
 #include "chart/mercator.h"
+#include "chart/shipped_lights.h"
 #include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/lights_in_view_model.h"
+#include "ui/night_chart/lights_reading.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -37,8 +38,8 @@ constexpr int NearestShown = 6; // lights a question of passage shows around the
 
 } // namespace
 
-NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWidget *parent)
-    : QMainWindow(parent), chart_(std::make_unique<NightChart>(clock))
+NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWidget *parent, QString opened)
+    : QMainWindow(parent), chart_(std::make_unique<NightChart>(clock)), opened_(std::move(opened))
 {
     if (parent) // a view within the window given
         setWindowFlags(Qt::Widget);
@@ -167,46 +168,66 @@ void NightChartWindow::buildTools()
         connect(close, &QAction::triggered, this, &QWidget::close);
         addAction(close);
     }
-    QAction *open = tools->addAction(tr("Open list"));
-    open->setObjectName(QStringLiteral("openList"));
-    open->setShortcut(QKeySequence::Open);
-    open->setToolTip(tr("Shows the lights of another list of lights, a CSV file of the same columns (Ctrl+O)"));
-    connect(open, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Open a list of lights"), QString(),
-                                                          tr("Lists of lights (*.csv);;All files (*)"));
-        if (!path.isEmpty())
-            openList(path);
-    });
+    buildLightsActions(*tools);
     QAction *findKey = new QAction(this);
     findKey->setShortcut(QKeySequence::Find);
     connect(findKey, &QAction::triggered, find_, [this] { find_->setFocus(); find_->selectAll(); });
     addAction(findKey);
 }
 
-bool NightChartWindow::openList(const QString &path)
+// Open lights… takes a file of any source, told by its content; Shipped lights goes back to the program's own.
+void NightChartWindow::buildLightsActions(QToolBar &tools)
 {
-    QFile file(path);
-    const QString name = QFileInfo(path).fileName();
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        statusBar()->showMessage(tr("%1 cannot be opened").arg(name));
-        return false;
-    }
-    ChartedLights read = readChartedLights(file);
-    if (!read.error.isEmpty() || read.lights.isEmpty()) {
-        // Half a list is never shown as if it were whole.
-        statusBar()->showMessage(read.error.isEmpty() ? tr("%1 holds no light that reads").arg(name)
-                                                      : tr("%1 cannot be read: %2").arg(name, read.error));
-        return false;
-    }
+    QAction *open = tools.addAction(tr("Open lights…"));
+    open->setObjectName(QStringLiteral("openLights"));
+    open->setShortcut(QKeySequence::Open);
+    open->setToolTip(tr("Shows the lights of a file: a list of lights (CSV), an OpenStreetMap file (Overpass JSON, "
+                        "OSM XML or PBF) or an ENC cell (Ctrl+O)"));
+    connect(open, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, tr("Open lights"), QString(),
+            tr("Lights (*.csv *.json *.osm *.pbf *.000);;All files (*)"));
+        if (!path.isEmpty())
+            openLights(path);
+    });
+    shipped_ = tools.addAction(tr("Shipped lights"));
+    shipped_->setObjectName(QStringLiteral("shippedLights"));
+    shipped_->setToolTip(tr("Shows again the lights that come with the program"));
+    shipped_->setEnabled(!opened_.isEmpty());
+    connect(shipped_, &QAction::triggered, this, [this] {
+        reading_->cancel();
+        showLights(shippedLights().lights, QString());
+        statusBar()->showMessage(tr("%1 lights of %2").arg(chart_->count()).arg(shippedLights().sourceTitle));
+    });
+    reading_ = new LightsReading(*statusBar(), this);
+    connect(reading_, &LightsReading::read, this, [this](const QString &path, const ChartedLights &read) {
+        showLights(read.lights, read.sourceTitle);
+        // Lights outside the stored coast stand on the open grid.
+        statusBar()->showMessage(tr("%1 lights from %2").arg(read.lights.size()).arg(QFileInfo(path).fileName()));
+    });
+    connect(reading_, &LightsReading::refused, this, [this](const QString &path, const QString &why) {
+        statusBar()->showMessage(tr("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), why));
+    });
+    connect(reading_, &LightsReading::cancelled, this, [this](const QString &path) {
+        statusBar()->showMessage(tr("Reading %1 cancelled; the lights shown stay").arg(QFileInfo(path).fileName()));
+    });
+}
+
+void NightChartWindow::openLights(const QString &path)
+{
+    reading_->start(path);
+}
+
+void NightChartWindow::showLights(QList<ChartedLight> lights, const QString &opened)
+{
     if (inPassage())
         endPassage();
-    const qsizetype count = read.lights.size();
-    chart_->setLights(std::move(read.lights));
+    opened_ = opened;
+    shipped_->setEnabled(!opened_.isEmpty());
+    chart_->setLights(std::move(lights));
     view_->showAllLights();
     refreshList();
-    // Lights outside the stored coast stand on the open grid.
-    statusBar()->showMessage(tr("%1 lights from %2").arg(count).arg(name));
-    return true;
+    emit lightsShown(opened_);
 }
 
 bool NightChartWindow::placeVessel(const QString &position)

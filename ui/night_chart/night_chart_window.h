@@ -12,11 +12,13 @@ class QAction;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QTableView;
+class QToolBar;
 
 namespace vardelume {
 
 class LightPane;
 class LightsInViewModel;
+class LightsReading;
 class NightChart;
 class NightChartView;
 
@@ -29,8 +31,10 @@ class NightChartWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // With a parent it is a view within that window, which keeps the place and closes.
-    explicit NightChartWindow(Clock &clock, QList<chart::ChartedLight> lights, QWidget *parent = nullptr);
+    // With a parent it is a view within that window, which keeps the place and closes. `opened`: the title
+    // of the file the lights were read from; empty for the lights that come with the program.
+    explicit NightChartWindow(Clock &clock, QList<chart::ChartedLight> lights, QWidget *parent = nullptr,
+                              QString opened = QString());
     ~NightChartWindow() override;
 
     NightChart &chart() { return *chart_; }
@@ -40,9 +44,15 @@ public:
 
     // Places the vessel at a typed position; false (and a word in the status bar) when it does not read.
     bool placeVessel(const QString &position);
-    // Shows the lights of another list of the same columns (a CSV file); false, and the reason in the status
-    // bar, when it cannot be read whole or holds no light: the lights shown stay.
-    bool openList(const QString &path);
+    // Reads the lights of a file or folder of any source (chart::readLightsFrom) in the background and
+    // shows them once read whole; when it cannot be read whole or holds no light, the reason is told in
+    // the status bar and the lights shown stay.
+    void openLights(const QString &path);
+    LightsReading &reading() { return *reading_; }
+    // Shows these lights in place of those shown; `opened` as for the constructor.
+    void showLights(QList<chart::ChartedLight> lights, const QString &opened);
+    // The title of the file whose lights are shown; empty for the lights that come with the program.
+    const QString &opened() const { return opened_; }
     // Selects the first light whose name or number holds `text`, the next one at each repeat.
     void findLight(const QString &text);
     // A question of passage: the vessel placed where it asks, the chart from the vessel, the asked light
@@ -53,11 +63,16 @@ public:
     // Keeps the view, the vessel and the choices (and as a window of its own, its place) for the next run.
     void saveSettings() const;
 
+signals:
+    // Other lights are shown: those of a file (its title), or again those of the program (empty).
+    void lightsShown(const QString &opened);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildTools();
+    void buildLightsActions(QToolBar &tools);
     void buildPanes();
     void refreshList();
     void showSelectionInTable(int light);
@@ -74,6 +89,9 @@ private:
     QLineEdit *vessel_ = nullptr;
     QAction *fromVessel_ = nullptr;
     QAction *ranges_ = nullptr;
+    QAction *shipped_ = nullptr;
+    LightsReading *reading_ = nullptr;
+    QString opened_;
     bool syncing_ = false;
     struct Own
     {
