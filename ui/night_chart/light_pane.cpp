@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/light_pane.h"
 
+#include "chart/light_origin.h"
 #include "chart/list_places.h"
 #include "quiz/mark_pictures.h"
 #include "ui/controls/mark_picture_view.h"
@@ -34,6 +35,7 @@ constexpr Field Fields[] = {
     {"structure", QT_TRANSLATE_NOOP("vardelume::LightPane", "Structure")},
     {"remarks", QT_TRANSLATE_NOOP("vardelume::LightPane", "Remarks")},
     {"fromVessel", QT_TRANSLATE_NOOP("vardelume::LightPane", "From the vessel")},
+    {"source", QT_TRANSLATE_NOOP("vardelume::LightPane", "Source")},
 };
 
 QString rangesText(const ChartedLight &light)
@@ -135,6 +137,7 @@ void LightPane::show(int light)
         structureInWords(charted.listed.structure),
         charted.listed.remarks.simplified(),
         fromVesselText(chart_.sighting(light)),
+        originInWords(charted),
     };
     for (qsizetype i = 0; i < fields_.size(); ++i)
         fields_[i]->setText(values[i]);
