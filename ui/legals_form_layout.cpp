@@ -49,8 +49,8 @@ const std::vector<ControlSpec> &legalsFormLayout()
                    "LegalsForm",
                    "This program is free software: it may be copied, changed and passed on under the terms of "
                    "the GNU General Public License, version 3 or any later version. It is supplied as it is, "
-                   "without warranty of any kind, and is used at the user's own risk. Lights from OpenStreetMap: "
-                   "\u00a9 OpenStreetMap contributors, ODbL 1.0.")),
+                   "without warranty of any kind, and is used at the user's own risk. Its lights of "
+                   "OpenStreetMap are \u00a9 OpenStreetMap contributors, ODbL 1.0.")),
         // A dotted line from 2880,840 to 2880,4080: one pixel wide.
         {.name = "Line2", .kind = ControlKind::Line, .left = 2880, .top = 840, .width = 15, .height = 3240,
          .flags = Dotted},
