@@ -21,18 +21,20 @@ QString openStreetMapAttribution()
 
 QString originInWords(const ChartedLight &light)
 {
-    QString words;
+    QStringList words;
     switch (light.source) {
-    case LightSource::List: words = LightOrigin::tr("a list of lights, number %1").arg(light.id); break;
+    case LightSource::List: words << LightOrigin::tr("a list of lights, number %1").arg(light.id); break;
     case LightSource::OpenStreetMap:
-        words = LightOrigin::tr("OpenStreetMap, %1; %2").arg(light.id, openStreetMapAttribution());
+        // The attribution stands whatever the reader noted.
+        words << LightOrigin::tr("OpenStreetMap, %1").arg(light.id) << openStreetMapAttribution();
         break;
-    case LightSource::Enc: words = LightOrigin::tr("an ENC cell, feature %1").arg(light.id); break;
+    case LightSource::Enc: words << LightOrigin::tr("an ENC cell, feature %1").arg(light.id); break;
     }
-    // The reader's note (an attribution, "not for navigation") where it says more than the words above.
-    if (!light.sourceNote.isEmpty() && !words.contains(light.sourceNote))
-        words += u'\n' + light.sourceNote;
-    return words;
+    // The reader's note (the list's title, "not for navigation"), but not a second attribution.
+    const bool attribution = light.source == LightSource::OpenStreetMap && light.sourceNote.contains(u"OpenStreetMap");
+    if (!light.sourceNote.isEmpty() && !attribution)
+        words << light.sourceNote;
+    return words.join(u'\n');
 }
 
 } // namespace vardelume::chart

@@ -150,8 +150,8 @@ ChartedLights readLightsFrom(const QString &path, const ReadingWatch &watch)
                                       "characteristic), an OpenStreetMap file (Overpass JSON, OSM XML or PBF) "
                                       "nor an ENC cell"));
     }
-    if (lights.sourceTitle.isEmpty())
-        lights.sourceTitle = info.fileName();
+    // Lights opened are named by their file, whichever reader read them.
+    lights.sourceTitle = info.fileName();
     return lights;
 }
 

@@ -22,8 +22,8 @@ LightsKind kindOfFirstBytes(const QByteArray &firstBytes);
 
 // The lights of a file or folder of any source, the reader chosen by what it holds. A path that is no
 // regular file (a FIFO, a device), too large to read whole, of no kind above, or that does not read whole
-// sets `error` to the reason (the file's name is the caller's to give). `sourceTitle` is the reader's, else
-// the file's name. `watch` follows a reading in the background.
+// sets `error` to the reason (the file's name is the caller's to give). `sourceTitle` is the file's name.
+// `watch` follows a reading in the background.
 ChartedLights readLightsFrom(const QString &path, const ReadingWatch &watch = {});
 
 } // namespace vardelume::chart

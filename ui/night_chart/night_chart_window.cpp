@@ -201,7 +201,8 @@ void NightChartWindow::buildLightsActions(QToolBar &tools)
     });
     reading_ = new LightsReading(*statusBar(), this);
     connect(reading_, &LightsReading::read, this, [this](const QString &path, const ChartedLights &read) {
-        showLights(read.lights, read.sourceTitle);
+        // The quiz's decks of these lights are named after the file.
+        showLights(read.lights, QFileInfo(path).fileName());
         // Lights outside the stored coast stand on the open grid.
         statusBar()->showMessage(tr("%1 lights from %2").arg(read.lights.size()).arg(QFileInfo(path).fileName()));
     });
