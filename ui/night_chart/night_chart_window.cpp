@@ -51,6 +51,9 @@ NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWi
     buildTools();
     resize(1280, 800);
     restoreSettings();
+    // The view kept is of the program's own coast; a file's lights are shown whole.
+    if (!opened_.isEmpty())
+        view_->showAllLights();
     refreshList();
 }
 
