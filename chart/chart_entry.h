@@ -87,6 +87,11 @@ inline qint64 lengthMs(const QList<Phase> &phases)
     return sum;
 }
 
+// The largest elevation and nominal range that any reader takes: beyond them a number is a fault of the
+// text, not a light (the highest lights stand some 300 m up, the longest ranges are some 30 M).
+inline constexpr double MaxElevationMetres = 9999;
+inline constexpr double MaxRangeMiles = 999;
+
 // A chart entry as read: every field in the chart's own terms. A value type; code may build one too.
 struct ChartEntry
 {

@@ -120,6 +120,8 @@ QList<ListedRange> readRanges(const QString &rangeColumn, const QList<Colour> &c
         ListedRange range;
         range.colour = colourOfLetters(match.captured(1));
         range.miles = match.captured(2).toDouble();
+        if (range.miles > MaxRangeMiles)
+            continue;
         labelled = labelled || range.colour.has_value();
         ranges << range;
     }

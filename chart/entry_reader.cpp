@@ -27,8 +27,6 @@ constexpr int MaxLights = 4;           // "F.G., 2 F.R.": lights named in one en
 constexpr int MaxPhases = 400;         // of one played period
 constexpr qint64 MaxPeriodMs = 3600 * 1000;
 constexpr qint64 MinPhaseMs = 50;      // shorter, a lamp flickers rather than flashes
-constexpr double MaxElevationMetres = 9999;
-constexpr double MaxRangeMiles = 999;
 
 // Letters that may stand apart: "L.Fl." = {"l", "fl"}; unused chunks are null. An array, not an
 // initializer_list, whose backing store would not outlive the initialisation of this table.

@@ -218,12 +218,16 @@ ReadResult readListEntry(const LightListEntry &entry)
     const QStringList height = entry.heightFeetMeters.split(u'\n', Qt::SkipEmptyParts);
     bool metres = false;
     const double elevation = height.value(1).trimmed().toDouble(&metres);
-    if (!e.elevationMetres && metres)
+    if (!e.elevationMetres && metres && elevation <= MaxElevationMetres)
         e.elevationMetres = elevation;
     if (e.rangesMiles.isEmpty()) {
         static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
-        for (auto match = number.globalMatch(entry.range); match.hasNext();)
-            e.rangesMiles << match.next().captured().toDouble();
+        for (auto match = number.globalMatch(entry.range); match.hasNext();) {
+            // A number of hundreds of digits is no range (it would read as infinity).
+            const double miles = match.next().captured().toDouble();
+            if (miles <= MaxRangeMiles)
+                e.rangesMiles << miles;
+        }
     }
     return read;
 }

@@ -160,22 +160,6 @@ int fitness(NightAsk kind, const NightView &view, const QList<ChartedLight> &lig
     return -1;
 }
 
-// How often a ring winds around a point on the chart's plane (Sunday's crossing rule).
-int windings(const QList<QPointF> &ring, QPointF p)
-{
-    int wound = 0;
-    for (qsizetype i = 0; i < ring.size(); ++i) {
-        const QPointF a = ring.at(i);
-        const QPointF b = ring.at((i + 1) % ring.size());
-        const double left = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
-        if (a.y() <= p.y() && b.y() > p.y() && left > 0)
-            ++wound;
-        else if (a.y() > p.y() && b.y() <= p.y() && left < 0)
-            --wound;
-    }
-    return wound;
-}
-
 // The coast simplified within some 70 metres, under half a cable: close enough to tell sea from land.
 constexpr int SeaLevel = 4;
 
@@ -187,12 +171,7 @@ SeaTest seaOf(const chart::Coast &coast)
         const QPointF p = chart::mercator(place.longitude, place.latitude);
         if (!coast.region().contains(p))
             return true;
-        // Rings keep land on their left and are filled by the non-zero rule: land where they wind at all.
-        int wound = 0;
-        for (const chart::CoastRing &ring : coast.rings(SeaLevel))
-            if (ring.bounds.contains(p))
-                wound += windings(ring.points, p);
-        return wound == 0;
+        return !coast.isLand(p, SeaLevel);
     };
 }
 

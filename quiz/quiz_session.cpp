@@ -219,7 +219,7 @@ std::vector<std::unique_ptr<Deck>> lightDecks(const CoastLights &coast, bool fin
     std::vector<std::unique_ptr<Deck>> decks;
     decks.push_back(makeRealLightsDeck(coast));
     // Beside a night chart a light to find is selected there; without one, finding is asked by name.
-    decks.push_back(makeNightPassageDeck(coast, seaOf(chart::Coast::englandAndWales()), findOnTheChart));
+    decks.push_back(makeNightPassageDeck(coast, seaOf(chart::Coast::stored()), findOnTheChart));
     return decks;
 }
 

@@ -185,6 +185,10 @@ void LightListTest::elevationAndRangeComeFromTheirColumns()
     entry.heightFeetMeters.clear();
     entry.range.clear();
     QCOMPARE(int1Form(*readListEntry(entry).entry), QStringLiteral("Fl(2)WR.10s"));
+    // Numbers of hundreds of digits are no elevation or range: they would read as infinity.
+    entry.heightFeetMeters = QStringLiteral("1\n") + QString(400, u'9');
+    entry.range = QString(400, u'9');
+    QCOMPARE(int1Form(*readListEntry(entry).entry), QStringLiteral("Fl(2)WR.10s"));
 }
 
 void LightListTest::directionalLightTakesItsClassFromTheSectors()

@@ -151,7 +151,7 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
     QFETCH(int, seeds);
     QFETCH(QString, coast);
     const SeaTest atSea = coast == u"north" ? SeaTest([](const chart::GeoPosition &p) { return p.latitude < 60.01; })
-                        : coast == u"stored" ? seaOf(chart::Coast::englandAndWales())
+                        : coast == u"stored" ? seaOf(chart::Coast::stored())
                                              : SeaTest();
     const NightPassageDeck deck({lights, QString()}, atSea);
     int onLand = 0, questions = 0;
@@ -278,7 +278,7 @@ void NightPassageTest::theStoredCoastTellsSeaFromLand()
     QFETCH(double, latitude);
     QFETCH(double, longitude);
     QFETCH(bool, sea);
-    QCOMPARE(seaOf(chart::Coast::englandAndWales())({latitude, longitude}), sea);
+    QCOMPARE(seaOf(chart::Coast::stored())({latitude, longitude}), sea);
 }
 
 void NightPassageTest::withoutAChartNothingIsAskedBySelection()

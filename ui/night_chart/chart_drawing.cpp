@@ -185,34 +185,65 @@ QRectF askedRingArea(QPointF place)
     return QRectF(place - QPointF(18, 18), QSizeF(36, 36));
 }
 
+namespace {
+
+// The shore of a ring as the pen draws it: the edges of its polygon on the screen, less those along its
+// cell's edge, which only close the ring.
+void addShore(QPainterPath &shore, const QPolygonF &polygon, const QRectF &cellOnScreen)
+{
+    const auto alongCell = [&cellOnScreen](QPointF a, QPointF b) {
+        return (a.x() == b.x() && (a.x() == cellOnScreen.left() || a.x() == cellOnScreen.right()))
+            || (a.y() == b.y() && (a.y() == cellOnScreen.top() || a.y() == cellOnScreen.bottom()));
+    };
+    bool drawing = false;
+    for (qsizetype i = 1; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i - 1], b = polygon[i];
+        const bool drawn = cellOnScreen.isEmpty() || !alongCell(a, b);
+        if (drawn) {
+            if (!drawing)
+                shore.moveTo(a);
+            shore.lineTo(b);
+        }
+        drawing = drawn;
+    }
+}
+
+} // namespace
+
 void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area)
 {
     painter.fillRect(area, Sea);
-    const QPointF corner = view.toChart(area.topLeft()), opposite = view.toChart(area.bottomRight());
+    // A ring that reaches beyond the area is cut to it, with a margin for the shoreline's pen and for the
+    // land of the next cell, whose edge may share a pixel with the area.
+    const QRectF box = area.adjusted(-2, -2, 2, 2);
+    const QPointF corner = view.toChart(box.topLeft()), opposite = view.toChart(box.bottomRight());
     const QRectF visible = QRectF(corner, opposite).normalized();
-    QPainterPath land;
+    QPainterPath land, shore;
     land.setFillRule(Qt::WindingFill);
-    for (const chart::CoastRing &ring : coast.rings(chart::Coast::levelFor(view.pixelsPerDegree()))) {
-        if (!ring.bounds.intersects(visible))
-            continue;
+    for (const chart::CoastRing *ring : coast.ringsTouching(chart::Coast::levelFor(view.pixelsPerDegree()), visible)) {
         QPolygonF polygon;
-        polygon.reserve(ring.points.size() + 1);
-        for (const QPointF &p : ring.points)
+        polygon.reserve(ring->points.size() + 1);
+        for (const QPointF &p : ring->points)
             polygon.append(view.toScreen(p));
-        // A ring that reaches beyond the area is cut to it (with a margin for the shoreline's pen).
-        const QRectF box = area.adjusted(-2, -2, 2, 2);
         if (!box.contains(polygon.boundingRect()))
             polygon = clippedTo(polygon, box);
         if (polygon.size() < 3)
             continue;
         polygon.append(polygon.first());
         land.addPolygon(polygon);
+        const QRectF cell = ring->cell.isEmpty()
+                                ? QRectF()
+                                : QRectF(view.toScreen(ring->cell.topLeft()), view.toScreen(ring->cell.bottomRight())).normalized();
+        addShore(shore, polygon, cell);
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Shore, 1));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(Land);
     painter.drawPath(land);
+    painter.setPen(QPen(Shore, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shore);
     painter.restore();
 }
 

@@ -306,7 +306,7 @@ void NightChartView::drawBackground(const QRegion &area)
     QPainter painter(&background_);
     for (const QRect &part : area) {
         painter.setClipRect(part);
-        night::paintCoast(painter, viewport_, Coast::englandAndWales(), part);
+        night::paintCoast(painter, viewport_, Coast::stored(), part);
     }
     painter.setClipRegion(area);
     night::paintGridLines(painter, viewport_);
