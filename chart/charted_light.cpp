@@ -204,6 +204,11 @@ ChartedLights readChartedLights(QIODevice &device, const ReadingWatch &watch)
 {
     ChartedLights result;
     for (const LightListEntry &listed : readLightList(device, &result.error, watch)) {
+        // An entry may take long to read (remarks of many arcs): a cancel is heard between entries too.
+        if (watch.cancelled && watch.cancelled()) {
+            result.error = QStringLiteral("the reading was cancelled");
+            break;
+        }
         QString why;
         if (auto light = chartLight(listed, &why)) {
             if (light->name.isEmpty() && !result.lights.isEmpty() && result.lights.constLast().number() == light->number())
