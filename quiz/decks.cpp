@@ -21,6 +21,12 @@ CoastLights shippedCoast()
     return CoastLights{chart::shippedLights().lights, QString()};
 }
 
+bool askableLight(const chart::ChartedLight &light)
+{
+    return !light.entry.racon && (light.entry.rhythmNamed || light.entry.directional)
+        && !chart::phasesOfOnePeriod(light.entry).isEmpty();
+}
+
 QString cardOfLight(const chart::ChartedLight &light, const CoastLights &coast)
 {
     if (coast.opened.isEmpty() && light.source == chart::LightSource::List)

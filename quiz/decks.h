@@ -38,6 +38,10 @@ CoastLights shippedCoast();
 // progress of earlier runs names them; for every other light its source and id ("openstreetmap node/123").
 QString cardOfLight(const chart::ChartedLight &light, const CoastLights &coast);
 
+// Whether the quiz may ask about a light: its source names its class (a light whose character did not read,
+// as OpenSeaMap's "FI" for "Fl", plays only what did; a list's "Dir.WRG" is steady as listed) and it plays.
+bool askableLight(const chart::ChartedLight &light);
+
 // The lights of the coast, played as listed; the answer is the chart entry. A light that plays nothing
 // is left out, and a second light of one card.
 std::unique_ptr<Deck> makeRealLightsDeck(const CoastLights &coast);

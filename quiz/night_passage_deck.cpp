@@ -95,8 +95,7 @@ QList<QList<Colour>> sectorColours(const ChartedLight &light)
 // several colours whose sectors the remarks do not give shows colours no one can tell from where.
 bool askable(const ChartedLight &light)
 {
-    return !(light.entry.sectorLight() && light.sectorIndexes().isEmpty())
-        && !chart::phasesOfOnePeriod(light.entry).isEmpty();
+    return !(light.entry.sectorLight() && light.sectorIndexes().isEmpty()) && askableLight(light);
 }
 
 template<typename T> void shuffle(QList<T> &values, QRandomGenerator &random)

@@ -129,7 +129,7 @@ public:
     explicit RealLightsDeck(const CoastLights &coast) : opened_(coast.opened)
     {
         for (const chart::ChartedLight &charted : coast.lights) {
-            if (charted.entry.racon || chart::phasesOfOnePeriod(charted.entry).isEmpty())
+            if (!askableLight(charted))
                 continue;
             const QString place = chart::placeOf(charted.listed);
             RealLight light{cardOfLight(charted, coast), place.isEmpty() ? charted.name : place,
