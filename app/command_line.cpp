@@ -98,9 +98,14 @@ QString refusalLines(const QString &message)
     return QStringLiteral("vardelume: ") + message + u'\n' + tryHelp();
 }
 
+QString programVersion()
+{
+    return QStringLiteral(VARDELUME_VERSION);
+}
+
 QString versionLine()
 {
-    return QStringLiteral("vardelume " VARDELUME_VERSION);
+    return QStringLiteral("vardelume ") + programVersion();
 }
 
 QStringList commandLineArguments(int argc, char *argv[])

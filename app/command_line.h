@@ -39,7 +39,8 @@ QStringList commandLineArguments(int argc, char *argv[]);
 // A refusal as the terminal shows it: "vardelume: MESSAGE" and the line that points to --help.
 QString refusalLines(const QString &message);
 
-// "vardelume 1.0.0", for --version.
+// The program's version ("1.0.0"), and the line --version prints ("vardelume 1.0.0").
+QString programVersion();
 QString versionLine();
 
 } // namespace vardelume

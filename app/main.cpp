@@ -32,21 +32,29 @@ void print(FILE *stream, const QString &text)
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("vardelume"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VARDELUME_VERSION));
+    QCoreApplication::setApplicationVersion(vardelume::programVersion());
 }
 
-// The lights of the file given on the command line, or those carried in the program; empty, with the
-// refusal printed, when the file does not read whole.
+// The lights (and an ENC cell's land) of the file given on the command line; empty, with the refusal
+// printed, when it does not read whole.
+std::optional<vardelume::chart::LightsAndLand> lightsOfFile(const QString &path)
+{
+    vardelume::chart::LightsAndLand read = vardelume::chart::readLightsAndLandFrom(path);
+    if (read.lights.error.isEmpty())
+        return read;
+    // Half a file would answer wrongly without saying so.
+    print(stderr, vardelume::refusalLines(QCoreApplication::translate("CommandLine", "cannot read the lights of '%1': %2")
+                                              .arg(path, read.lights.error)));
+    return std::nullopt;
+}
+
+// The lights of the file given, or those carried in the program.
 std::optional<vardelume::chart::ChartedLights> lightsOfCommandLine(const vardelume::CommandLine &line)
 {
     if (line.listFile.isEmpty())
         return vardelume::chart::shippedLights();
-    vardelume::chart::ChartedLights lights = vardelume::chart::readLightsFrom(line.listFile);
-    if (lights.error.isEmpty())
-        return lights;
-    // Half a file would answer wrongly without saying so.
-    print(stderr, vardelume::refusalLines(QCoreApplication::translate("CommandLine", "cannot read the lights of '%1': %2")
-                                              .arg(line.listFile, lights.error)));
+    if (auto read = lightsOfFile(line.listFile))
+        return std::move(read->lights);
     return std::nullopt;
 }
 
@@ -102,8 +110,8 @@ int runTrainer(int argc, char *argv[])
     vardelume::ViewerHelpEngine help;
     const vardelume::CommandLine line = vardelume::readCommandLine(vardelume::commandLineArguments(argc, argv));
     // The chart opens with the lights of the file given, or not at all.
-    std::optional<vardelume::chart::ChartedLights> opened;
-    if (!line.listFile.isEmpty() && !(opened = lightsOfCommandLine(line)))
+    std::optional<vardelume::chart::LightsAndLand> opened;
+    if (!line.listFile.isEmpty() && !(opened = lightsOfFile(line.listFile)))
         return 2;
     vardelume::MainForm form(clock, help, folder);
     if (line.nightChart)

@@ -13,9 +13,8 @@
 
 #include "bench/bench_figures.h"
 #include "chart/chart_entry.h"
-#include "engine/light_engine.h"
+#include "engine/one_light.h"
 #include "engine/real_clock.h"
-#include "engine/window_parts.h"
 #include "ui/quiz/audio_tone_sink.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
@@ -31,21 +30,6 @@ using namespace vardelume;
 using namespace vardelume::bench;
 
 namespace {
-
-class NoField : public TextField
-{
-public:
-    QString text() const override { return {}; }
-    void setText(const QString &) override {}
-};
-
-class NoLamp : public Lamp
-{
-public:
-    void setVisible(bool) override {}
-    void setEnabled(bool) override {}
-    void setPicture(const QString &) override {}
-};
 
 struct Change
 {
@@ -151,9 +135,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const bool eachChange = app.arguments().contains(QStringLiteral("--onsets"));
     RealClock clock;
-    NoField text1, colour, text2;
-    NoLamp flash;
-    LightEngine engine(InputFields{text1, colour, text2}, flash, clock, QString());
+    OneLight engine(clock);
     ChartLampView lamp;
     AudioToneSink *sink = nullptr;
     ChartLightPlayer player(engine, clock, lamp, [&sink] {

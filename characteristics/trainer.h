@@ -21,7 +21,7 @@ struct CardinalLamps
 };
 
 // The characteristic interpreter: reads the typed characteristic, builds one period of its light into
-// Pattern and plays it once.
+// Pattern and plays it once. Its names are the original system's, kept on purpose: docs/ARCHITECTURE.md.
 class Trainer : public LightEngine
 {
 public:

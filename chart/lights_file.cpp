@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/lights_file.h"
 
+#include "chart/enc_cells.h"
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -104,9 +106,16 @@ ChartedLights readOpenSeaMapFile(const QString &)
     return refused(LightsFile::tr("it is an OpenStreetMap file, and this build reads no OpenStreetMap files"));
 }
 
-ChartedLights readEnc(const QString &)
+LightsAndLand readEnc(const QString &path)
 {
-    return refused(LightsFile::tr("it holds ENC cells, and this build reads no ENC cells"));
+    EncCells cells = readEncCells(path);
+    // The reason without the file's name, which the caller gives (a cell inside a folder keeps its own).
+    const QString name = QFileInfo(path).fileName() + u' ';
+    if (cells.lights.error.startsWith(name))
+        cells.lights.error.remove(0, name.size());
+    if (cells.lights.error.isEmpty() && cells.lights.lights.isEmpty())
+        cells.lights.error = LightsFile::tr("it holds no light");
+    return {std::move(cells.lights), std::move(cells.land), std::move(cells.coastline)};
 }
 
 } // namespace
@@ -122,37 +131,43 @@ LightsKind kindOfFirstBytes(const QByteArray &firstBytes)
     return LightsKind::Unknown;
 }
 
-ChartedLights readLightsFrom(const QString &path, const ReadingWatch &watch)
+LightsAndLand readLightsAndLandFrom(const QString &path, const ReadingWatch &watch)
 {
     const QFileInfo info(path);
     LightsKind kind = LightsKind::Unknown;
     if (info.isDir()) {
         if (!holdsEncCells(path))
-            return refused(LightsFile::tr("it is a folder that holds no ENC cell"));
+            return {refused(LightsFile::tr("it is a folder that holds no ENC cell")), {}, {}};
         kind = LightsKind::EncCells;
     } else {
         // No bound yet: a PBF extract or a cell may be larger than a file read whole.
         if (const auto why = whyNotReadable(path, -1))
-            return refused(*why);
+            return {refused(*why), {}, {}};
         kind = kindOfFirstBytes(firstBytesOf(path));
     }
-    ChartedLights lights;
+    LightsAndLand read;
     switch (kind) {
     case LightsKind::List:
         if (const auto why = whyNotReadable(path))
-            return refused(*why);
-        lights = readList(path, watch);
+            return {refused(*why), {}, {}};
+        read.lights = readList(path, watch);
         break;
-    case LightsKind::OpenSeaMap: lights = readOpenSeaMapFile(path); break;
-    case LightsKind::EncCells: lights = readEnc(path); break;
+    case LightsKind::OpenSeaMap: read.lights = readOpenSeaMapFile(path); break;
+    case LightsKind::EncCells: read = readEnc(path); break;
     case LightsKind::Unknown:
-        return refused(LightsFile::tr("it is neither a list of lights (CSV with the columns name and "
-                                      "characteristic), an OpenStreetMap file (Overpass JSON, OSM XML or PBF) "
-                                      "nor an ENC cell"));
+        return {refused(LightsFile::tr("it is neither a list of lights (CSV with the columns name and "
+                                       "characteristic), an OpenStreetMap file (Overpass JSON, OSM XML or PBF) "
+                                       "nor an ENC cell")),
+                {}, {}};
     }
     // Lights opened are named by their file, whichever reader read them.
-    lights.sourceTitle = info.fileName();
-    return lights;
+    read.lights.sourceTitle = info.fileName();
+    return read;
+}
+
+ChartedLights readLightsFrom(const QString &path, const ReadingWatch &watch)
+{
+    return readLightsAndLandFrom(path, watch).lights;
 }
 
 } // namespace vardelume::chart

@@ -16,6 +16,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-
   qt6-translations-l10n libgl-dev fonts-liberation fonts-urw-base35)
 # The accessibility check (tests/accessibility/run.sh) walks the window over AT-SPI.
 packages+=(python3-pyatspi at-spi2-core dbus-daemon)
+# ENC cells (IHO S-57) are read through GDAL's S-57 driver; its object and attribute tables come with
+# gdal-data, on which the library depends.
+packages+=(libgdal-dev gdal-data)
 list=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -27,7 +30,8 @@ while [ $# -gt 0 ]; do
     # To look at the pictures and windows: tools/contact_sheet.sh and screenshots under Xvfb.
     --look-tools) packages+=(imagemagick xvfb openbox xdotool) ;;
     # libclang-rt-14-dev: the sanitizers' and libFuzzer's runtimes; python3 writes the fuzzers' seeds.
-    --clang) packages+=(clang libclang-rt-14-dev python3) ;;
+    # gdal-bin's ogr2ogr cuts the ENC fuzzer's seed cells from the test cell.
+    --clang) packages+=(clang libclang-rt-14-dev python3 gdal-bin) ;;
     *) break ;;
   esac
   shift

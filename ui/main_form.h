@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chart/lights_file.h"
 #include "help/help_module.h"
 #include "ui/learning/learning_window.h"
 #include "ui/side_panels.h"
@@ -43,7 +44,7 @@ public:
     // The learning window alone at the night chart, this window unseen behind it: the light core and the
     // help ready as Load makes them. The program ends with the learning window.
     // `lights`: those of a file given, in place of the lights that come with the program.
-    void LoadLearningOnly(std::optional<chart::ChartedLights> lights = std::nullopt);
+    void LoadLearningOnly(std::optional<chart::LightsAndLand> lights = std::nullopt);
 
     int widthTwips() const override { return widthTwips_; }
     // The one place the window's width is set; every width set is told by widthSet.
@@ -103,7 +104,6 @@ private:
     std::function<void()> endProgram_;
     std::unique_ptr<InformationWindows> information_;
     std::unique_ptr<LearningWindow> learning_;
-    std::optional<CoastLights> coast_; // the lights of a file given; empty: the program's own
     CharacteristicHint *hint_ = nullptr;
     int widthTwips_ = 0;
 

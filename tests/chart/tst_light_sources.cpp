@@ -60,6 +60,7 @@ private slots:
     void theFirstSourceStandsAndTheOthersFollowInOrder();
     void aFileIsReadByItsContentNotItsName_data();
     void aFileIsReadByItsContentNotItsName();
+    void anEncCellOrItsFolderIsReadWithItsLand();
     void aListIsReadInBlocksAndCanBeCancelled();
     void theShippedLightsAreReadOnceWithTheirSource();
 };
@@ -150,6 +151,18 @@ void LightSourcesTest::aFileIsReadByItsContentNotItsName()
     } else {
         QVERIFY(!read.error.isEmpty());
         QVERIFY(read.lights.isEmpty());
+    }
+}
+
+void LightSourcesTest::anEncCellOrItsFolderIsReadWithItsLand()
+{
+    for (const QString &path : {QStringLiteral(VARDELUME_ENC_DIR "/US4MD81M/US4MD81M.000"), QStringLiteral(VARDELUME_ENC_DIR)}) {
+        const LightsAndLand read = readLightsAndLandFrom(path);
+        QCOMPARE(read.lights.error, QString());
+        QCOMPARE(read.lights.lights.size(), 148);
+        QCOMPARE(read.lights.lights.first().source, LightSource::Enc);
+        QVERIFY(!read.land.isEmpty());
+        QCOMPARE(readLightsFrom(path).lights.size(), 148);
     }
 }
 

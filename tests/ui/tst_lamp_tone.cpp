@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
-#include "engine/light_engine.h"
+#include "engine/one_light.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_parts.h"
 #include "ui/quiz/chart_lamp.h"
@@ -58,9 +58,7 @@ private:
 struct Rig
 {
     FakeClock clock;
-    FakeField text1, colour, text2;
-    RecordingLamp flash{clock};
-    LightEngine engine{InputFields{text1, colour, text2}, flash, clock, QString()};
+    OneLight engine{clock};
     ChartLampView lamp;
     ToneLog log{clock, {}};
     ChartLightPlayer player{engine, clock, lamp, [this] { return std::make_unique<RecordingSink>(log); }};

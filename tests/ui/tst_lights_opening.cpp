@@ -91,6 +91,7 @@ private slots:
     void openedLightsShowOnceReadWholeOrAreRefused();
     void aReadingCancelledKeepsTheLightsShown();
     void theQuizAsksAboutTheLightsTheChartShows();
+    void anEncCellShowsItsLightsOverItsLand();
 };
 
 void LightsOpeningTest::initTestCase()
@@ -201,6 +202,27 @@ void LightsOpeningTest::theQuizAsksAboutTheLightsTheChartShows()
     const Question &again = session.question();
     QVERIFY(again.vessel && again.askedLight >= 0);
     QVERIFY(whatIsSeen(chartWindow.chart().light(again.askedLight), *again.vessel).seen());
+}
+
+// An ENC cell opens with its lights over its land, named as not for navigation; a damaged cell is refused
+// on one line and leaves them; a list of lights takes the cell's land away.
+void LightsOpeningTest::anEncCellShowsItsLightsOverItsLand()
+{
+    testing::FakeClock clock;
+    NightChartWindow window(clock, harbour());
+    QVERIFY(openAndWait(window, QStringLiteral(VARDELUME_ENC_DIR "/US4MD81M/US4MD81M.000")));
+    QCOMPARE(window.chart().lights().size(), 148);
+    QVERIFY(!window.chart().cellLand().isEmpty() && !window.chart().cellCoastline().isEmpty());
+    QVERIFY2(window.statusBar()->currentMessage().contains(QStringLiteral("not for navigation")),
+             qPrintable(window.statusBar()->currentMessage()));
+    QTemporaryDir dir;
+    const QString broken = write(dir, QStringLiteral("BROKEN.000"), "00xyz3LE1 garbage");
+    QVERIFY(!openAndWait(window, broken));
+    QCOMPARE(window.chart().lights().size(), 148);
+    QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("BROKEN.000 cannot be read: ")),
+             qPrintable(window.statusBar()->currentMessage()));
+    QVERIFY(openAndWait(window, write(dir, QStringLiteral("list.csv"), AnotherCoast)));
+    QVERIFY(window.chart().cellLand().isEmpty());
 }
 
 QTEST_MAIN(LightsOpeningTest)

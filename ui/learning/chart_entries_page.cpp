@@ -35,8 +35,8 @@ QLabel *wrappingLabel(const QString &name, QWidget *parent)
 
 } // namespace
 
-ChartEntriesPage::ChartEntriesPage(LightEngine &engine, Clock &clock, QWidget *parent)
-    : QWidget(parent), lamp_(new ChartLampView(this)), player_(std::make_unique<ChartLightPlayer>(engine, clock, *lamp_)),
+ChartEntriesPage::ChartEntriesPage(OneLight &light, Clock &clock, QWidget *parent)
+    : QWidget(parent), lamp_(new ChartLampView(this)), player_(std::make_unique<ChartLightPlayer>(light, clock, *lamp_)),
       entry_(new QLineEdit(this)), play_(new QPushButton(tr("Play"), this)), stop_(new QPushButton(tr("Stop"), this)),
       form_(wrappingLabel(QStringLiteral("ChartForm"), this)), reading_(wrappingLabel(QStringLiteral("ChartReading"), this)),
       phasesText_(wrappingLabel(QStringLiteral("ChartPhases"), this)), strip_(new PhaseStrip(this))

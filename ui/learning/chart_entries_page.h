@@ -17,7 +17,7 @@ namespace vardelume {
 class ChartLampView;
 class ChartLightPlayer;
 class Clock;
-class LightEngine;
+class OneLight;
 class PhaseStrip;
 
 // "Chart entries": a typed entry, read and played at chart rates on a lamp as large as the view allows,
@@ -28,7 +28,7 @@ class ChartEntriesPage : public QWidget
     Q_OBJECT
 
 public:
-    ChartEntriesPage(LightEngine &engine, Clock &clock, QWidget *parent = nullptr);
+    ChartEntriesPage(OneLight &light, Clock &clock, QWidget *parent = nullptr);
     ~ChartEntriesPage() override;
 
     void playEntry();

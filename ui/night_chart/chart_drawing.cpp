@@ -247,6 +247,40 @@ void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast
     painter.restore();
 }
 
+void paintCellLand(QPainter &painter, const ChartViewport &view, const QList<chart::CoastRing> &land,
+                   const QList<QList<QPointF>> &coastline, const QRectF &area)
+{
+    const QRectF visible = QRectF(view.toChart(area.topLeft()), view.toChart(area.bottomRight())).normalized();
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const chart::CoastRing &ring : land) {
+        if (!ring.bounds.intersects(visible))
+            continue;
+        QPolygonF polygon;
+        for (const QPointF &p : ring.points)
+            polygon.append(view.toScreen(p));
+        const QRectF box = area.adjusted(-2, -2, 2, 2);
+        if (!box.contains(polygon.boundingRect()))
+            polygon = clippedTo(polygon, box);
+        if (polygon.size() < 3)
+            continue;
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, Land);
+    painter.setPen(QPen(Shore, 1));
+    for (const QList<QPointF> &line : coastline) {
+        QPolygonF polyline;
+        for (const QPointF &p : line)
+            polyline.append(view.toScreen(p));
+        if (polyline.boundingRect().intersects(area))
+            painter.drawPolyline(polyline);
+    }
+    painter.restore();
+}
+
 int gridSpacingMinutes(double pixelsPerDegree, double least)
 {
     static constexpr std::array spacings{1, 2, 5, 10, 15, 30, 60, 120, 300, 600};

@@ -47,6 +47,9 @@ QRectF askedRingArea(QPointF place);
 
 // Sea, land and shoreline of `area` of the view; the level of simplification suits the scale.
 void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area);
+// An ENC cell's land areas and coastline (finer than the stored coast), over it.
+void paintCellLand(QPainter &painter, const ChartViewport &view, const QList<chart::CoastRing> &land,
+                   const QList<QList<QPointF>> &coastline, const QRectF &area);
 // Parallels and meridians at a spacing that suits the scale; they move with the chart.
 void paintGridLines(QPainter &painter, const ChartViewport &view);
 // Their labels at the left and bottom edges, which stay at the edges; and the areas they take.

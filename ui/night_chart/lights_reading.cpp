@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/lights_reading.h"
 
-#include "chart/lights_file.h"
-
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPromise>
@@ -16,7 +14,7 @@ namespace {
 
 // The reading on the worker thread: progress in kilobytes of the file, stopped at the next block when
 // cancelled. A reader that tells no progress shows a busy bar.
-void readInBackground(QPromise<chart::ChartedLights> &promise, const QString &path)
+void readInBackground(QPromise<chart::LightsAndLand> &promise, const QString &path)
 {
     const qint64 kilobytes = std::max<qint64>(1, QFileInfo(path).size() / 1024);
     chart::ReadingWatch watch;
@@ -25,9 +23,9 @@ void readInBackground(QPromise<chart::ChartedLights> &promise, const QString &pa
         promise.setProgressValue(int(std::min<qint64>(bytes / 1024, INT_MAX)));
     };
     watch.cancelled = [&promise] { return promise.isCanceled(); };
-    chart::ChartedLights lights = chart::readLightsFrom(path, watch);
+    chart::LightsAndLand read = chart::readLightsAndLandFrom(path, watch);
     if (!promise.isCanceled())
-        promise.addResult(std::move(lights));
+        promise.addResult(std::move(read));
 }
 
 } // namespace
@@ -80,19 +78,19 @@ void LightsReading::cancel()
 
 void LightsReading::finished()
 {
-    const QFuture<chart::ChartedLights> future = watcher_.future();
+    const QFuture<chart::LightsAndLand> future = watcher_.future();
     if (!running() || future.isCanceled() || future.resultCount() == 0)
         return;
     const QString path = std::exchange(path_, QString());
     showRunning(false);
-    const chart::ChartedLights lights = future.result();
+    const chart::LightsAndLand whole = future.result();
     // Half a file is never shown as if it were whole.
-    if (!lights.error.isEmpty())
-        emit refused(path, lights.error);
-    else if (lights.lights.isEmpty())
+    if (!whole.lights.error.isEmpty())
+        emit refused(path, whole.lights.error);
+    else if (whole.lights.lights.isEmpty())
         emit refused(path, tr("it holds no light"));
     else
-        emit read(path, lights);
+        emit read(path, whole);
 }
 
 void LightsReading::showRunning(bool on)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chart/charted_light.h"
+#include "chart/lights_file.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -30,7 +30,7 @@ public:
     bool running() const { return !path_.isEmpty(); }
 
 signals:
-    void read(const QString &path, const chart::ChartedLights &lights); // whole, with one light at least
+    void read(const QString &path, const chart::LightsAndLand &read); // whole, with one light at least
     void refused(const QString &path, const QString &why);
     void cancelled(const QString &path);
 
@@ -41,7 +41,7 @@ private:
     QStatusBar &bar_;
     QProgressBar *progress_ = nullptr;
     QPushButton *cancel_ = nullptr;
-    QFutureWatcher<chart::ChartedLights> watcher_;
+    QFutureWatcher<chart::LightsAndLand> watcher_;
     QString path_; // being read; empty when none
 };
 

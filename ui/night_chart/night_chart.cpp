@@ -37,13 +37,19 @@ void NightChart::setLights(QList<ChartedLight> lights)
             sightings_.append(whatIsSeen(light, *vessel_));
     QList<SceneLight> scene;
     for (int i = 0; i < count(); ++i)
-        scene.append({lights_[i].number(), phasesShown(i)});
+        scene.append({lights_[i].number().isEmpty() ? lights_[i].id : lights_[i].number(), phasesShown(i)});
     scene_.setLights(scene);
     inView_.clear();
     for (int i = 0; i < count(); ++i)
         inView_.append(i);
     emit sightChanged();
     emit selectionChanged(-1);
+}
+
+void NightChart::setCellLand(QList<CoastRing> land, QList<QList<QPointF>> coastline)
+{
+    cellLand_ = std::move(land);
+    cellCoastline_ = std::move(coastline);
 }
 
 void NightChart::setVessel(std::optional<GeoPosition> vessel)

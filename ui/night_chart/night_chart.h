@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/charted_light.h"
+#include "chart/coast.h"
 #include "chart/night_scene.h"
 #include "engine/clock.h"
 
@@ -26,6 +27,10 @@ public:
     ~NightChart() override;
 
     void setLights(QList<chart::ChartedLight> lights);
+    // The land and coastline of open ENC cells, drawn over the stored coast; empty for a list.
+    void setCellLand(QList<chart::CoastRing> land, QList<QList<QPointF>> coastline);
+    const QList<chart::CoastRing> &cellLand() const { return cellLand_; }
+    const QList<QList<QPointF>> &cellCoastline() const { return cellCoastline_; }
     const QList<chart::ChartedLight> &lights() const { return lights_; }
     int count() const { return int(lights_.size()); }
     const chart::ChartedLight &light(int index) const { return lights_[index]; }
@@ -80,6 +85,8 @@ private:
     int asked_ = -1;
     QList<int> inView_;
     QList<chart::SceneChange> lastChanges_;
+    QList<chart::CoastRing> cellLand_;
+    QList<QList<QPointF>> cellCoastline_;
     chart::NightScene scene_;
 };
 

@@ -307,6 +307,7 @@ void NightChartView::drawBackground(const QRegion &area)
     for (const QRect &part : area) {
         painter.setClipRect(part);
         night::paintCoast(painter, viewport_, Coast::stored(), part);
+        night::paintCellLand(painter, viewport_, chart_.cellLand(), chart_.cellCoastline(), part);
     }
     painter.setClipRegion(area);
     night::paintGridLines(painter, viewport_);

@@ -203,11 +203,15 @@ void NightChartWindow::buildLightsActions(QToolBar &tools)
         statusBar()->showMessage(tr("%1 lights of %2").arg(chart_->count()).arg(shippedLights().sourceTitle));
     });
     reading_ = new LightsReading(*statusBar(), this);
-    connect(reading_, &LightsReading::read, this, [this](const QString &path, const ChartedLights &read) {
+    connect(reading_, &LightsReading::read, this, [this](const QString &path, const LightsAndLand &read) {
         // The quiz's decks of these lights are named after the file.
-        showLights(read.lights, QFileInfo(path).fileName());
-        // Lights outside the stored coast stand on the open grid.
-        statusBar()->showMessage(tr("%1 lights from %2").arg(read.lights.size()).arg(QFileInfo(path).fileName()));
+        const QString name = QFileInfo(path).fileName();
+        showLights(read.lights.lights, name, read.land, read.coastline);
+        // Lights outside the stored coast stand on the open grid; an ENC cell's note says it is not for navigation.
+        const QString note = read.lights.lights.first().source == LightSource::Enc ? read.lights.lights.first().sourceNote
+                                                                                  : QString();
+        statusBar()->showMessage(note.isEmpty() ? tr("%1 lights from %2").arg(read.lights.lights.size()).arg(name)
+                                                : tr("%1 lights from %2: %3").arg(read.lights.lights.size()).arg(name, note));
     });
     connect(reading_, &LightsReading::refused, this, [this](const QString &path, const QString &why) {
         statusBar()->showMessage(tr("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), why));
@@ -222,12 +226,14 @@ void NightChartWindow::openLights(const QString &path)
     reading_->start(path);
 }
 
-void NightChartWindow::showLights(QList<ChartedLight> lights, const QString &opened)
+void NightChartWindow::showLights(QList<ChartedLight> lights, const QString &opened, QList<CoastRing> land,
+                                  QList<QList<QPointF>> coastline)
 {
     if (inPassage())
         endPassage();
     opened_ = opened;
     shipped_->setEnabled(!opened_.isEmpty());
+    chart_->setCellLand(std::move(land), std::move(coastline));
     chart_->setLights(std::move(lights));
     view_->showAllLights();
     refreshList();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/charted_light.h"
+#include "chart/coast.h"
 #include "engine/clock.h"
 
 #include <QMainWindow>
@@ -49,8 +50,10 @@ public:
     // the status bar and the lights shown stay.
     void openLights(const QString &path);
     LightsReading &reading() { return *reading_; }
-    // Shows these lights in place of those shown; `opened` as for the constructor.
-    void showLights(QList<chart::ChartedLight> lights, const QString &opened);
+    // Shows these lights in place of those shown, over the land of their ENC cells where they have it;
+    // `opened` as for the constructor.
+    void showLights(QList<chart::ChartedLight> lights, const QString &opened, QList<chart::CoastRing> land = {},
+                    QList<QList<QPointF>> coastline = {});
     // The title of the file whose lights are shown; empty for the lights that come with the program.
     const QString &opened() const { return opened_; }
     // Selects the first light whose name or number holds `text`, the next one at each repeat.

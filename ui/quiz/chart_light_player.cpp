@@ -2,7 +2,7 @@
 #include "ui/quiz/chart_light_player.h"
 
 #include "engine/clock.h"
-#include "engine/light_engine.h"
+#include "engine/one_light.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/phase_strip.h"
 
@@ -10,8 +10,8 @@
 
 namespace vardelume {
 
-ChartLightPlayer::ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp, ToneSinkFactory toneSink)
-    : engine_(engine), clock_(clock), lamp_(lamp), tone_(std::move(toneSink)), playheadTimer_(clock.createTimer())
+ChartLightPlayer::ChartLightPlayer(OneLight &light, Clock &clock, ChartLampView &lamp, ToneSinkFactory toneSink)
+    : light_(light), clock_(clock), lamp_(lamp), tone_(std::move(toneSink)), playheadTimer_(clock.createTimer())
 {
     tone_.setEnabled(savedToneWhileLit());
 }
@@ -36,7 +36,7 @@ void ChartLightPlayer::play(QList<chart::Phase> phases, PhaseStrip *strip, int p
 
 void ChartLightPlayer::playLamps(QList<QList<chart::Phase>> lamps, PhaseStrip *strip, int periods)
 {
-    engine_.endLight();
+    light_.endLight();
     if (lamps.isEmpty() || lamps.first().isEmpty())
         return;
     lamps_ = std::move(lamps);
@@ -49,20 +49,20 @@ void ChartLightPlayer::playLamps(QList<QList<chart::Phase>> lamps, PhaseStrip *s
     }
     strip_ = strip;
     playing_ = true;
-    engine_.startLight(periods, [this] {
-        engine_.playPhases(lengths_, [this](int phase, qint64 onsetMs) { showPhase(phase, onsetMs); });
+    light_.startLight(periods, [this] {
+        light_.playPhases(lengths_, [this](int phase, qint64 onsetMs) { showPhase(phase, onsetMs); });
     }, [this] { finish(); });
 }
 
 void ChartLightPlayer::stop()
 {
     if (playing_)
-        engine_.endLight();
+        light_.endLight();
 }
 
 void ChartLightPlayer::endLight()
 {
-    engine_.endLight();
+    light_.endLight();
 }
 
 void ChartLightPlayer::halt()

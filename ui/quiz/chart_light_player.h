@@ -14,12 +14,12 @@ namespace vardelume {
 
 class ChartLampView;
 class Clock;
-class LightEngine;
+class OneLight;
 class PhaseStrip;
 class Timer;
 
 // Plays the phases of a charted light on a chart lamp, period after period, as the one light of the
-// window on the engine's step clock. A strip may follow it: its play head stands where the lamp stands in
+// trainer on its step clock. A strip may follow it: its play head stands where the lamp stands in
 // the period, and wakes only when it moves onto another column of device pixels, at most once a frame.
 class ChartLightPlayer
 {
@@ -31,7 +31,7 @@ public:
     static constexpr qint64 FrameMs = 125;
 
     // The tone sounds on the sound system unless `toneSink` makes another sink.
-    ChartLightPlayer(LightEngine &engine, Clock &clock, ChartLampView &lamp, ToneSinkFactory toneSink = {});
+    ChartLightPlayer(OneLight &light, Clock &clock, ChartLampView &lamp, ToneSinkFactory toneSink = {});
     ~ChartLightPlayer();
 
     // Ends the light that plays and plays `phases` `periods` times; `strip` follows it when given.
@@ -63,7 +63,7 @@ private:
     void movePlayhead();
     void finish();
 
-    LightEngine &engine_;
+    OneLight &light_;
     Clock &clock_;
     ChartLampView &lamp_;
     LampTone tone_;
