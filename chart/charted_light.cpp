@@ -2,6 +2,7 @@
 #include "chart/charted_light.h"
 
 #include "chart/list_places.h"
+#include "chart/timing_rules.h"
 
 #include <QRegularExpression>
 
@@ -35,6 +36,10 @@ std::pair<ChartEntry, int> sectorEntry(const ChartEntry &light, const LightArc &
             entry.morseLetters = own.morseLetters;
             if (own.periodMs)
                 entry.periodMs = own.periodMs;
+            // A sector of its own class that gives no period keeps the light's only where its class
+            // fits in it; else it plays its class's usual period.
+            else if (timingRefusal(entry))
+                entry.periodMs.reset();
         }
     }
     // The listed phases time the light as a whole; a sector that alternates where the light does not

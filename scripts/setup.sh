@@ -14,6 +14,9 @@ set -euo pipefail
 # qt6-multimedia-dev: the chart lamp's tone (its runtime, libqt6multimedia6, comes with it).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n libgl-dev fonts-liberation fonts-urw-base35)
+# libosmium (header-only) reads OSM XML and PBF files of OpenSeaMap lights, with protozero, zlib, bzip2 and
+# expat; osmium-tool makes the PBF that the OpenSeaMap benchmark reads.
+packages+=(libosmium2-dev libprotozero-dev zlib1g-dev libbz2-dev libexpat1-dev osmium-tool)
 # The accessibility check (tests/accessibility/run.sh) walks the window over AT-SPI.
 packages+=(python3-pyatspi at-spi2-core dbus-daemon)
 # ENC cells (IHO S-57) are read through GDAL's S-57 driver; its object and attribute tables come with
