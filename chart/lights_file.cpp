@@ -2,6 +2,7 @@
 #include "chart/lights_file.h"
 
 #include "chart/enc_cells.h"
+#include "chart/openseamap.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -60,17 +61,6 @@ bool looksLikeIso8211(const QByteArray &bytes)
     return true;
 }
 
-// OpenStreetMap data: Overpass JSON, OSM XML, or PBF, whose first blob is headed "OSMHeader".
-bool looksLikeOsm(const QByteArray &firstBytes)
-{
-    const QByteArray start = withoutByteOrderMark(firstBytes).left(4096).trimmed();
-    if (start.startsWith('{'))
-        return start.contains("\"elements\"") || start.contains("\"osm3s\"") || start.contains("\"version\"");
-    if (start.startsWith('<'))
-        return start.contains("<osm");
-    return firstBytes.left(64).contains("OSMHeader");
-}
-
 // A folder of ENC cells (as an exchange set holds them, in folders of their own).
 bool holdsEncCells(const QString &folder)
 {
@@ -101,11 +91,6 @@ ChartedLights readList(const QString &path, const ReadingWatch &watch)
     return lights;
 }
 
-ChartedLights readOpenSeaMapFile(const QString &)
-{
-    return refused(LightsFile::tr("it is an OpenStreetMap file, and this build reads no OpenStreetMap files"));
-}
-
 LightsAndLand readEnc(const QString &path)
 {
     EncCells cells = readEncCells(path);
@@ -124,7 +109,7 @@ LightsKind kindOfFirstBytes(const QByteArray &firstBytes)
 {
     if (looksLikeIso8211(firstBytes))
         return LightsKind::EncCells;
-    if (looksLikeOsm(firstBytes))
+    if (looksLikeOpenSeaMap(firstBytes.left(OpenSeaMapSniffBytes)))
         return LightsKind::OpenSeaMap;
     if (looksLikeList(firstBytes))
         return LightsKind::List;
@@ -152,7 +137,7 @@ LightsAndLand readLightsAndLandFrom(const QString &path, const ReadingWatch &wat
             return {refused(*why), {}, {}};
         read.lights = readList(path, watch);
         break;
-    case LightsKind::OpenSeaMap: read.lights = readOpenSeaMapFile(path); break;
+    case LightsKind::OpenSeaMap: read.lights = readOpenSeaMap(path); break;
     case LightsKind::EncCells: read = readEnc(path); break;
     case LightsKind::Unknown:
         return {refused(LightsFile::tr("it is neither a list of lights (CSV with the columns name and "

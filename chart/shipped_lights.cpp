@@ -2,6 +2,7 @@
 #include "chart/shipped_lights.h"
 
 #include "chart/merged_lights.h"
+#include "chart/openseamap.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,12 +35,24 @@ ChartedLights shippedList()
     return list;
 }
 
+ChartedLights shippedOpenStreetMap()
+{
+    QFile file(QStringLiteral(":/data/openseamap-great-britain.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readOverpassJson(file.readAll());
+}
+
+// Where both hold one light, the list's entry stands: it is the published one.
 Shipped readShipped()
 {
     Shipped shipped;
-    shipped.lights = shippedList();
-    shipped.counts.listed = int(shipped.lights.lights.size());
-    shipped.lights.sourceTitle = ShippedLights::tr("List of Lights, Pub. 114 (sample)");
+    const ChartedLights list = shippedList();
+    const ChartedLights openStreetMap = shippedOpenStreetMap();
+    shipped.counts.listed = int(list.lights.size());
+    shipped.counts.openStreetMap = int(openStreetMap.lights.size());
+    shipped.lights = mergeLights(list, openStreetMap, &shipped.counts.sameAsListed);
+    shipped.lights.sourceTitle = ShippedLights::tr("List of Lights, Pub. 114 (sample), and OpenStreetMap");
     return shipped;
 }
 

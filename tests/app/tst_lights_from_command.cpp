@@ -120,9 +120,21 @@ void LightsFromCommandTest::readsTheListCarriedInTheProgram()
     const Run run = runTrainer({u"--lights-from"_qs, u"50.66 -1.45"_qs});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.value(0), u"Lights whose range reaches 50°39.60'N 001°27.00'W (List of Lights, Pub. 114 (sample)): 8"_qs);
+    QCOMPARE(lines.value(0), u"Lights whose range reaches 50°39.60'N 001°27.00'W (List of Lights, Pub. 114 (sample), and OpenStreetMap): 8"_qs);
     QVERIFY2(lines.contains(u"584 A0528  -Needles.  271.5°  5.40 NM  R  Oc.(2)W.R.G. period 20s fl. 2.0s, ec. 2.0s fl. 14.0s, ec. 2.0s"_qs),
              qPrintable(run.out));
+    // Off the Lizard, which the list's sample lacks, OpenStreetMap's Lizard is seen, white, in its arc
+    // (seamark:light:1:sector_start 250, sector_end 120).
+    const Run lizard = runTrainer({u"--json"_qs, u"--lights-from"_qs, u"49°57.5'N 5°12.1'W"_qs});
+    QCOMPARE(lizard.exitCode, 0);
+    const QJsonArray seen = QJsonDocument::fromJson(lizard.out.toUtf8()).array();
+    QVERIFY(!seen.isEmpty());
+    const QJsonObject head = seen.first().toObject();
+    QCOMPARE(head.value(u"name").toString(), u"Lizard Point"_qs);
+    QCOMPARE(head.value(u"source").toString(), u"openstreetmap"_qs);
+    QCOMPARE(head.value(u"id").toString(), u"node/1546248934"_qs);
+    QCOMPARE(head.value(u"number").toString(), u"A0060"_qs);
+    QCOMPARE(head.value(u"colour").toString(), u"W"_qs);
 }
 
 void LightsFromCommandTest::refusesWithTwo_data()

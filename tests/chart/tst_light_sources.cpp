@@ -204,6 +204,21 @@ void LightSourcesTest::theShippedLightsAreReadOnceWithTheirSource()
     QVERIFY(counts.listed > 900);
     QCOMPARE(shipped.lights.size(), counts.listed + counts.openStreetMap - counts.sameAsListed);
     QVERIFY(originInWords(shipped.lights.first()).contains(QStringLiteral("Pub. 114")));
+    // The Great Britain export fills what the list's sample lacks, each light once.
+    QCOMPARE(counts.openStreetMap, 501);
+    QVERIFY(counts.sameAsListed > 0 && counts.sameAsListed < counts.openStreetMap);
+    for (const char *major : {"Lizard Point", "Longships", "Wolf Rock", "Bishop Rock"}) {
+        int found = 0;
+        for (const ChartedLight &l : shipped.lights)
+            found += l.name == QLatin1String(major) && l.source == LightSource::OpenStreetMap;
+        QVERIFY2(found == 1, major);
+    }
+    // A light both hold (the list's A5406, OpenStreetMap's "A 5406") stands once, as the list gives it.
+    QList<LightSource> holding;
+    for (const ChartedLight &l : shipped.lights)
+        if (internationalNumbers(l).contains(QStringLiteral("A5406")))
+            holding << l.source;
+    QCOMPARE(holding, QList<LightSource>{LightSource::List});
 }
 
 QTEST_GUILESS_MAIN(LightSourcesTest)
