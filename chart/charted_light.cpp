@@ -208,7 +208,11 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
 ChartedLights readChartedLights(QIODevice &device, const ReadingWatch &watch)
 {
     ChartedLights result;
-    for (const LightListEntry &listed : readLightList(device, &result.error, watch)) {
+    const QList<LightListEntry> entries = readLightList(device, &result.error, watch);
+    qsizetype done = 0;
+    for (const LightListEntry &listed : entries) {
+        if (watch.progressed && ++done % 1024 == 0)
+            watch.progressed(0.5 + 0.5 * double(done) / double(entries.size()));
         // An entry may take long to read (remarks of many arcs): a cancel is heard between entries too.
         if (watch.cancelled && watch.cancelled()) {
             result.error = QStringLiteral("the reading was cancelled");
@@ -223,6 +227,8 @@ ChartedLights readChartedLights(QIODevice &device, const ReadingWatch &watch)
         else
             result.skipped << QStringLiteral("line %1: %2: %3").arg(listed.line).arg(listed.name.simplified(), why);
     }
+    if (watch.progressed)
+        watch.progressed(1.0);
     return result;
 }
 

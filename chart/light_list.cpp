@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace vardelume::chart {
 
 namespace {
@@ -98,8 +100,8 @@ private:
             }
             text_ = utf8_(block);
             i_ = 0;
-            if (reading_.progressed)
-                reading_.progressed(read_);
+            if (reading_.progressed && device_.size() > 0)
+                reading_.progressed(0.5 * double(std::min(read_, device_.size())) / double(device_.size()));
         }
         return i_ < text_.size() && problem_.isEmpty();
     }

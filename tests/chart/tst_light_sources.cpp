@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace vardelume::chart;
 
 namespace {
@@ -173,14 +175,16 @@ void LightSourcesTest::aListIsReadInBlocksAndCanBeCancelled()
         csv += QByteArray::number(row) + ",Buoy,\"60°10'00\"\"N 24°57'00\"\"E\",Fl.R.\n";
     QBuffer buffer(&csv);
     buffer.open(QIODevice::ReadOnly);
-    QList<qint64> told;
+    QList<double> told;
     ReadingWatch watch;
-    watch.progressed = [&told](qint64 bytes) { told << bytes; };
+    watch.progressed = [&told](double done) { told << done; };
     const ChartedLights all = readChartedLights(buffer, watch);
     QCOMPARE(all.error, QString());
     QCOMPARE(all.lights.size(), 5000);
-    QVERIFY(told.size() > 1); // a block at a time, never the file whole
-    QCOMPARE(told.last(), csv.size());
+    // A block at a time, never the file whole; then the entries; always onwards, to the end.
+    QVERIFY(std::count_if(told.begin(), told.end(), [](double d) { return d <= 0.5; }) > 1);
+    QVERIFY(std::is_sorted(told.begin(), told.end()));
+    QCOMPARE(told.last(), 1.0);
     // Cancelled after the first block: what came before, and why it stopped.
     buffer.seek(0);
     watch.cancelled = [&told] { return !told.isEmpty(); };

@@ -8,19 +8,22 @@
 #include <QStatusBar>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace vardelume {
 
 namespace {
 
-// The reading on the worker thread: progress in kilobytes of the file, stopped at the next block when
-// cancelled. A reader that tells no progress shows a busy bar.
+constexpr int ProgressSteps = 1000;
+
+// The reading on the worker thread: how far it has come, in thousandths, stopped at the next block or
+// entry when cancelled. A reader that tells no progress shows a busy bar.
 void readInBackground(QPromise<chart::LightsAndLand> &promise, const QString &path)
 {
-    const qint64 kilobytes = std::max<qint64>(1, QFileInfo(path).size() / 1024);
     chart::ReadingWatch watch;
-    watch.progressed = [&promise, kilobytes](qint64 bytes) {
-        promise.setProgressRange(0, int(std::min<qint64>(kilobytes, INT_MAX)));
-        promise.setProgressValue(int(std::min<qint64>(bytes / 1024, INT_MAX)));
+    watch.progressed = [&promise](double done) {
+        promise.setProgressRange(0, ProgressSteps);
+        promise.setProgressValue(int(std::clamp(done, 0.0, 1.0) * ProgressSteps));
     };
     watch.cancelled = [&promise] { return promise.isCanceled(); };
     chart::LightsAndLand read = chart::readLightsAndLandFrom(path, watch);
