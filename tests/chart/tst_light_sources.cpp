@@ -209,8 +209,11 @@ void LightSourcesTest::theShippedLightsAreReadOnceWithTheirSource()
     QCOMPARE(shipped.lights.size(), counts.listed + counts.openStreetMap - counts.sameAsListed);
     QVERIFY(originInWords(shipped.lights.first()).contains(QStringLiteral("Pub. 114")));
     // The Great Britain export fills what the list's sample lacks, each light once.
+    // As data/README.md gives them.
+    QCOMPARE(counts.listed, 903);
     QCOMPARE(counts.openStreetMap, 501);
-    QVERIFY(counts.sameAsListed > 0 && counts.sameAsListed < counts.openStreetMap);
+    QCOMPARE(counts.sameAsListed, 131);
+    QCOMPARE(shipped.lights.size(), 1273);
     for (const char *major : {"Lizard Point", "Longships", "Wolf Rock", "Bishop Rock"}) {
         int found = 0;
         for (const ChartedLight &l : shipped.lights)
