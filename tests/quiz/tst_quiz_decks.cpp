@@ -5,6 +5,7 @@
 #include "quiz/mark_pictures.h"
 #include "quiz/mark_questions.h"
 #include "quiz/marks.h"
+#include "quiz/night_passage_deck.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -77,6 +78,7 @@ class QuizDecksTest : public QObject
     Q_OBJECT
 
 private slots:
+    void theMajorLightsOfOpenStreetMapAreAskedOnce();
     void sameMeaningNotSpelling_data();
     void sameMeaningNotSpelling();
     void classAndGroupOfALight_data();
@@ -237,6 +239,21 @@ void QuizDecksTest::sectorLightsAreAskedFromEachSector()
         }
     }
     QVERIFY2(seen.contains("W") && seen.contains("R") && seen.contains("G"), qPrintable(QStringList(seen.values()).join(u' ')));
+}
+
+// The lights the list's sample lacks are asked from the Great Britain export, each by its own card; the
+// list's lights keep the cards of earlier runs.
+void QuizDecksTest::theMajorLightsOfOpenStreetMapAreAskedOnce()
+{
+    const CoastLights coast = shippedCoast();
+    const QStringList real = makeRealLightsDeck(coast)->cards();
+    const QStringList passage = makeNightPassageDeck(coast)->cards();
+    for (const char *id : {"node/1546248934", "way/887686627", "node/531724871", "way/462386374"}) {
+        const QString card = QStringLiteral("openstreetmap ") + QLatin1String(id); // Lizard, Longships, Wolf Rock, Bishop Rock
+        QCOMPARE(real.count(card), 1);
+        QCOMPARE(passage.count(QStringLiteral("which ") + card), 1);
+    }
+    QVERIFY(real.contains(QStringLiteral("584 A0528"))); // the Needles, as the list numbers it
 }
 
 void QuizDecksTest::sameMeaningNotSpelling()
