@@ -65,9 +65,12 @@ bool looksLikeIso8211(const QByteArray &bytes)
 bool holdsEncCells(const QString &folder)
 {
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    for (int looked = 0; files.hasNext() && looked < 1000; ++looked)
-        if (looksLikeIso8211(firstBytesOf(files.next()).left(64)))
+    for (int looked = 0; files.hasNext() && looked < 1000; ++looked) {
+        const QString path = files.next();
+        // Nothing in it that is not a regular file is opened: a FIFO's open would block.
+        if (!whyNotReadable(path, -1) && looksLikeIso8211(firstBytesOf(path).left(64)))
             return true;
+    }
     return false;
 }
 
