@@ -6,6 +6,8 @@
 
 #include "chart/chart_entry.h"
 #include "chart/light_list.h"
+#include "chart/entry_reader.h"
+#include "chart/timing_rules.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -13,6 +13,8 @@
 
 #include "bench/bench_figures.h"
 #include "chart/chart_entry.h"
+#include "chart/entry_reader.h"
+#include "chart/timing_rules.h"
 #include "engine/one_light.h"
 #include "engine/real_clock.h"
 #include "ui/quiz/audio_tone_sink.h"

@@ -21,6 +21,8 @@
 #include "bench/bench_figures.h"
 #include "characteristics/trainer.h"
 #include "chart/chart_entry.h"
+#include "chart/entry_reader.h"
+#include "chart/timing_rules.h"
 #include "engine/real_clock.h"
 #include "engine/step_clock.h"
 #include "help/help_engine.h"

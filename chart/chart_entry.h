@@ -130,49 +130,6 @@ struct ChartEntry
     bool operator==(const ChartEntry &) const = default;
 };
 
-// What the reader refuses, and where: position is the 1-based character where reading stopped.
-struct Refusal
-{
-    int position = 1;
-    QString message;                    // "cannot read 'Xq' at 5: expected a rhythm such as Fl, Oc, Q"
-};
-
-struct ReadResult
-{
-    std::optional<ChartEntry> entry;
-    std::optional<Refusal> refusal;
-    bool ok() const { return entry.has_value(); }
-};
-
-// Reads a light as charts print it (INT 1: "Fl(2+1)G.10s15m7M") or as a list of lights does
-// ("Fl.(2)W. period 10s fl. 0.5s, ec. 1.0s"). Case, spaces, newlines and missing dots are forgiven.
-// An entry that reads always plays: its phases fit its period.
-ReadResult readChartEntry(const QString &text);
-
-// The entry written the INT 1 way: "Fl(2)W.10s15m7M", "Q(6)+LFl.W.15s", "Racon(T)".
-QString int1Form(const ChartEntry &entry);
-
-// The class as a chart writes it, without period and, but for an alternating light, without colours:
-// "Fl(2+1)", "Q(6)+LFl", "Mo(U)", "Al.WR", "Al.Fl.WG", "Racon(T)".
-QString classForm(const ChartEntry &entry);
-
-// The entry in plain English: "Group flashing (2+1), green, every 10 seconds; 15 m above the chart
-// datum of heights; nominal range 7 nautical miles".
-QString readingInWords(const ChartEntry &entry);
-
-// The period that one played cycle takes: the stated one, else the class's usual one, else (for a
-// continuous light) one flash cycle. None for a steady light and for a racon without a period.
-std::optional<int> playedPeriodMs(const ChartEntry &entry);
-
-// How long a steady light's one lit phase is shown where the entry states no period.
-constexpr int SteadyShownMs = 1000;
-
-// The timed phases of one period at chart rates; they add up to playedPeriodMs exactly (a steady
-// light: one lit phase, SteadyShownMs long). For a sector light, `sector` picks the colour (an index
-// into colours), and for lamps of several colours the lamp; an alternating light changes colour
-// within the period. Empty for a racon.
-QList<Phase> phasesOfOnePeriod(const ChartEntry &entry, int sector = 0);
-
 // The length of phases, all of them together.
 qint64 totalMs(const QList<Phase> &phases);
 qint64 totalMs(const QList<ListedPhase> &phases);
@@ -181,9 +138,5 @@ qint64 litMs(const QList<Phase> &phases);
 
 // A length in seconds as a chart writes it, in figures without trailing zeros: 2500 -> "2.5".
 QString secondsText(qint64 ms);
-
-// The phases in words, a repeated group folded: "W 0.5 s, brighter, W 4.5 s",
-// "3 × (W 0.5 s, dark 1 s), dark 6.5 s".
-QString phasesInWords(const QList<Phase> &phases);
 
 } // namespace vardelume::chart

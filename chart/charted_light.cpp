@@ -2,8 +2,10 @@
 #include "chart/charted_light.h"
 
 #include "chart/list_places.h"
+#include "chart/entry_reader.h"
 #include "chart/timing_rules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -11,6 +13,21 @@
 namespace vardelume::chart {
 
 namespace {
+
+// The entry without the lines of its phase details ("fl. 7.5s, ec. nulls"), and those lines.
+std::pair<LightListEntry, QStringList> withoutPhaseDetails(LightListEntry listed)
+{
+    static const QRegularExpression phaseLine(QStringLiteral("^\\s*(?:fl|ec|lt)\\b"), QRegularExpression::CaseInsensitiveOption);
+    QStringList kept, phases;
+    const QStringList lines = listed.characteristic.split(u'\n');
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        (k > 0 && phaseLine.match(lines[k]).hasMatch() ? phases : kept) << lines[k];
+    phases.replaceInStrings(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (QString &line : phases)
+        line = line.trimmed();
+    listed.characteristic = kept.join(u'\n');
+    return {listed, phases};
+}
 
 // The entry to play inside a sector. A sector of the light's own class and one of its colours plays
 // the light's entry with that colour; a sector of its own class or an alternating sector plays an
@@ -188,9 +205,19 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
     const auto position = readPosition(listed.position);
     if (!position)
         return refuse(QStringLiteral("the position '%1' does not read").arg(listed.position.simplified()));
-    const ReadResult read = readListEntry(listed);
-    if (!read.ok())
-        return refuse(QStringLiteral("the entry does not read: %1").arg(read.refusal->message));
+    QStringList notes;
+    ReadResult read = readListEntry(listed);
+    if (!read.ok()) {
+        // Phase details that do not read ("ec. nulls") leave the light its class, colours and period,
+        // timed by the rules; the pane names the detail not read.
+        const auto [withoutPhases, phases] = withoutPhaseDetails(listed);
+        if (!phases.isEmpty())
+            read = readListEntry(withoutPhases);
+        if (!read.ok())
+            return refuse(QStringLiteral("the entry does not read: %1").arg(readListEntry(listed).refusal->message));
+        notes << QCoreApplication::translate("vardelume::ChartedLights", "Phase details not read, timed by the rules: %1")
+                     .arg(phases.join(QStringLiteral("; ")));
+    }
     ChartedLight light;
     light.source = LightSource::List;
     light.id = listed.featureNumber.simplified().section(QLatin1Char(' '), 0, 0);
@@ -202,6 +229,9 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
     ReadRemarks remarks = readRemarks(listed.remarks);
     light.arcs = remarks.arcs;
     light.unreadRemarks = remarks.unread;
+    if (remarks.degreeSignsRead > 0)
+        notes << QCoreApplication::translate("vardelume::ChartedLights", "'?' after a bearing read as '°' in the remarks");
+    light.readingNotes = notes;
     return light;
 }
 

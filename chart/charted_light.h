@@ -51,6 +51,8 @@ struct ChartedLight
     std::optional<StandsOn> standsOn; // what it stands on, where the source describes it in fields
     QStringList unreadDetails;     // the source's fields that did not read, as "tag=value", for the pane
     QString sourceNote;            // what the pane says of the source: attribution, or "not for navigation"
+    QStringList readingNotes;      // how the reader read what the source misprinted or left unread, in the
+                                   // learner's language: "'?' after a bearing read as '°' in the remarks"
 
     QString number() const;        // the feature number, each run of white space as one space: "100 A0078"
     QList<int> sectorIndexes() const; // the indexes in `arcs` of the arcs of kind Sector

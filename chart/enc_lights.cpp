@@ -5,6 +5,7 @@
 #include "chart/enc_codes.h"
 #include "chart/enc_features.h"
 #include "chart/enc_place.h"
+#include "chart/entry_words.h"
 
 #include <QCoreApplication>
 

@@ -2,6 +2,7 @@
 #include "chart/entry_speech.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace vardelume::chart {
@@ -14,9 +15,17 @@ struct Speech
     Q_DECLARE_TR_FUNCTIONS(vardelume::Speech)
 };
 
+// A number as the listener's language says it: "2.5", in German "2,5".
 QString spokenNumber(double value)
 {
-    return QString::number(value, 'g', 10);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 10);
+}
+
+QString spokenSeconds(int ms)
+{
+    return spokenNumber(ms / 1000.0);
 }
 
 // The class and its groups: "group flashing two plus one", "very quick, six flashes, then a long flash".
@@ -115,7 +124,7 @@ QString entryForSpeech(const ChartEntry &entry)
             letters << QString(letter);
         QString words = Speech::tr("radar beacon, Morse %1").arg(letters.join(u' '));
         if (entry.periodMs)
-            words += Speech::tr(", every %1 seconds").arg(secondsText(*entry.periodMs));
+            words += Speech::tr(", every %1 seconds").arg(spokenSeconds(*entry.periodMs));
         return words;
     }
     QStringList parts;
@@ -127,7 +136,7 @@ QString entryForSpeech(const ChartEntry &entry)
         parts << colours;
     if (entry.periodMs)
         parts << (*entry.periodMs == 1000 ? Speech::tr("every second")
-                                          : Speech::tr("every %1 seconds").arg(secondsText(*entry.periodMs)));
+                                          : Speech::tr("every %1 seconds").arg(spokenSeconds(*entry.periodMs)));
     if (entry.elevationMetres)
         parts << Speech::tr("%1 metres high").arg(spokenNumber(*entry.elevationMetres));
     if (!entry.rangesMiles.isEmpty()) {

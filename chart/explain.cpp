@@ -2,7 +2,10 @@
 #include "chart/explain.h"
 
 #include "chart/timing_rules.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,10 +16,11 @@ namespace {
 
 QString phaseLine(const Phase &phase)
 {
-    QString line = phase.colour ? abbreviation(*phase.colour) : QStringLiteral("dark");
+    // In the learner's language, as the readings in words are; the JSON form keeps its own words.
+    QString line = phase.colour ? abbreviation(*phase.colour) : QCoreApplication::translate("vardelume::Phases", "dark");
     line += QStringLiteral(" %1 ms").arg(phase.ms);
     if (phase.brighter)
-        line += QStringLiteral(", brighter");
+        line += QStringLiteral(", ") + QCoreApplication::translate("vardelume::Phases", "brighter");
     return line;
 }
 

@@ -4,6 +4,8 @@
 #include "chart/chart_entry.h"
 #include "chart/input_file.h"
 #include "chart/list_places.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -40,9 +42,12 @@ public:
             return std::nullopt;
         };
         while (available()) {
-            const QChar c = take();
+            // A longer field is no list's, and reading on would cost minutes.
             if (field.size() > MaxListFieldChars)
-                return refuse(QStringLiteral("line %1: a field longer than %2 characters").arg(startLine).arg(MaxListFieldChars));
+                return refuse(QStringLiteral("line %1: a field holds more than %2 characters, more than any list of lights")
+                                  .arg(startLine)
+                                  .arg(MaxListFieldChars));
+            const QChar c = take();
             if (quoted) {
                 if (c == u'"') {
                     if (available() && peek() == u'"') {

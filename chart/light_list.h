@@ -3,6 +3,7 @@
 
 #include "chart/chart_entry.h"
 #include "chart/input_file.h"
+#include "chart/entry_reader.h"
 
 #include <QIODevice>
 #include <QList>
@@ -31,9 +32,9 @@ struct LightListEntry
     bool hasLight() const;        // a fog signal alone has an empty characteristic
 };
 
-// A field of a list longer than this is refused with its line: the longest remarks of real lists are a
-// few hundred characters.
-inline constexpr qsizetype MaxListFieldChars = 16 * 1024;
+// A field of a list longer than this is refused with its line: Pub. 114's longest remark has a few
+// hundred characters.
+inline constexpr qsizetype MaxListFieldChars = 4096;
 
 // Reads the list from CSV (quoted fields may hold newlines), a block at a time: memory grows with the
 // entries, not with the file. At most MaxWholeFileBytes are read. On a fault (or when `watch` cancels)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/light_places.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <numbers>
 
@@ -113,14 +111,48 @@ private:
     int i_ = 0;
 };
 
+// "50.2225 -3.6423", "50.2225, -3.6423": read forward once, no pattern that could backtrack; spaces are
+// every Unicode space (QChar::isSpace), as in the half reader.
 std::optional<GeoPosition> readDecimalDegrees(const QString &text)
 {
-    static const QRegularExpression pair(
-        QStringLiteral("^\\s*([+-]?\\d+(?:\\.\\d+)?)\\s*[,\\s]\\s*([+-]?\\d+(?:\\.\\d+)?)\\s*$"));
-    const auto match = pair.match(text);
-    if (!match.hasMatch())
+    qsizetype i = 0;
+    const auto skipSpaces = [&] {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+    };
+    const auto number = [&]() -> std::optional<double> {
+        const qsizetype start = i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        const qsizetype digits = i;
+        while (i < text.size() && text[i].isDigit())
+            ++i;
+        if (i == digits)
+            return std::nullopt;
+        if (i + 1 < text.size() && text[i] == u'.' && text[i + 1].isDigit()) {
+            ++i;
+            while (i < text.size() && text[i].isDigit())
+                ++i;
+        }
+        bool ok = false;
+        const double value = text.mid(start, i - start).toDouble(&ok);
+        return ok ? std::optional<double>(value) : std::nullopt;
+    };
+    skipSpaces();
+    const auto latitude = number();
+    const qsizetype afterLatitude = i;
+    skipSpaces();
+    bool separated = i > afterLatitude;
+    if (i < text.size() && text[i] == u',') {
+        ++i;
+        separated = true;
+        skipSpaces();
+    }
+    const auto longitude = separated ? number() : std::nullopt;
+    skipSpaces();
+    if (!latitude || !longitude || i != text.size())
         return std::nullopt;
-    const GeoPosition position{match.captured(1).toDouble(), match.captured(2).toDouble()};
+    const GeoPosition position{*latitude, *longitude};
     if (std::abs(position.latitude) > 90 || std::abs(position.longitude) > 180)
         return std::nullopt;
     return position;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/light_sectors.h"
+#include "chart/entry_reader.h"
 
 #include <QRegularExpression>
 
@@ -26,10 +27,12 @@ const QRegularExpression &sectorItem()
 
 const QRegularExpression &keywordItem()
 {
-    // "Visible 110°-133°", "Obscured 125°-160°", "Visible 110°-133° over Hand Deeps".
+    // "Visible 110°-133°", "Obscured 125°-160°", "Visible 110°-133° over Hand Deeps", and with the place
+    // before the arc: "Obscured by East Island 211°- 231°", "Visible over Hand Deeps 110°-133°".
     static const QRegularExpression re(
-        QStringLiteral("(?:(?<kind>[Vv]isible|[Oo]bscured|[Ii]ntensified|[Uu]nintensified)\\s+)?(?<from>%1)\\s*-\\s*(?<to>%1)"
-                       "(?:\\s+(?<over>over\\s+[^,;]+))?%2")
+        QStringLiteral("(?:(?<kind>[Vv]isible|[Oo]bscured|[Ii]ntensified|[Uu]nintensified)"
+                       "(?:\\s+(?<where>(?:by|over|within|from|in|on)\\s[^,;\\d°]{1,80}?))?\\s+)?"
+                       "(?<from>%1)\\s*-\\s*(?<to>%1)(?:\\s+(?<over>over\\s+[^,;]+))?%2")
             .arg(Bearing, ItemEnd));
     return re;
 }
@@ -145,7 +148,9 @@ std::optional<LightArc> keywordArc(const QRegularExpressionMatch &item, Sentence
     if (!from || !to || (!over.isEmpty() && arc.kind != ArcKind::Visible))
         return std::nullopt;
     arc.arc = {*from, *to};
-    arc.note = over;
+    // "by East Island": what hides the light, or where a visible arc looks, before the arc.
+    const QString where = item.captured(u"where").simplified();
+    arc.note = where.isEmpty() ? over : where;
     arc.text = item.captured().trimmed();
     state = {std::nullopt, arc.kind};
     return arc;
@@ -205,6 +210,23 @@ void readSentence(const QString &sentence, ReadRemarks &out)
             continue;
         }
         if (first) {
+            // An arc after words of this light ("Light obscured by the pier 100°-120°") is read where it
+            // stands; not one of another light ("F.W. shown in fog, visible 314°-317°") nor a partial one.
+            static const QRegularExpression named(QStringLiteral("\\b(?:[Vv]isible|[Oo]bscured|[Ii]ntensified|[Uu]nintensified)\\b"));
+            static const QRegularExpression plainWords(QStringLiteral("^[\\p{L} ]*$"));
+            static const QRegularExpression partial(QStringLiteral("\\b(?:partially|partly)\\s*$"), QRegularExpression::CaseInsensitiveOption);
+            const auto further = named.match(body, pos);
+            const QString before = further.hasMatch() ? body.mid(pos, further.capturedStart() - pos) : QString();
+            const bool ofThisLight = plainWords.match(before).hasMatch() && !partial.match(before).hasMatch();
+            const auto later = further.hasMatch() && ofThisLight ? matchAt(keywordItem(), body, int(further.capturedStart()))
+                                                                 : QRegularExpressionMatch();
+            if (later.hasMatch() && (arc = keywordArc(later, state))) {
+                out.unread << body.mid(pos, further.capturedStart() - pos).trimmed();
+                out.arcs << *arc;
+                first = false;
+                pos = int(later.capturedEnd());
+                continue;
+            }
             out.unread << sentence;
             return;
         }
@@ -233,8 +255,24 @@ double BearingArc::width() const
 ReadRemarks readRemarks(const QString &remarks)
 {
     ReadRemarks out;
-    for (const QString &sentence : sentences(remarks))
+    // Pub. 114's text prints some degree signs as "?" ("Visible 184?-068?"): a "?" right after a bearing's
+    // three digits is read as the degree sign it stands for, and counted.
+    static const QRegularExpression misprint(QStringLiteral("(?<![\\d.])(\\d{3})\\?"));
+    QString text = remarks;
+    for (auto it = misprint.globalMatch(text); it.hasNext(); it.next())
+        ++out.degreeSignsRead;
+    text.replace(misprint, QStringLiteral("\\1°"));
+    for (const QString &sentence : sentences(text)) {
+        if (out.arcs.size() >= MaxArcs) {
+            out.unread << sentence;
+            continue;
+        }
         readSentence(sentence, out);
+    }
+    if (out.arcs.size() > MaxArcs) {
+        out.unread << QStringLiteral("arcs after the first %1").arg(MaxArcs);
+        out.arcs.resize(MaxArcs);
+    }
     return out;
 }
 

@@ -51,7 +51,11 @@ struct ReadRemarks
 {
     QList<LightArc> arcs;          // in the order of the remarks
     QStringList unread;            // every part not understood, as written (trimmed): shown, never guessed
+    int degreeSignsRead = 0;       // "?" after a bearing's three digits read as "°" (a misprint of the list)
 };
+
+// The arcs one light may have: Pub. 114's most sectored lights have about a dozen; more are not read.
+inline constexpr int MaxArcs = 48;
 
 // Reads the sectors and arcs of a list entry's remarks: "R. 284°-295°, W.-028°, R.-054°." (each
 // sector after the first starts where the one before it ends), "Visible 110°-133°" (one or several

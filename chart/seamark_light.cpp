@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/seamark_light.h"
 
+#include "chart/entry_words.h"
 #include "chart/seamark_one_light.h"
 #include "chart/seamark_structure.h"
 

@@ -7,6 +7,19 @@
 
 namespace vardelume::chart {
 
+// The period that one played cycle takes: the stated one, else the class's usual one, else (for a
+// continuous light) one flash cycle. None for a steady light and for a racon without a period.
+std::optional<int> playedPeriodMs(const ChartEntry &entry);
+
+// How long a steady light's one lit phase is shown where the entry states no period.
+constexpr int SteadyShownMs = 1000;
+
+// The timed phases of one period at chart rates; they add up to playedPeriodMs exactly (a steady
+// light: one lit phase, SteadyShownMs long). For a sector light, `sector` picks the colour (an index
+// into colours), and for lamps of several colours the lamp; an alternating light changes colour
+// within the period. Empty for a racon.
+QList<Phase> phasesOfOnePeriod(const ChartEntry &entry, int sector = 0);
+
 // How a form of light is timed at chart rates where the entry lists no phase details. One row per
 // form; every number the player uses comes from this table. A row of a particular group ("Q(6)+LFl")
 // comes before the general one ("Q(n)+LFl"), which comes before the class ("Q").

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any text to the chart-entry reader; what it accepts is written back and played for one period.
 #include "chart/chart_entry.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 
 #include <algorithm>
 #include <cstddef>

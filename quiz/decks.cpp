@@ -2,6 +2,7 @@
 #include "quiz/decks.h"
 
 #include "chart/shipped_lights.h"
+#include "chart/timing_rules.h"
 
 namespace vardelume {
 

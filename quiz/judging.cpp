@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/judging.h"
+#include "chart/timing_rules.h"
 
 #include "quiz/plays_same.h"
 

@@ -149,6 +149,10 @@ const MarkPicture *pictureOfStructure(const QString &structure)
     for (const auto &[word, s] : shapes)
         if (words.contains(QRegularExpression(u"\\b"_s + word + u"\\b"_s)))
             shape = s;
+    // A lateral mark's shape tells its side (IALA R1001: can to port, cone to starboard); unnamed, it is
+    // not guessed.
+    if (!shape && (mark.contains(u"lateral") || mark.contains(u"preferred")))
+        return nullptr;
     const QList<MarkPicture> &pictures = markPictures();
     const auto found = std::find_if(pictures.begin(), pictures.end(), [&](const MarkPicture &p) {
         return p.mark == mark && (!shape || p.shape == *shape);

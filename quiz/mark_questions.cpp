@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/mark_questions.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
 #include "quiz/judging.h"
 #include "quiz/mark_pictures.h"
@@ -206,15 +208,16 @@ std::optional<bool> typedLightOfMarkIsRight(const Question &question, const Char
 
 // The lights of IALA R1001, The IALA Maritime Buoyage System: lateral marks any rhythm in their colour
 // but composite group flashing (2+1), which preferred-channel marks show; isolated danger Fl(2) white;
-// safe water white isophase, occulting, one long flash or Morse A; special marks yellow, in any rhythm
-// not used by the white lights of the cardinal, isolated danger and safe water marks. Cardinal and
-// wreck marks show the lights listed for them.
+// safe water white isophase, occulting, one long flash every 10 s or Morse A; special marks yellow, in any
+// rhythm not used by the white lights of the cardinal, isolated danger and safe water marks, whatever
+// their period; the emergency wreck marking buoy alternating blue and yellow flashes (Al.Fl.BuY, written
+// Al.BuY too). Cardinal marks show the lights listed for them.
 bool mayShowLight(const Mark &mark, const ChartEntry &light)
 {
     const ChartEntry own = lightOf(mark.lights.front());
     const bool composite2plus1 = light.rhythm == Rhythm::Flashing && light.groups == QList<int>{2, 1};
     if (isFamily(mark, u"lateral"))
-        return oneColour(light, own.colours.front()) && !composite2plus1 && !light.plusLongFlash;
+        return oneColour(light, own.colours.front()) && !composite2plus1;
     if (isFamily(mark, u"preferred"))
         return oneColour(light, own.colours.front()) && composite2plus1;
     if (mark.id == u"isolated-danger")
@@ -226,16 +229,36 @@ bool mayShowLight(const Mark &mark, const ChartEntry &light)
                                || (light.rhythm == Rhythm::LongFlashing && light.periodMs == 10000)))
                 || (light.rhythm == Rhythm::Morse && light.morseLetters == u"A"));
     }
-    if (mark.id == u"special") {
-        if (!oneColour(light, Colour::Yellow))
-            return false;
-        ChartEntry white = light;
-        white.colours = {Colour::White};
-        return std::none_of(ialaMarks().begin(), ialaMarks().end(), [&](const Mark &other) {
-            return other.id != mark.id && oneColour(lightOf(other.lights.front()), Colour::White) && mayShowLight(other, white);
-        });
+    if (mark.id == u"special")
+        return oneColour(light, Colour::Yellow) && !whiteMarkOfRhythm(light);
+    if (mark.id == u"emergency-wreck") {
+        const bool blueAndYellow = light.colours == QList<Colour>{Colour::Blue, Colour::Yellow}
+                                   || light.colours == QList<Colour>{Colour::Yellow, Colour::Blue};
+        return light.alternating && blueAndYellow && light.groups.isEmpty()
+               && (light.rhythm == Rhythm::Fixed || light.rhythm == Rhythm::Flashing)
+               && light.periodMs.value_or(3000) == 3000;
     }
     return listed(mark, light);
+}
+
+const Mark *whiteMarkOfRhythm(const ChartEntry &light)
+{
+    ChartEntry white = light;
+    white.colours = {Colour::White};
+    white.alternating = false;
+    for (const Mark &other : ialaMarks()) {
+        if (!oneColour(lightOf(other.lights.front()), Colour::White))
+            continue;
+        // A cardinal mark's rhythm is its own at any period (IALA R1001: special marks avoid the rhythms).
+        const bool cardinal = isFamily(other, u"cardinal");
+        const bool shows = cardinal ? std::any_of(other.lights.begin(), other.lights.end(), [&](const QString &text) {
+                                          return sameMeaning(lightOf(text), white, AnswerDepth::ClassAndGroup);
+                                      })
+                                    : mayShowLight(other, white);
+        if (shows)
+            return &other;
+    }
+    return nullptr;
 }
 
 } // namespace vardelume

@@ -44,6 +44,9 @@ std::optional<bool> typedLightOfMarkIsRight(const Question &question, const char
 
 // Whether the buoyage system lets this mark show this light, by its rules, not only the lights listed.
 bool mayShowLight(const Mark &mark, const chart::ChartEntry &light);
+// The white mark of the buoyage system whose rhythm this is, in any colour ("Q(3)" at any period the east
+// cardinal's, "LFl" every 10 s safe water's); null for none.
+const Mark *whiteMarkOfRhythm(const chart::ChartEntry &light);
 // One of the mark's pictures, to show with a question.
 QString pictureFor(const Mark &mark, QRandomGenerator &random);
 // What the learner is told of a mark after answering.

@@ -2,7 +2,11 @@
 #include "quiz/mistakes.h"
 
 #include "chart/entry_speech.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "quiz/judging.h"
+#include "quiz/mark_questions.h"
 
 #include <QCoreApplication>
 
@@ -75,6 +79,19 @@ QString lightAgainstDark(Rhythm right, Rhythm given)
     if (given == Rhythm::LongFlashing)
         return Mistakes::tr("The flash is short: a long flash would last at least 2 seconds.");
     return {};
+}
+
+// How the lamps of a light stand: "one lamp", "two lamps one above the other".
+QString lampWords(const ChartEntry &entry)
+{
+    const QString count = chart::countWords(entry.lampCount);
+    switch (entry.arrangement) {
+    case chart::Arrangement::Vertical: return Mistakes::tr("%1 lamps one above the other").arg(count);
+    case chart::Arrangement::Horizontal: return Mistakes::tr("%1 lamps side by side").arg(count);
+    case chart::Arrangement::Triangle: return Mistakes::tr("%1 lamps in a triangle").arg(count);
+    case chart::Arrangement::Unstated: break;
+    }
+    return entry.lampCount == 1 ? Mistakes::tr("one lamp") : Mistakes::tr("%1 lamps").arg(count);
 }
 
 QString classMistake(const ChartEntry &right, const ChartEntry &given)
@@ -156,6 +173,8 @@ QString mistakeInWords(const ChartEntry &right, const ChartEntry &given)
 {
     if (const QString sentence = classMistake(right, given); !sentence.isEmpty())
         return sentence;
+    if (right.lampCount != given.lampCount || right.arrangement != given.arrangement)
+        return Mistakes::tr("The lamps: %1, not %2.").arg(lampWords(right), lampWords(given));
     if (sameMeaning(right, given, AnswerDepth::WholeLight))
         return {};
     if (!right.alternating && distinctColours(right) != distinctColours(given))
@@ -168,6 +187,21 @@ QString mistakeInWords(const ChartEntry &right, const ChartEntry &given)
     return {};
 }
 
+namespace {
+
+// Isolated danger and safe water marks are bound by their rules in full: safe water's long flash comes every
+// 10 s (IALA R1001), so an LFl of another period is no safe water light in any colour.
+bool boundBy(const Mark &mark, const ChartEntry &own, ChartEntry light)
+{
+    if (mark.id.contains(u"cardinal") || mark.id.contains(u"lateral") || mark.id.contains(u"preferred") || mark.id == u"special")
+        return true;
+    light.colours = own.colours;
+    light.alternating = own.alternating;
+    return mayShowLight(mark, light);
+}
+
+} // namespace
+
 QString markOfRhythm(const ChartEntry &light)
 {
     struct Shown
@@ -179,7 +213,7 @@ QString markOfRhythm(const ChartEntry &light)
     for (const Mark &mark : ialaMarks()) {
         for (const QString &text : mark.lights) {
             const chart::ReadResult read = chart::readChartEntry(text);
-            if (read.ok() && sameMeaning(*read.entry, light, AnswerDepth::ClassAndGroup)) {
+            if (read.ok() && sameMeaning(*read.entry, light, AnswerDepth::ClassAndGroup) && boundBy(mark, *read.entry, light)) {
                 shown.append({&mark, *read.entry});
                 break;
             }

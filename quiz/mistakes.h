@@ -18,7 +18,8 @@ QString rhythmHelpTopic(const chart::ChartEntry &light);
 QString mistakeInWords(const chart::ChartEntry &right, const chart::ChartEntry &given);
 
 // The mark that shows this class and group of light, in a sentence ("In white, VQ(9) is shown by the West
-// cardinal mark."); empty where no mark is known by it (lateral marks may show almost any rhythm).
+// cardinal mark."); empty where no mark is known by it (lateral marks may show almost any rhythm). Said of
+// the rhythms of buoys only: lighthouses, leading and harbour lights are free to show any.
 QString markOfRhythm(const chart::ChartEntry &light);
 
 // The shape of the mark's buoy or beacon, as the buoyage system allows it: "pillar or spar".

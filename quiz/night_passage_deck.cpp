@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/night_passage_deck.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 
 #include "quiz/judging.h"
 #include "quiz/night_places.h"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/outcome_words.h"
+#include "chart/entry_words.h"
 
 #include "quiz/judging.h"
+#include "quiz/mark_mistakes.h"
 #include "quiz/mark_questions.h"
 #include "quiz/mistakes.h"
 
@@ -16,12 +18,35 @@ struct Outcome
     Q_DECLARE_TR_FUNCTIONS(vardelume::Outcome)
 };
 
-// A mark is told apart by its light at night; by day the picture was the question, and its words say why.
-QString mistakeOf(const Question &q, const chart::ChartEntry &given)
+// The mark a choice names: of the name chosen and in waters where the question's mark lies; of two such
+// (region A and B), the one whose light the choice plays.
+const Mark *markChosen(const Question &q, const QString &learnerText, const chart::ChartEntry &given)
+{
+    const Mark *asked = markOfCard(q.card);
+    const Mark *found = nullptr;
+    for (const Mark &mark : ialaMarks()) {
+        if (markText(mark.name) != learnerText || (asked && !regionsMeet(mark.region, asked->region)))
+            continue;
+        if (!found || mayShowLight(mark, given))
+            found = &mark;
+    }
+    return found;
+}
+
+// By night a mark chosen is wrong for what rules it out for the light shown; by day, for the picture,
+// the light chosen is wrong for what the mark may not show; by day the name of a picture needs no words.
+QString mistakeOf(const Question &q, const QString &learnerText, const chart::ChartEntry &given)
 {
     if (q.byDay && q.namedByMark)
         return {};
     const chart::ChartEntry seen = seenInSector(q.light, q.sector);
+    if (q.namedByMark) {
+        const Mark *chosen = markChosen(q, learnerText, given);
+        return chosen ? whyMarkShowsNot(*chosen, seen) : QString();
+    }
+    bool asksLight = false;
+    if (const Mark *mark = markOfDayCard(q.card, &asksLight); mark && asksLight)
+        return whyMarkShowsNot(*mark, withoutDetails(given));
     const chart::ChartEntry givenSeen = seenInSector(withoutDetails(given), sectorFacing(given, q.light, q.sector));
     return mistakeInWords(seen, givenSeen);
 }
@@ -35,12 +60,13 @@ OutcomeWords outcomeWords(const Question &q, bool right, const QString &learnerT
     const QString answer = q.choices.value(q.answer).text;
     words.verdict = right ? Outcome::tr("Right: %1.").arg(answer) : Outcome::tr("Not %1: it is %2.").arg(learnerText, answer);
     if (!right && learnerLight)
-        words.mistake = mistakeOf(q, *learnerLight);
+        words.mistake = mistakeOf(q, learnerText, *learnerLight);
     const Mark *mark = markOfCard(q.card);
     QStringList lines{chart::readingInWords(q.light)};
     // A mark in its own words takes the place of the card's details, which tell the same.
     lines << (mark ? markInWords(*mark) : q.details);
-    if (!mark)
+    // Only marks of the buoyage system are bound to their rhythms; a lighthouse or harbour light is free.
+    if (q.deck == u"rhythms")
         lines << markOfRhythm(q.light);
     for (const QString &line : std::as_const(lines))
         if (!line.isEmpty() && !words.lines.contains(line) && line != words.mistake)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/plays_same.h"
+#include "chart/timing_rules.h"
 
 #include <algorithm>
 

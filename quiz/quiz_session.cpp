@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_session.h"
+#include "chart/entry_reader.h"
 
 #include "quiz/mark_questions.h"
 #include "quiz/marks.h"

@@ -2,6 +2,9 @@
 #include "quiz/decks.h"
 
 #include "chart/list_places.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "quiz/deck_building.h"
 
 #include <QCoreApplication>

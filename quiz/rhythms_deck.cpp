@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
+#include "chart/entry_words.h"
 
 #include "quiz/deck_building.h"
 

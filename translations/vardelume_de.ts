@@ -96,6 +96,29 @@
     </message>
 </context>
 <context>
+    <name>InputFile</name>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe or a device)</source>
+        <translation>es ist keine gewöhnliche Datei (eine Pipe oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>it cannot be read (no permission)</source>
+        <translation>sie kann nicht gelesen werden (keine Berechtigung)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+</context>
+<context>
     <name>LegalsForm</name>
     <message>
         <source>This program is free software: it may be copied, changed and passed on under the terms of the GNU General Public License, version 3 or any later version. It is supplied as it is, without warranty of any kind, and is used at the user&apos;s own risk.</source>
@@ -175,7 +198,7 @@
     </message>
     <message>
         <source>Plays the north cardinal light: quick or very quick flashes without a pause</source>
-        <translation>Spielt das Feuer der Nord-Kardinaltonne: schnelle oder sehr schnelle Blitze ohne Pause</translation>
+        <translation>Spielt das Feuer der Nord-Kardinaltonne: Funkelfeuer oder schnelles Funkelfeuer ohne Pause</translation>
     </message>
     <message>
         <source>East cardinal lamp</source>
@@ -183,7 +206,7 @@
     </message>
     <message>
         <source>Plays the east cardinal light: groups of three quick or very quick flashes</source>
-        <translation>Spielt das Feuer der Ost-Kardinaltonne: Gruppen von drei schnellen oder sehr schnellen Blitzen</translation>
+        <translation>Spielt das Feuer der Ost-Kardinaltonne: Funkelfeuer oder schnelles Funkelfeuer in Gruppen von drei</translation>
     </message>
     <message>
         <source>South cardinal lamp</source>
@@ -191,7 +214,7 @@
     </message>
     <message>
         <source>Plays the south cardinal light: groups of six quick or very quick flashes and a long flash</source>
-        <translation>Spielt das Feuer der Süd-Kardinaltonne: Gruppen von sechs schnellen oder sehr schnellen Blitzen und ein langer Blitz</translation>
+        <translation>Spielt das Feuer der Süd-Kardinaltonne: Funkelfeuer oder schnelles Funkelfeuer in Gruppen von sechs und ein Blink</translation>
     </message>
     <message>
         <source>West cardinal lamp</source>
@@ -199,7 +222,7 @@
     </message>
     <message>
         <source>Plays the west cardinal light: groups of nine quick or very quick flashes</source>
-        <translation>Spielt das Feuer der West-Kardinaltonne: Gruppen von neun schnellen oder sehr schnellen Blitzen</translation>
+        <translation>Spielt das Feuer der West-Kardinaltonne: Funkelfeuer oder schnelles Funkelfeuer in Gruppen von neun</translation>
     </message>
     <message>
         <source>Danger</source>
@@ -297,6 +320,17 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::ChartedLights</name>
+    <message>
+        <source>Phase details not read, timed by the rules: %1</source>
+        <translation>Phasenangaben nicht gelesen, nach den Regeln getaktet: %1</translation>
+    </message>
+    <message>
+        <source>&apos;?&apos; after a bearing read as &apos;°&apos; in the remarks</source>
+        <translation>„?“ nach einer Peilung in den Bemerkungen als „°“ gelesen</translation>
     </message>
 </context>
 <context>
@@ -499,6 +533,10 @@
     <message>
         <source>From the vessel</source>
         <translation>Vom Schiff aus</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Gelesen als</translation>
     </message>
 </context>
 <context>
@@ -850,7 +888,7 @@
     </message>
     <message>
         <source>ultra quick, 160 or more flashes a minute</source>
-        <translation>ultraschnelles Funkelfeuer mit 160 oder mehr Blitzen in der Minute</translation>
+        <translation>Ultra-Funkelfeuer mit 160 oder mehr Blitzen in der Minute</translation>
     </message>
     <message>
         <source>flashing, fewer than 50 flashes a minute</source>
@@ -1004,6 +1042,62 @@
         <source>%1: topmark %2; %3; %4.</source>
         <translation>%1: Toppzeichen %2; %3; %4.</translation>
     </message>
+    <message>
+        <source>The lamps: %1, not %2.</source>
+        <translation>Die Feuer: %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>The colour: the %1 shows blue and yellow in turn, not %2.</source>
+        <translation>Die Farbe: %1 zeigt Blau und Gelb im Wechsel, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The colour: the %1 shows %2, not %3.</source>
+        <translation>Die Farbe: %1 zeigt %2, nicht %3.</translation>
+    </message>
+    <message>
+        <source>The period: the %1 shows %2 every %3 seconds, not every %4.</source>
+        <translation>Die Wiederkehr: %1 zeigt %2 alle %3 Sekunden, nicht alle %4.</translation>
+    </message>
+    <message>
+        <source>The group: the %1 shows any rhythm but Fl(2+1), which marks a preferred channel.</source>
+        <translation>Die Gruppe: %1 zeigt jede Taktung außer Fl(2+1), die ein bevorzugtes Fahrwasser bezeichnet.</translation>
+    </message>
+    <message>
+        <source>The group: the %1 shows Fl(2+1), a group of two flashes and one, not %2.</source>
+        <translation>Die Gruppe: %1 zeigt Fl(2+1), eine Gruppe aus zwei Blitzen und einem, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The rhythm: %1 is the rhythm of the %2, which a special mark never shows.</source>
+        <translation>Die Taktung: %1 ist die Taktung von %2, die ein Sonderzeichen nie zeigt.</translation>
+    </message>
+    <message>
+        <source>The rhythm: the %1 shows %2, not %3.</source>
+        <translation>Die Taktung: %1 zeigt %2, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 lamps one above the other</source>
+        <translation>%1 Feuer übereinander</translation>
+    </message>
+    <message>
+        <source>%1 lamps side by side</source>
+        <translation>%1 Feuer nebeneinander</translation>
+    </message>
+    <message>
+        <source>%1 lamps in a triangle</source>
+        <translation>%1 Feuer im Dreieck</translation>
+    </message>
+    <message>
+        <source>one lamp</source>
+        <translation>ein Feuer</translation>
+    </message>
+    <message>
+        <source>%1 lamps</source>
+        <translation>%1 Feuer</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::NightChartView</name>
@@ -1126,9 +1220,12 @@
         <source>%1 cannot be read: %2</source>
         <translation>%1 lässt sich nicht lesen: %2</translation>
     </message>
-    <message>
-        <source>%1 lights from %2</source>
-        <translation>%1 Feuer aus %2</translation>
+    <message numerus="yes">
+        <source>%n light(s) from %1</source>
+        <translation>
+            <numerusform>%n Feuer aus %1</numerusform>
+            <numerusform>%n Feuer aus %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1283,11 +1380,11 @@
     <name>vardelume::Quiz</name>
     <message>
         <source>Rhythms</source>
-        <translation>Kennungen</translation>
+        <translation>Taktungen</translation>
     </message>
     <message>
         <source>Which rhythm is this light?</source>
-        <translation>Welche Kennung hat dieses Feuer?</translation>
+        <translation>Welche Taktung hat dieses Feuer?</translation>
     </message>
     <message>
         <source>Marks</source>
@@ -1569,6 +1666,289 @@
     </message>
 </context>
 <context>
+    <name>vardelume::Readings</name>
+    <message>
+        <source>quick</source>
+        <translation>Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>very quick</source>
+        <translation>schnelles Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>ultra quick</source>
+        <translation>Ultra-Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>group quick %1 followed by a long flash</source>
+        <translation>Gruppenfunkelfeuer %1 mit Blink</translation>
+    </message>
+    <message>
+        <source>group very quick %1 followed by a long flash</source>
+        <translation>schnelles Gruppenfunkelfeuer %1 mit Blink</translation>
+    </message>
+    <message>
+        <source>group quick %1</source>
+        <translation>Gruppenfunkelfeuer %1</translation>
+    </message>
+    <message>
+        <source>group very quick %1</source>
+        <translation>schnelles Gruppenfunkelfeuer %1</translation>
+    </message>
+    <message>
+        <source>group ultra quick %1</source>
+        <translation>Ultra-Gruppenfunkelfeuer %1</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>Festfeuer</translation>
+    </message>
+    <message>
+        <source>composite group occulting %1</source>
+        <translation>zusammengesetztes unterbrochenes Gruppenfeuer %1</translation>
+    </message>
+    <message>
+        <source>group occulting %1</source>
+        <translation>unterbrochenes Gruppenfeuer %1</translation>
+    </message>
+    <message>
+        <source>occulting</source>
+        <translation>unterbrochenes Feuer</translation>
+    </message>
+    <message>
+        <source>isophase</source>
+        <translation>Gleichtaktfeuer</translation>
+    </message>
+    <message>
+        <source>composite group flashing %1</source>
+        <translation>zusammengesetzter Gruppenblitz %1</translation>
+    </message>
+    <message>
+        <source>group flashing %1</source>
+        <translation>Gruppenblitz %1</translation>
+    </message>
+    <message>
+        <source>flashing</source>
+        <translation>Blitzfeuer</translation>
+    </message>
+    <message>
+        <source>group long-flashing %1</source>
+        <translation>Gruppenblinkfeuer %1</translation>
+    </message>
+    <message>
+        <source>long-flashing</source>
+        <translation>Blinkfeuer</translation>
+    </message>
+    <message>
+        <source>interrupted quick</source>
+        <translation>unterbrochenes Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>interrupted very quick</source>
+        <translation>unterbrochenes schnelles Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>interrupted ultra quick</source>
+        <translation>unterbrochenes Ultra-Funkelfeuer</translation>
+    </message>
+    <message>
+        <source>Morse code %1</source>
+        <translation>Morsefeuer %1</translation>
+    </message>
+    <message>
+        <source>fixed and flashing</source>
+        <translation>Fest- und Blitzfeuer</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>alternating %1</source>
+        <translation>Wechselfeuer %1</translation>
+    </message>
+    <message>
+        <source>%1 sectors</source>
+        <translation>Sektoren %1</translation>
+    </message>
+    <message>
+        <source>%1, a lamp of each</source>
+        <translation>%1, je Farbe ein Feuer</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>%1 lights one above the other: </source>
+        <translation>%1 Feuer übereinander: </translation>
+    </message>
+    <message>
+        <source>%1 lights side by side: </source>
+        <translation>%1 Feuer nebeneinander: </translation>
+    </message>
+    <message>
+        <source>%1 lights in a triangle: </source>
+        <translation>%1 Feuer im Dreieck: </translation>
+    </message>
+    <message>
+        <source>%1 lights: </source>
+        <translation>%1 Feuer: </translation>
+    </message>
+    <message>
+        <source>shown occasionally</source>
+        <translation>zeitweise gezeigt</translation>
+    </message>
+    <message>
+        <source>temporary</source>
+        <translation>vorübergehend</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>extinguished</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>a neon light</source>
+        <translation>ein Neonfeuer</translation>
+    </message>
+    <message>
+        <source>every second</source>
+        <translation>Wiederkehr 1 s</translation>
+    </message>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>Wiederkehr %1 s</translation>
+    </message>
+    <message>
+        <source>%1 flashes a minute</source>
+        <translation>%1 Blitze in der Minute</translation>
+    </message>
+    <message>
+        <source>%1 (the usual period; the entry gives none)</source>
+        <translation>%1 (die übliche Wiederkehr; der Eintrag nennt keine)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>its timing</source>
+        <translation>seine Taktung</translation>
+    </message>
+    <message>
+        <source>%1 of light and %2 of dark</source>
+        <translation>%1 Licht und %2 Dunkel</translation>
+    </message>
+    <message>
+        <source>the entry gives no rhythm; %1 is %2</source>
+        <translation>der Eintrag nennt keine Taktung; %1 ist %2</translation>
+    </message>
+    <message>
+        <source>timed as the list of lights gives it</source>
+        <translation>getaktet, wie das Leuchtfeuerverzeichnis es angibt</translation>
+    </message>
+    <message>
+        <source>timed as the list of lights gives it: listed as %1, but %2 is %3</source>
+        <translation>getaktet, wie das Leuchtfeuerverzeichnis es angibt: verzeichnet als %1, aber %2 ist %3</translation>
+    </message>
+    <message>
+        <source>Radar beacon (racon) answering with %1 in Morse</source>
+        <translation>Radarantwortbake (Racon), antwortet mit %1 im Morsecode</translation>
+    </message>
+    <message>
+        <source>Radar beacon (racon) answering with %1 in Morse (%2)</source>
+        <translation>Radarantwortbake (Racon), antwortet mit %1 im Morsecode (%2)</translation>
+    </message>
+    <message>
+        <source>seen on a radar screen, not as a light</source>
+        <translation>auf dem Radarschirm zu sehen, nicht als Feuer</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>nominal ranges %1 nautical miles</source>
+        <translation>Nenntragweiten %1 sm</translation>
+    </message>
+    <message>
+        <source>nominal range %1 nautical mile</source>
+        <translation>Nenntragweite %1 sm</translation>
+    </message>
+    <message>
+        <source>nominal range %1 nautical miles</source>
+        <translation>Nenntragweite %1 sm</translation>
+    </message>
+    <message>
+        <source>directional light</source>
+        <translation>Leitfeuer</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>directional %1</source>
+        <translation>Leitfeuer, %1</translation>
+    </message>
+    <message>
+        <source>a period of %1, but the entry gives no rhythm: shown steady</source>
+        <translation>eine Wiederkehr von %1, aber der Eintrag nennt keine Taktung: als Festfeuer gezeigt</translation>
+    </message>
+    <message>
+        <source>a steady light with a brighter flash: %1</source>
+        <translation>ein Festfeuer mit hellerem Blitz: %1</translation>
+    </message>
+    <message>
+        <source>%1 m above the chart datum of heights</source>
+        <translation>Feuerhöhe %1 m</translation>
+    </message>
+    <message>
+        <source>with %1</source>
+        <translation>dazu %1</translation>
+    </message>
+</context>
+<context>
     <name>vardelume::Speech</name>
     <message>
         <source>Morse code %1</source>
@@ -1660,11 +2040,11 @@
     </message>
     <message>
         <source>ultra quick</source>
-        <translation>ultraschnelles Funkelfeuer</translation>
+        <translation>Ultra-Funkelfeuer</translation>
     </message>
     <message>
         <source>interrupted ultra quick</source>
-        <translation>unterbrochenes ultraschnelles Funkelfeuer</translation>
+        <translation>unterbrochenes Ultra-Funkelfeuer</translation>
     </message>
     <message>
         <source>Morse code</source>
@@ -1736,7 +2116,7 @@
     </message>
     <message>
         <source>directional, %1</source>
-        <translation>Richtfeuer, %1</translation>
+        <translation>Leitfeuer, %1</translation>
     </message>
     <message>
         <source>every second</source>

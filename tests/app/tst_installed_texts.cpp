@@ -1,6 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/quiz_session.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+namespace {
+
+// A file as running text: words are broken across lines as each format likes; man's font requests aside.
+QString runningText(const QString &file)
+{
+    QFile text(QStringLiteral(VARDELUME_SOURCE_DIR "/") + file);
+    if (!text.open(QIODevice::ReadOnly))
+        return {};
+    QString running = QString::fromUtf8(text.readAll());
+    running.replace(QStringLiteral("\\n\"\n  \""), QStringLiteral(" ")); // CMake's continued strings
+    running.replace(QRegularExpression(QStringLiteral("^\\.[A-Z]+ "), QRegularExpression::MultilineOption), QString());
+    return running.simplified();
+}
+
+} // namespace
 
 // The texts installed beside the program (the manual page, the package description, the metainfo) say
 // what the trainer holds: the learning window, the quiz and the file where the quiz keeps a learner's progress.
@@ -11,6 +30,7 @@ class TestInstalledTexts : public QObject
 private slots:
     void describeWhatTheTrainerHolds_data();
     void describeWhatTheTrainerHolds();
+    void theManualNamesEveryDeck();
 };
 
 void TestInstalledTexts::describeWhatTheTrainerHolds_data()
@@ -19,7 +39,6 @@ void TestInstalledTexts::describeWhatTheTrainerHolds_data()
     QTest::addColumn<QString>("phrase");
     const QList<std::pair<const char *, const char *>> rows = {
         {"desktop/vardelume.1", "learning window"},
-        {"desktop/vardelume.1", "the quiz, with three decks"},
         {"desktop/vardelume.1", "quiz\\-progress.json"},
         {"cmake/package.cmake", "A learning window"},
         {"cmake/package.cmake", "quiz on the rhythms"},
@@ -36,13 +55,22 @@ void TestInstalledTexts::describeWhatTheTrainerHolds()
 {
     QFETCH(QString, file);
     QFETCH(QString, phrase);
-    QFile text(QStringLiteral(VARDELUME_SOURCE_DIR "/") + file);
-    QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(file));
-    // Words are broken across lines as each format likes; compare them as running text.
-    QString running = QString::fromUtf8(text.readAll());
-    running.replace(QStringLiteral("\\n\"\n  \""), QStringLiteral(" ")); // CMake's continued strings
-    QVERIFY2(running.simplified().contains(phrase), qPrintable(file + QStringLiteral(": ") + phrase));
+    const QString running = runningText(file);
+    QVERIFY2(!running.isEmpty(), qPrintable(file));
+    QVERIFY2(running.contains(phrase), qPrintable(file + QStringLiteral(": ") + phrase));
 }
 
-QTEST_APPLESS_MAIN(TestInstalledTexts)
+// The manual page counts the quiz's decks and names each, as the quiz holds them.
+void TestInstalledTexts::theManualNamesEveryDeck()
+{
+    const QString manual = runningText(QStringLiteral("desktop/vardelume.1"));
+    const auto decks = vardelume::standardDecks();
+    static const QStringList counts{u"no"_qs, u"one"_qs, u"two"_qs, u"three"_qs, u"four"_qs, u"five"_qs, u"six"_qs};
+    const QString count = counts.value(int(decks.size()), QString::number(decks.size()));
+    QVERIFY2(manual.contains(u"the quiz, with "_qs + count + u" decks"_qs), qPrintable(count));
+    for (const auto &deck : decks)
+        QVERIFY2(manual.contains(deck->title()), qPrintable(deck->title()));
+}
+
+QTEST_GUILESS_MAIN(TestInstalledTexts)
 #include "tst_installed_texts.moc"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
 #include "chart/timing_rules.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 
 #include <QSet>
 #include <QTest>
@@ -131,8 +133,11 @@ void ChartEntriesTest::readsEveryNotation_data()
     row("Dir with F named", "Dir.F.WRG", "Dir.F.WRG", Rhythm::Fixed, {}, "WRG", -1);
     row("wreck buoy", "Al.Bu.Y", "Al.BuY", Rhythm::Fixed, {}, "BuY", -1);
     row("all colours", "Fl.ViOrAmBuYGRW.3s", "Fl.ViOrAmBuYGRW.3s", Rhythm::Flashing, {}, "ViOrAmBuYGRW", 3000);
-    row("ranges", "Fl.WR.5s12m15/10M", "Fl.WR.5s12m15/10M", Rhythm::Flashing, {}, "WR", 5000);
-    row("ranges with a hyphen", "Fl(3)WRG.15s21m15-11M", "Fl(3)WRG.15s21m15/11M", Rhythm::Flashing, {3}, "WRG", 15000);
+    // INT 1 P16 writes the longest and the shortest range of a light of several: "15-11M".
+    row("ranges", "Fl.WR.5s12m15/10M", "Fl.WR.5s12m15-10M", Rhythm::Flashing, {}, "WR", 5000);
+    row("ranges with a hyphen", "Fl(3)WRG.15s21m15-11M", "Fl(3)WRG.15s21m15-11M", Rhythm::Flashing, {3}, "WRG", 15000);
+    row("three ranges, two alike", "Fl(3)WRG.15s11/8/8M", "Fl(3)WRG.15s11-8M", Rhythm::Flashing, {3}, "WRG", 15000);
+    row("ranges all alike", "Fl.WR.5s8/8M", "Fl.WR.5s8M", Rhythm::Flashing, {}, "WR", 5000);
     row("decimal period", "Fl.W.2.5s", "Fl.W.2.5s", Rhythm::Flashing, {}, "W", 2500);
     // lists of lights
     row("list L.Fl.", "L.Fl.W.R.\nperiod 5s\nfl. 2.0s, ec. 3.0s", "LFl.WR.5s", Rhythm::LongFlashing, {}, "WR", 5000);
@@ -212,8 +217,8 @@ void ChartEntriesTest::refusesWithWhatAndWhere_data()
                                               << "cannot read '1' at 6: Fl needs at least 1.3 s: flashes shorter than their eclipses, fewer than 50 a minute";
     QTest::newRow("flashing group at a quick rate") << "Fl(4)R.5s"
                                                     << "cannot read '5' at 8: Fl(4) needs at least 5.7 s: four flashes shorter than their eclipses, fewer than 50 a minute";
-    QTest::newRow("occulting group too short") << "Oc(2).4s"
-                                               << "cannot read '4' at 7: Oc(2) needs at least 4.1 s: eclipses of 1 s, lights of at least 1 s between them and the last light the longest";
+    QTest::newRow("occulting group too short") << "Oc(2).2s"
+                                               << "cannot read '2' at 7: Oc(2) needs at least 2.1 s: equal eclipses of 0.5 to 1 s, lights of at least 0.5 s between them and the last light the longest";
     QTest::newRow("interrupted too short") << "IQ.0.3s" << "cannot read '0.3' at 4: IQ needs at least 1.3 s: quick flashes, at most 79 a minute, and a long eclipse";
     QTest::newRow("one lamp one above the other") << "F.R(vert)"
                                                   << "cannot read '(' at 4: one lamp is not one above the other: give the lamps, such as 2 F.R(vert)";
@@ -439,6 +444,11 @@ void ChartEntriesTest::timesOnePeriodAtChartRates_data()
     QTest::newRow("occulting group, short: lights inside shrink") << "Oc(2)R.6s" << "R1000 -1000 R3000 -1000";
     QTest::newRow("occulting group in tenths") << "Oc(3)W.8.5s" << "W1200 -1000 W1200 -1000 W3100 -1000";
     QTest::newRow("occulting group at its least") << "Oc(2)W.4.1s" << "W1000 -1000 W1100 -1000";
+    QTest::newRow("occulting group shorter: eclipses shrink") << "Oc(2)W.4s" << "W900 -900 W1300 -900";
+    // Real lights of the list: Pointe de Saire, Oc.(2+1)W. period 10s; Oc(3+1)R.12s.
+    QTest::newRow("composite occulting in 10 s") << "Oc(2+1)W.10s" << "W1000 -1000 W3000 -1000 W3000 -1000";
+    QTest::newRow("composite occulting of 3+1 in 12 s") << "Oc(3+1)R.12s" << "R1000 -1000 R1000 -1000 R3000 -1000 R3000 -1000";
+    QTest::newRow("composite occulting at its shortest") << "Oc(2+1)W.3.6s" << "W500 -500 W800 -500 W800 -500";
     QTest::newRow("composite occulting group") << "Oc(2+1)R.12s" << "R2000 -1000 R3000 -1000 R4000 -1000";
     QTest::newRow("long flash in a short period") << "LFl.W.5s" << "W2000 -3000";
     QTest::newRow("long-flashing group") << "LFl(2)W.15s" << "W2000 -2500 W2000 -8500";
@@ -462,6 +472,7 @@ void ChartEntriesTest::timesOnePeriodAtChartRates_data()
     QTest::newRow("alternating flashes") << "Al.Fl.WR.5s" << "W500 -2000 R500 -2000";
     QTest::newRow("alternating odd ms") << "Al.WRG.1s" << "W333 R333 G334";
     QTest::newRow("emergency wreck marking buoy") << "Al.Bu.Y" << "Bu1000 -500 Y1000 -500";
+    QTest::newRow("wreck buoy as IALA R1001 writes it") << "Al.Fl.BuY.3s" << "Bu1000 -500 Y1000 -500";
     QTest::newRow("south cardinal at its least") << "Q(6)+LFl.9s"
                                                  << "W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W400 -600 W2000 -1000";
     QTest::newRow("lamps of colours: the first lamp") << "F.G.R.G. (vert.)" << "G1000";
@@ -478,6 +489,11 @@ void ChartEntriesTest::timesOnePeriodAtChartRates_data()
     QTest::newRow("listed without a period") << "Fl.W. fl. 0.5s, ec. 2.0s" << "W500 -2000";
     QTest::newRow("listed alternating") << "Al.Fl.WR. period 4s fl. 0.5s, ec. 1.5s" << "W500 -1500 R500 -1500";
     QTest::newRow("listed flash only") << "LFl.G. period 10s fl. 2.0s" << "G2000 -8000";
+    // A group the list stops short of keeps its class: the composite gap, the long flash (Pub. 114).
+    QTest::newRow("listed composite group, first flash only") << "Fl.(2+1)W. period 15s fl. 0.5s, ec. 1.0s"
+                                                             << "W500 -1000 W500 -2000 W500 -10500";
+    QTest::newRow("listed quick group, its long flash by the rule") << "Q.(6)+L.Fl.W. period 15s fl. 0.2s, ec. 0.8s"
+                                                                   << "W200 -800 W200 -800 W200 -800 W200 -800 W200 -800 W200 -800 W2000 -7000";
     QTest::newRow("listed alternating with dark") << "Al.Bu.Y fl. 1.0s, ec. 0.5s" << "Bu1000 -500 Y1000 -500";
     QTest::newRow("listed, another class: played as listed") << "Q.W. fl. 3.0s, ec. 1.0s" << "W3000 -1000";
     QTest::newRow("listed with no rhythm") << "Dir.W. fl. 6.0s, ec. 3.0s" << "W6000 -3000";
@@ -543,9 +559,11 @@ void ChartEntriesTest::generatedEntriesKeepTheRules()
                     for (int k = 0; k < phases.size(); ++k) {
                         QVERIFY2(phases[k].ms >= 50, qPrintable(text + ": " + compact(phases)));
                         const Phase &next = phases[(k + 1) % phases.size()];
+                        // The wreck buoy's Al.Fl.BuY: flashes of 1 s and eclipses of 0.5 s (IALA R1001).
+                        const bool wreck = e.alternating && e.rhythm == Rhythm::Flashing && colour == u"BuY";
                         const bool flashing = e.rhythm != Rhythm::Fixed && e.rhythm != Rhythm::Occulting
                                               && e.rhythm != Rhythm::Isophase && e.rhythm != Rhythm::Morse
-                                              && e.rhythm != Rhythm::FixedAndFlashing;
+                                              && e.rhythm != Rhythm::FixedAndFlashing && !wreck;
                         // A flash is shorter than its eclipse; the long flash of Q(6)+LFl needs only a dark
                         // after it, the period's light in all being shorter than its dark.
                         const bool longFlashOfGroup = e.plusLongFlash && phases[k].ms >= 2000;
@@ -554,7 +572,7 @@ void ChartEntriesTest::generatedEntriesKeepTheRules()
                                      qPrintable(text + ": " + compact(phases)));
                         // The class keeps its definition: fewer than 50 flashes a minute, long flashes of 2 s,
                         // a quick light's flash cycle at the rate of its class.
-                        if (e.rhythm == Rhythm::Flashing && phases[k].lit())
+                        if (e.rhythm == Rhythm::Flashing && !wreck && phases[k].lit())
                             QVERIFY2(phases[k].ms + next.ms > 1200, qPrintable(text + ": " + compact(phases)));
                         if (e.rhythm == Rhythm::LongFlashing && phases[k].lit())
                             QVERIFY2(phases[k].ms >= 2000, qPrintable(text + ": " + compact(phases)));

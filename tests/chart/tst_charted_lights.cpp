@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/charted_light.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -135,6 +138,10 @@ void ChartedLightsTest::readsPositions_data()
     QTest::newRow("backtick for minutes") << u"50°08.3`N 4°59.8`W"_qs << lat << lon;
     QTest::newRow("a comma between") << u"50°08.3'N, 4°59.8'W"_qs << lat << lon;
     QTest::newRow("lower case hemispheres") << u"50 08.3n 004 59.8w"_qs << lat << lon;
+    // Every Unicode space is a space, between decimal degrees as between the halves.
+    QTest::newRow("decimal degrees, a non-breaking space") << u"50.138\u00a0-4.997"_qs << 50.138 << -4.997;
+    QTest::newRow("decimal degrees, a thin space and a comma") << u"50.138,\u2009-4.997"_qs << 50.138 << -4.997;
+    QTest::newRow("halves, a non-breaking space") << u"50°08.3'N\u00a04°59.8'W"_qs << lat << lon;
 }
 
 void ChartedLightsTest::readsPositions()
@@ -168,6 +175,9 @@ void ChartedLightsTest::refusesWhatIsNoPosition_data()
     QTest::newRow("something after") << u"50°08.3'N 4°59.8'W x"_qs;
     QTest::newRow("two commas") << u"50°08.3'N,, 4°59.8'W"_qs;
     QTest::newRow("three halves") << u"50°08.3'N 4°59.8'W 3°00'E"_qs;
+    QTest::newRow("decimal degrees run together") << u"50.138-4.997"_qs;
+    // 120,000 blanks before junk: read forward once (a pattern that backtracked took 17 s).
+    QTest::newRow("blanks before junk") << QString(u"50.1"_qs + QString(120000, u' ') + u"x"_qs);
 }
 
 void ChartedLightsTest::refusesWhatIsNoPosition()
@@ -311,8 +321,17 @@ void ChartedLightsTest::readsTheArcsOfTheRemarks_data()
                                                 << QStringList{u"Obscured 122°-127° within 3 miles of the shore."_qs};
     QTest::newRow("partially obscured") << u"Partially obscured 347°-019°."_qs << QString()
                                         << QStringList{u"Partially obscured 347°-019°."_qs};
-    QTest::newRow("obscured by a place") << u"Obscured by East Island 211°- 231°."_qs << QString()
-                                         << QStringList{u"Obscured by East Island 211°- 231°."_qs};
+    // St Tudwal's West Island: the obscured arc after what hides the light.
+    QTest::newRow("obscured by a place") << u"Obscured by East Island 211°- 231°."_qs << u"obscured 211-231 (by East Island)"_qs
+                                         << QStringList{};
+    QTest::newRow("obscured by a place, after words") << u"Light obscured within the harbour 100°-120°."_qs
+                                                      << u"obscured 100-120 (within the harbour)"_qs << QStringList{u"Light"_qs};
+    QTest::newRow("visible over a place first") << u"Visible over Hand Deeps 110°-133°."_qs << u"visible 110-133 (over Hand Deeps)"_qs
+                                                << QStringList{};
+    // The list prints some degree signs as "?" (Start Point, Folkestone, The Heugh).
+    QTest::newRow("a misprinted degree sign") << u"Visible 184?-068?."_qs << u"visible 184-68"_qs << QStringList{};
+    QTest::newRow("misprinted degree signs of sectors") << u"R. 129?-139?, W.-010?."_qs << u"R 129-139; W 139-10"_qs << QStringList{};
+    QTest::newRow("a question mark of words stays") << u"Shown 1 Sep-31 May?"_qs << QString() << QStringList{u"Shown 1 Sep-31 May?"_qs};
     QTest::newRow("ranges by day") << u"Range W. 7M, R. 5M, G. 5M by day."_qs << QString()
                                    << QStringList{u"Range W. 7M, R. 5M, G. 5M by day."_qs};
     QTest::newRow("flashes that change") << u"Gradually changes from 1 flash to 4 flashes 221°-244°, 4 flashes-117°."_qs
@@ -401,6 +420,12 @@ void ChartedLightsTest::readersSurviveDamagedText()
 
 void ChartedLightsTest::everyEntryOfTheListIsALightOrSaysWhyNot()
 {
+    // New Harbor Range, front: "Al.W.R. period 10s, fl. 7.5s, ec. nulls": the light stays, timed by the
+    // rules, and says which detail did not read.
+    const ChartedLight &front = listed(u"8232 A1560"_qs, u"Al.W.R."_qs);
+    QCOMPARE(int1Form(front.entry), u"Al.WR.10s14m16M"_qs);
+    QCOMPARE(front.readingNotes, QStringList{u"Phase details not read, timed by the rules: fl. 7.5s, ec. nulls"_qs});
+
     const ChartedLights &list = theList();
     QCOMPARE(list.error, QString());
     QCOMPARE(list.lights.size() + list.skipped.size(), 951);
@@ -450,14 +475,16 @@ void ChartedLightsTest::everySectorOfTheListPlaysItsColour()
 
 void ChartedLightsTest::aLightOfUnreadSectorsSaysItsColourIsUnknown()
 {
-    // The list gives these lights of several colours no sectors that read ("R. 129?-139?" lost its
-    // degree marks): the colour seen is not guessed.
+    // The list gives these lights of several colours no sectors that read: the colour seen is not guessed.
+    // The Heugh's "R. 129?-139?, W.-010?" reads, its "?" taken for the degree signs the list lost.
     QList<int> unknown;
     for (const ChartedLight &light : theList().lights) {
         if (light.entry.sectorLight() && light.sectorIndexes().isEmpty())
             unknown << light.listed.line;
     }
-    QCOMPARE(unknown, (QList<int>{3423, 4550, 4558, 4565, 4569}));
+    QCOMPARE(unknown, (QList<int>{4550, 4558, 4565, 4569}));
+    const auto heugh = std::find_if(theList().lights.begin(), theList().lights.end(), [](const ChartedLight &l) { return l.listed.line == 3423; });
+    QVERIFY(heugh != theList().lights.end() && heugh->sectorIndexes().size() == 2 && heugh->readingNotes.size() == 1);
     const auto light = chartLight(fixture(u"F.W.R.G."_qs, u"W. 6 \nR. 4 \nG. 4"_qs, QString()));
     const Sighting seen = whatIsSeen(*light, destination(light->position, 10, 5));
     QVERIFY(seen.sectorUnknown);
@@ -504,6 +531,10 @@ void ChartedLightsTest::seenFromFixedPositions_data()
     QTest::newRow("alternating sector, its longest range") << withy << dir << 50.31971 << -4.22002 << u"WG"_qs << 13.0 << false;
     QTest::newRow("green sector 4 NM") << withy << dir << 50.31447 << -4.21609 << u"G"_qs << 5.0 << false;
     // Walney: "Obscured 122°-127° within 3 miles of the shore" stays text, so the light shows there.
+    // St Tudwal's West Island: "Obscured by East Island 211°- 231°"; from here it bears 221°, inside that arc,
+    // which a red sector (R.-221°) would otherwise colour.
+    QTest::newRow("obscured by an island") << u"5552 A5238"_qs << u"Fl.W.R."_qs << 52.8265 << -4.4389 << u"obscured"_qs
+                                           << 14.0 << false;
     QTest::newRow("an obscured arc kept as text") << u"5052 A4820"_qs << u"Fl.W."_qs << 54.09501 << -3.29589 << u"W"_qs
                                                   << 23.0 << false;
     // North Foreland: W. 094°-150°, R.(16M)-181°, R.(15M)-200°, W.-011°; ranges W. 19, R. 16, R. 15.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/enc_cells.h"
 #include "chart/enc_features.h"
+#include "chart/entry_words.h"
 #include "chart/mercator.h"
 #include "enc_test_cell.h"
 #include "quiz/mark_pictures.h"
@@ -225,7 +226,7 @@ void EncCellsTest::entriesAsChartsPrintThem_data()
     QTest::newRow("morse") << "0226000F7DE6FB1B" << "Mo(A)W.8s" << 0;
     QTest::newRow("fixed") << "0226000F7DB0FB1B" << "F.Y.8.5m" << 0;
     QTest::newRow("alternating, as updated") << "0226000D267FFB2A" << "Al.WG" << 0;
-    QTest::newRow("sectors: four LIGHTS, one light") << "022616EF07261249" << "Fl.WR.5s13.1m16/11M" << 4;
+    QTest::newRow("sectors: four LIGHTS, one light") << "022616EF07261249" << "Fl.WR.5s13.1m16-11M" << 4;
 }
 
 void EncCellsTest::entriesAsChartsPrintThem()
@@ -297,7 +298,7 @@ void EncCellsTest::sectorsOfOnePlace()
     const ChartedLight &light = lights.first();
     QCOMPARE(light.id, QString("A"));
     QCOMPARE(light.name, QString("Test Light"));
-    QCOMPARE(int1Form(light.entry), QString("Fl.WR.5s12/9M"));
+    QCOMPARE(int1Form(light.entry), QString("Fl.WR.5s12-9M"));
     QCOMPARE(light.arcs.size(), 3);
     QCOMPARE(light.arcs[1].rhythmText, QString("Oc.R.5s"));
     QCOMPARE(light.arcs[2].kind, ArcKind::Obscured);

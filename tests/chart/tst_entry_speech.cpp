@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/entry_speech.h"
+#include "chart/entry_reader.h"
 
 #include <QTest>
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
 #include "chart/light_list.h"
+#include "chart/light_sectors.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "engine/morse_code.h"
 
 #include <QBuffer>
@@ -40,6 +44,8 @@ private slots:
     void readsTheWholeList();
     void readsQuotedFieldsAcrossLines();
     void reportsAnUnclosedQuote();
+    void refusesAFieldLongerThanAnyList();
+    void boundsTheArcsOfOneLight();
     void everyEntryReadsAsALightOrARacon_data();
     void everyEntryReadsAsALightOrARacon();
     void elevationAndRangeComeFromTheirColumns();
@@ -86,6 +92,29 @@ void LightListTest::reportsAnUnclosedQuote()
     QCOMPARE(error, QStringLiteral("line 3: a quoted field is not closed"));
 }
 
+// A remark of 500 MB took minutes to read; a field longer than any list's is refused at its line, unread.
+void LightListTest::refusesAFieldLongerThanAnyList()
+{
+    QByteArray csv = "name,characteristic,remarks\nA,F.R.,short\nB,Fl.W.,\"" + QByteArray(5000, 'x') + "\"\n";
+    QBuffer buffer(&csv);
+    buffer.open(QIODevice::ReadOnly);
+    QString error;
+    const QList<LightListEntry> list = readLightList(buffer, &error);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(error, QStringLiteral("line 3: a field holds more than 4096 characters, more than any list of lights"));
+}
+
+// One light with thousands of arcs took a minute; a few dozen are read, the rest is named unread.
+void LightListTest::boundsTheArcsOfOneLight()
+{
+    QStringList arcs;
+    for (int k = 0; k < 100; ++k)
+        arcs << QStringLiteral("Visible %1°-%2°").arg(k * 3, 3, 10, QLatin1Char('0')).arg(k * 3 + 1, 3, 10, QLatin1Char('0'));
+    const ReadRemarks read = readRemarks(arcs.join(QStringLiteral(", ")) + u'.');
+    QCOMPARE(read.arcs.size(), MaxArcs);
+    QVERIFY(!read.unread.isEmpty());
+}
+
 void LightListTest::everyEntryReadsAsALightOrARacon_data()
 {
     QTest::addColumn<LightListEntry>("entry");
@@ -115,6 +144,11 @@ void LightListTest::everyEntryReadsAsALightOrARacon()
         written.periodMs.reset();
     const ReadResult back = readChartEntry(int1Form(written));
     QVERIFY2(back.ok(), qPrintable(int1Form(written)));
+    // INT 1 P16 keeps the longest and the shortest of several ranges.
+    if (written.rangesMiles.size() > 1) {
+        const auto [shortest, longest] = std::minmax_element(written.rangesMiles.begin(), written.rangesMiles.end());
+        written.rangesMiles = *shortest < *longest ? QList<double>{*longest, *shortest} : QList<double>{*longest};
+    }
     QCOMPARE(*back.entry, written);
     if (e.racon) {
         QVERIFY(!e.raconMorse.isEmpty());
@@ -181,7 +215,7 @@ void LightListTest::elevationAndRangeComeFromTheirColumns()
     entry.range = QStringLiteral("W.  11 \nR.  6");
     const ReadResult r = readListEntry(entry);
     QVERIFY(r.ok());
-    QCOMPARE(int1Form(*r.entry), QStringLiteral("Fl(2)WR.10s16m11/6M"));
+    QCOMPARE(int1Form(*r.entry), QStringLiteral("Fl(2)WR.10s16m11-6M"));
     entry.heightFeetMeters.clear();
     entry.range.clear();
     QCOMPARE(int1Form(*readListEntry(entry).entry), QStringLiteral("Fl(2)WR.10s"));

@@ -197,7 +197,7 @@ void LightSourcesTest::aListIsReadInBlocksAndCanBeCancelled()
     huge += QByteArray(MaxListFieldChars + 10, 'x') + "\"\n";
     QBuffer hugeBuffer(&huge);
     hugeBuffer.open(QIODevice::ReadOnly);
-    QVERIFY(readChartedLights(hugeBuffer).error.startsWith(QStringLiteral("line 2: a field longer than")));
+    QVERIFY(readChartedLights(hugeBuffer).error.startsWith(QStringLiteral("line 2: a field holds more than")));
 }
 
 void LightSourcesTest::theShippedLightsAreReadOnceWithTheirSource()
@@ -210,10 +210,10 @@ void LightSourcesTest::theShippedLightsAreReadOnceWithTheirSource()
     QVERIFY(originInWords(shipped.lights.first()).contains(QStringLiteral("Pub. 114")));
     // The Great Britain export fills what the list's sample lacks, each light once.
     // As data/README.md gives them.
-    QCOMPARE(counts.listed, 903);
+    QCOMPARE(counts.listed, 904);
     QCOMPARE(counts.openStreetMap, 501);
     QCOMPARE(counts.sameAsListed, 131);
-    QCOMPARE(shipped.lights.size(), 1273);
+    QCOMPARE(shipped.lights.size(), 1274);
     for (const char *major : {"Lizard Point", "Longships", "Wolf Rock", "Bishop Rock"}) {
         int found = 0;
         for (const ChartedLight &l : shipped.lights)

@@ -2,7 +2,9 @@
 // OpenSeaMap lights: the tags of a seamark read as a list's entry would be, the three forms of one export
 // (Overpass JSON, OSM XML, PBF) giving the same lights, the Great Britain export, and files that are not
 // OpenStreetMap data at all.
+#include "chart/entry_words.h"
 #include "chart/openseamap.h"
+#include "chart/timing_rules.h"
 #include "quiz/mark_pictures.h"
 
 #include <QFile>
@@ -137,7 +139,7 @@ void addSectorRows()
 {
     QTest::newRow("sectors") << "L:1:character=Fl|L:1:group=2|L:1:colour=red|L:1:period=10|L:1:range=11|L:1:sector_start=189|L:1:sector_end=327|"
                                 "L:2:character=Fl|L:2:group=2|L:2:colour=white|L:2:period=10|L:2:range=15|L:2:sector_start=327|L:2:sector_end=189"
-                             << "Fl(2)WR.10s15/11M" << "R. 189°-327°, W. 327°-189°" << "";
+                             << "Fl(2)WR.10s15-11M" << "R. 189°-327°, W. 327°-189°" << "";
     QTest::newRow("numbered lights take the unnumbered tags")
         << "L:character=Oc|L:period=6|L:1:colour=green|L:1:sector_start=182|L:1:sector_end=262.5|L:2:colour=white|L:2:sector_start=262.5|L:2:sector_end=264"
         << "Oc.WG.6s" << "G. 182°-262.5°, W. 262.5°-264°" << "";
@@ -356,7 +358,7 @@ void TestOpenSeaMap::greatBritainExport()
         const char *name, *int1, *arcs, *number;
     } majors[]{
         {"Lizard Point", "Fl.W.3s70m26M", "Visible 250°-120°", "A0060"},
-        {"Longships", "Fl(2)WR.10s35m15/11M", "R. 189°-327°, W. 327°-189°", "A0028"},
+        {"Longships", "Fl(2)WR.10s35m15-11M", "R. 189°-327°, W. 327°-189°", "A0028"},
         {"Wolf Rock", "Fl.W.15s34m23M", "", "A0030"},
         {"Bishop Rock", "Fl(2)W.15s44m20M", "", "A0002"},
     };

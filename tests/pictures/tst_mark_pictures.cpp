@@ -300,6 +300,8 @@ void MarkPicturesTest::aListedStructureNamesItsBuoy_data()
     QTest::newRow("a beacon is no buoy") << "E. CARDINAL BYB, beacon, topmark." << "";
     QTest::newRow("port, region A") << "PORT (A) R, spar." << "port-lateral-a-spar";
     QTest::newRow("port without its region") << "PORT R, pillar." << "";
+    QTest::newRow("port without its shape") << "PORT (A) R" << "";
+    QTest::newRow("preferred channel without its shape") << "PREFERRED CHANNEL TO PORT (A) GRG." << "";
     QTest::newRow("preferred channel") << "PREFERRED CHANNEL TO STARBOARD (A) RGR, pillar." << "preferred-starboard-a-pillar";
     QTest::newRow("safe water sphere") << "SAFE WATER RW, spherical." << "safe-water-spherical";
     QTest::newRow("isolated danger") << "ISOLATED DANGER BRB, pillar, topmark; 26." << "isolated-danger-pillar";

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/card_order.h"
+#include "chart/entry_reader.h"
 #include "quiz/quiz_session.h"
 #include "tests/support/day_answers.h"
 

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "quiz/mark_mistakes.h"
+#include "quiz/mark_questions.h"
 #include "quiz/mistakes.h"
+#include "quiz/outcome_words.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -32,6 +37,10 @@ private slots:
     void rhythmsNameTheirMark_data();
     void rhythmsNameTheirMark();
     void everyMarkIsDescribedByDay();
+    void aMarkIsRuledOutByWhatItNeverShows_data();
+    void aMarkIsRuledOutByWhatItNeverShows();
+    void noMarkCardBlamesWhatTheChosenMarkAllows();
+    void aLighthouseNamesNoMark();
 };
 
 void MistakesTest::aMistakeIsNamedByItsKind_data()
@@ -66,6 +75,7 @@ void MistakesTest::aMistakeIsNamedByItsKind_data()
     QTest::newRow("another class") << "F.R" << "Fl.R.5s" << "This light is fixed, not flashing.";
     QTest::newRow("racon") << "Racon(T)" << "Fl.W.5s" << "This is a radar beacon (racon), seen on a radar screen, not a light.";
     QTest::newRow("the same light") << "Fl(2)W.10s" << "Fl.(2)W. period 10s" << "";
+    QTest::newRow("two lamps for one") << "Dir.R" << "2 F.R(vert)" << "The lamps: one lamp, not two lamps one above the other.";
 }
 
 void MistakesTest::aMistakeIsNamedByItsKind()
@@ -107,6 +117,8 @@ void MistakesTest::rhythmsNameTheirMark_data()
     QTest::newRow("south cardinal") << "Q(6)+LFl.W.15s" << "In white, Q(6)+LFl is shown by the South cardinal mark.";
     QTest::newRow("isolated danger") << "Fl(2)Y.10s" << "In white, Fl(2) is shown by the Isolated danger mark.";
     QTest::newRow("safe water") << "Iso.W.4s" << "In white, Iso is shown by the Safe water mark.";
+    QTest::newRow("safe water's long flash every 10 s") << "LFl.W.10s" << "In white, LFl is shown by the Safe water mark.";
+    QTest::newRow("a long flash every 5 s is no safe water light") << "LFl.W.5s" << "";
     QTest::newRow("preferred channel")
         << "Fl(2+1)W.10s" << "In red or green, Fl(2+1) is shown by the Preferred channel to starboard or the Preferred channel to port.";
     QTest::newRow("special") << "Fl(5)Y.20s" << "In yellow, Fl(5) is shown by the Special mark.";
@@ -131,6 +143,115 @@ void MistakesTest::everyMarkIsDescribedByDay()
     const auto west = std::find_if(ialaMarks().begin(), ialaMarks().end(), [](const Mark &m) { return m.id == u"west-cardinal"; });
     QCOMPARE(markInWords(*west),
              "West cardinal mark: topmark two black cones, point to point; yellow with a broad black band; pillar or spar.");
+}
+
+namespace {
+
+const Mark &markNamed(const QString &id)
+{
+    return *std::find_if(ialaMarks().begin(), ialaMarks().end(), [&](const Mark &m) { return m.id == id; });
+}
+
+const QString ColourFirst = QStringLiteral("The colour:");
+
+} // namespace
+
+void MistakesTest::aMarkIsRuledOutByWhatItNeverShows_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("light");
+    QTest::addColumn<QString>("sentence");
+    // A port mark shown, starboard chosen: the colour, though Fl(3) is a starboard light too.
+    QTest::newRow("lateral: the colour") << "starboard-lateral-a" << "Fl(2)R.10s"
+                                         << "The colour: the Starboard lateral mark shows green, not red.";
+    QTest::newRow("cardinal: its rhythm") << "west-cardinal" << "Q.W" << "The rhythm: the West cardinal mark shows Q(9) or VQ(9), not Q.";
+    QTest::newRow("special for safe water: the colour") << "special" << "Oc.W.6s" << "The colour: the Special mark shows yellow, not white.";
+    QTest::newRow("lateral: not 2+1") << "port-lateral-a" << "Fl(2+1)R.10s"
+                                      << "The group: the Port lateral mark shows any rhythm but Fl(2+1), which marks a preferred channel.";
+    QTest::newRow("preferred: only 2+1") << "preferred-port-a" << "Fl(2)G.10s"
+                                         << "The group: the Preferred channel to port shows Fl(2+1), a group of two flashes and one, not Fl(2).";
+    QTest::newRow("cardinal: the period") << "east-cardinal" << "Q(3)W.5s"
+                                          << "The period: the East cardinal mark shows Q(3) every 10 seconds, not every 5.";
+    QTest::newRow("safe water: the long flash's period") << "safe-water" << "LFl.W.5s"
+                                                         << "The period: the Safe water mark shows LFl every 10 seconds, not every 5.";
+    QTest::newRow("special: a cardinal's rhythm") << "special" << "Q(3)Y.10s"
+                                                  << "The rhythm: Q(3) is the rhythm of the East cardinal mark, which a special mark never shows.";
+    QTest::newRow("wreck: blue and yellow") << "emergency-wreck" << "Fl.Y.5s"
+                                            << "The colour: the Emergency wreck marking buoy shows blue and yellow in turn, not yellow.";
+    QTest::newRow("a light it may show") << "port-lateral-a" << "Q(6)+LFl.R.15s" << "";
+}
+
+void MistakesTest::aMarkIsRuledOutByWhatItNeverShows()
+{
+    QFETCH(QString, mark);
+    QFETCH(QString, light);
+    QFETCH(QString, sentence);
+    QCOMPARE(whyMarkShowsNot(markNamed(mark), read(light)), sentence);
+}
+
+// Every card of the Marks deck, by night and by day, ten times: each wrong choice is explained by what the
+// chosen mark never shows, the colour where the mark would show the rhythm in its own colour.
+void MistakesTest::noMarkCardBlamesWhatTheChosenMarkAllows()
+{
+    const auto deck = makeMarksDeck(MarkAsking::ByDayAndNight);
+    int explained = 0;
+    for (const QString &card : deck->cards()) {
+        for (int seed = 0; seed < 10; ++seed) {
+            QRandomGenerator random{quint32(seed)};
+            const Question q = deck->question(card, random);
+            if (q.byDay && q.namedByMark)
+                continue; // a picture named: the picture was the question
+            for (int i = 0; i < q.choices.size(); ++i) {
+                if (i == q.answer)
+                    continue;
+                const Choice &choice = q.choices.at(i);
+                const QString mistake = outcomeWords(q, false, choice.text, choice.light).mistake;
+                const QString where = card + u' ' + QString::number(seed) + u' ' + choice.text + QStringLiteral(": ") + mistake;
+                // The mark chosen and the light it is held against.
+                const Mark *mark = markOfCard(q.card);
+                chart::ChartEntry light = *choice.light;
+                if (!q.byDay) {
+                    light = q.light;
+                    for (const Mark &other : ialaMarks())
+                        if (markText(other.name) == choice.text && regionsMeet(other.region, mark->region)
+                            && mayShowLight(other, *choice.light))
+                            mark = &other;
+                }
+                QVERIFY2(!mayShowLight(*mark, light) && !mistake.isEmpty(), qPrintable(where));
+                chart::ChartEntry inItsColour = light;
+                const chart::ChartEntry own = read(mark->lights.front());
+                inItsColour.colours = own.colours;
+                inItsColour.alternating = own.alternating;
+                const bool colourDecides = mayShowLight(*mark, inItsColour);
+                // The colour is blamed where it rules the mark out, and only there.
+                const bool ownColour = light.alternating == own.alternating && light.colours == own.colours;
+                if (colourDecides)
+                    QVERIFY2(mistake.startsWith(ColourFirst), qPrintable(where));
+                if (ownColour)
+                    QVERIFY2(!mistake.startsWith(ColourFirst), qPrintable(where));
+                // Never a count, rate or class held against one light of the mark: the mark's rules speak.
+                QVERIFY2(!mistake.startsWith(u"The count") && !mistake.startsWith(u"The rate") && !mistake.startsWith(u"The light is"),
+                         qPrintable(where));
+                ++explained;
+            }
+        }
+    }
+    QVERIFY(explained > 500);
+}
+
+// A lighthouse is free to show any rhythm: no mark is named after a real light.
+void MistakesTest::aLighthouseNamesNoMark()
+{
+    Question q;
+    q.deck = QStringLiteral("lights");
+    q.card = QStringLiteral("Eddystone");
+    q.light = read(QStringLiteral("Fl(2)W.10s"));
+    q.choices = {Choice{QStringLiteral("Fl(2)W.10s"), q.light}, Choice{QStringLiteral("Fl(3)W.10s"), read(QStringLiteral("Fl(3)W.10s"))}};
+    const OutcomeWords words = outcomeWords(q, false, q.choices.at(1).text, q.choices.at(1).light);
+    for (const QString &line : words.lines)
+        QVERIFY2(!line.contains(u"mark"), qPrintable(line));
+    q.deck = QStringLiteral("rhythms");
+    QVERIFY(outcomeWords(q, false, q.choices.at(1).text, q.choices.at(1).light).lines.join(u'\n').contains(u"Isolated danger mark"));
 }
 
 QTEST_GUILESS_MAIN(MistakesTest)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/charted_light.h"
 #include "chart/shipped_lights.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "quiz/judging.h"
 #include "quiz/night_passage_deck.h"
 #include "quiz/night_view.h"

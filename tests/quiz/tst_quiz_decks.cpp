@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "quiz/decks.h"
 #include "quiz/judging.h"
 #include "quiz/mark_pictures.h"
@@ -434,6 +437,11 @@ void QuizDecksTest::marksMayShowTheLightsOfTheirRules_data()
     QTest::newRow("special: only yellow") << "special" << "Fl(4)W.15s" << false;
     QTest::newRow("wreck: blue and yellow") << "emergency-wreck" << "Al.BuY.3s" << true;
     QTest::newRow("wreck: not yellow alone") << "emergency-wreck" << "Fl.Y.5s" << false;
+    QTest::newRow("wreck: as IALA R1001 writes it") << "emergency-wreck" << "Al.Fl.BuY.3s" << true;
+    QTest::newRow("lateral: a long flash after quick ones") << "port-lateral-a" << "Q(6)+LFl.R.15s" << true;
+    QTest::newRow("special: the east cardinal's rhythm at its usual period") << "special" << "Q(3)Y" << false;
+    QTest::newRow("special: the east cardinal's rhythm at another") << "special" << "Q(3)Y.5s" << false;
+    QTest::newRow("special: a long flash that is no safe water's") << "special" << "LFl.Y.5s" << true;
 }
 
 void QuizDecksTest::marksMayShowTheLightsOfTheirRules()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_entry.h"
+#include "chart/entry_reader.h"
 #include "engine/one_light.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_parts.h"

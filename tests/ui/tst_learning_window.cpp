@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/main_form_rig.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"

@@ -105,8 +105,8 @@ void LightsOpeningTest::openedLightsShowOnceReadWholeOrAreRefused_data()
 {
     QTest::addColumn<QString>("kind"); // "file", "none", "folder", "fifo"
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("told"); // in the status bar; the harbour's 3 lights stay unless it is "2 lights"
-    QTest::newRow("a list of another coast") << "file" << AnotherCoast << "2 lights from lights.csv";
+    QTest::addColumn<QString>("told"); // in the status bar; the harbour's 3 lights stay unless the file is read
+    QTest::newRow("a list of another coast") << "file" << AnotherCoast << "from lights.csv";
     QTest::newRow("no such file") << "none" << QByteArray() << "there is no such file";
     QTest::newRow("neither lights nor a list") << "file" << QByteArray("a,b\n1,2\n") << "it is neither a list of lights";
     QTest::newRow("cut off in a quote") << "file" << QByteArray(Header + "1,\"Mole") << "a quoted field is not closed";
@@ -131,7 +131,7 @@ void LightsOpeningTest::openedLightsShowOnceReadWholeOrAreRefused()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     testing::FakeClock clock;
     NightChartWindow window(clock, harbour());
-    const bool whole = told.startsWith(u"2 lights");
+    const bool whole = told.startsWith(u"from");
     QCOMPARE(openAndWait(window, path), whole);
     QCOMPARE(window.chart().count(), whole ? 2 : 3);
     QCOMPARE(window.opened(), whole ? QStringLiteral("lights.csv") : QString());

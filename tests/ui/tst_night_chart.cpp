@@ -197,7 +197,7 @@ void NightChartTest::findingByNameOrNumberSelectsInChartListAndPane()
     QCOMPARE(rig.window.chart().selected(), 1);
     const auto *pane = rig.window.findChild<LightPane *>();
     QCOMPARE(pane->fieldText(u"name"_qs), u"Harbour Sector"_qs);
-    QCOMPARE(pane->fieldText(u"int1"_qs), u"Iso.WR.4s9/7M"_qs);
+    QCOMPARE(pane->fieldText(u"int1"_qs), u"Iso.WR.4s9-7M"_qs);
     QCOMPARE(pane->findChild<PhaseStrip *>()->phases(), rig.window.chart().scene().light(1).phases);
     const QModelIndexList rows = rig.window.table().selectionModel()->selectedRows();
     QCOMPARE(rows.size(), 1);

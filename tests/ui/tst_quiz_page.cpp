@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/entry_speech.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
 #include "engine/light_engine.h"
 #include "quiz/mark_questions.h"
 #include "quiz/progress_store.h"

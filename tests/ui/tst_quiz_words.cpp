@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/entry_speech.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "quiz/decks.h"
 #include "quiz/marks.h"
 #include "quiz/mistakes.h"

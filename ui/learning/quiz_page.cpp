@@ -2,6 +2,9 @@
 #include "ui/learning/quiz_page.h"
 
 #include "chart/entry_speech.h"
+#include "chart/entry_reader.h"
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "quiz/judging.h"
 #include "quiz/learner_light.h"
 #include "quiz/leitner.h"

@@ -3,6 +3,7 @@
 
 #include "chart/light_origin.h"
 #include "chart/list_places.h"
+#include "chart/entry_words.h"
 #include "quiz/mark_pictures.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/night_chart/night_chart.h"
@@ -34,6 +35,7 @@ constexpr Field Fields[] = {
     {"ranges", QT_TRANSLATE_NOOP("vardelume::LightPane", "Ranges")},
     {"structure", QT_TRANSLATE_NOOP("vardelume::LightPane", "Structure")},
     {"remarks", QT_TRANSLATE_NOOP("vardelume::LightPane", "Remarks")},
+    {"readingNotes", QT_TRANSLATE_NOOP("vardelume::LightPane", "Read as")},
     {"fromVessel", QT_TRANSLATE_NOOP("vardelume::LightPane", "From the vessel")},
     {"source", QT_TRANSLATE_NOOP("vardelume::LightPane", "Source")},
 };
@@ -136,6 +138,7 @@ void LightPane::show(int light)
         rangesText(charted),
         structureInWords(charted.listed.structure),
         charted.listed.remarks.simplified(),
+        charted.readingNotes.join(u'\n'),
         fromVesselText(chart_.sighting(light)),
         originInWords(charted),
     };

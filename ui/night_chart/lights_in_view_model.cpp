@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/lights_in_view_model.h"
+#include "chart/entry_words.h"
 
 #include "ui/night_chart/night_chart.h"
 

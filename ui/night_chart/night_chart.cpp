@@ -3,6 +3,7 @@
 
 #include "chart/mercator.h"
 #include "chart/shipped_lights.h"
+#include "chart/timing_rules.h"
 
 #include <algorithm>
 

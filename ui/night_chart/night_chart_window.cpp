@@ -200,7 +200,7 @@ void NightChartWindow::buildLightsActions(QToolBar &tools)
     connect(shipped_, &QAction::triggered, this, [this] {
         reading_->cancel();
         showLights(shippedLights().lights, QString());
-        statusBar()->showMessage(tr("%1 lights of %2").arg(chart_->count()).arg(shippedLights().sourceTitle));
+        statusBar()->showMessage(tr("%n light(s) of %1", nullptr, chart_->count()).arg(shippedLights().sourceTitle));
     });
     reading_ = new LightsReading(*statusBar(), this);
     connect(reading_, &LightsReading::read, this, [this](const QString &path, const LightsAndLand &read) {
@@ -210,8 +210,9 @@ void NightChartWindow::buildLightsActions(QToolBar &tools)
         // Lights outside the stored coast stand on the open grid; an ENC cell's note says it is not for navigation.
         const QString note = read.lights.lights.first().source == LightSource::Enc ? read.lights.lights.first().sourceNote
                                                                                   : QString();
-        statusBar()->showMessage(note.isEmpty() ? tr("%1 lights from %2").arg(read.lights.lights.size()).arg(name)
-                                                : tr("%1 lights from %2: %3").arg(read.lights.lights.size()).arg(name, note));
+        const int count = int(read.lights.lights.size());
+        statusBar()->showMessage(note.isEmpty() ? tr("%n light(s) from %1", nullptr, count).arg(name)
+                                                : tr("%n light(s) from %1: %2", nullptr, count).arg(name, note));
     });
     connect(reading_, &LightsReading::refused, this, [this](const QString &path, const QString &why) {
         statusBar()->showMessage(tr("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), why));

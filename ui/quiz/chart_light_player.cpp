@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/quiz/chart_light_player.h"
+#include "chart/timing_rules.h"
 
 #include "engine/clock.h"
 #include "engine/one_light.h"
