@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 #include "app/program_files.h"
+#include "app/settings_file.h"
+#include "app/start_checks.h"
 #include "app/translations.h"
 #include "chart/explain.h"
 #include "chart/lights_file.h"
@@ -31,6 +33,7 @@ void print(FILE *stream, const QString &text)
 
 void nameApplication()
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarrowby"));
     QCoreApplication::setApplicationName(QStringLiteral("vardelume"));
     QCoreApplication::setApplicationVersion(vardelume::programVersion());
 }
@@ -96,12 +99,25 @@ int answerOnTerminal(int argc, char *argv[], const QStringList &arguments)
     return 0;
 }
 
+// Said on one line, before Qt's display platform would end the program with words of its own.
+int answerWithoutSession(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    nameApplication();
+    const vardelume::Translations translations;
+    print(stderr, vardelume::noGraphicalSessionLine());
+    return 2;
+}
+
 int runTrainer(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral(VARDELUME_APP_ID));
     const vardelume::Translations translations;
+    const vardelume::SettingsStart settings;
+    for (const QString &line : settings.lines)
+        print(stderr, line);
     const QString folder = vardelume::programFolder();
     const QString missing = vardelume::missingProgramFilesLine(QCoreApplication::applicationDirPath());
     if (!missing.isEmpty())
@@ -128,5 +144,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = vardelume::commandLineArguments(argc, argv);
     if (!vardelume::readCommandLine(arguments).startsTrainer())
         return answerOnTerminal(argc, argv, arguments);
+    if (!vardelume::hasGraphicalSession(QProcessEnvironment::systemEnvironment(), vardelume::platformArgument(arguments)))
+        return answerWithoutSession(argc, argv);
     return runTrainer(argc, argv);
 }

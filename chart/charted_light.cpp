@@ -222,7 +222,8 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
     light.source = LightSource::List;
     light.id = listed.featureNumber.simplified().section(QLatin1Char(' '), 0, 0);
     light.listed = listed;
-    light.name = listed.name.simplified();
+    // As the list means it: its "^" is a degree sign (022^40' is 022°40′).
+    light.name = listText(listed.name);
     light.entry = *read.entry;
     light.position = *position;
     light.ranges = readRanges(listed.range, light.entry.colours);

@@ -23,6 +23,10 @@ double twoDecimals(double miles)
     return std::round(miles * 100.0) / 100.0;
 }
 
+// Closer than this, a light stands where the vessel is: a bearing to it says nothing, and would only
+// tell how the rounding fell.
+constexpr double HereMiles = 0.01;
+
 QString listedEntry(const ChartedLight &light)
 {
     return light.listed.characteristic.simplified();
@@ -38,11 +42,13 @@ QString numberOrId(const ChartedLight &light)
 QString textLine(const SeenLight &seen)
 {
     const Sighting &s = seen.sighting;
-    QString line = QStringLiteral("%1  %2  %3°  %4 NM  %5  %6")
-                       .arg(numberOrId(*seen.light), seen.light->name)
-                       .arg(bearingOneDecimal(s.bearing), 5, 'f', 1, QLatin1Char('0'))
-                       .arg(twoDecimals(s.distanceMiles), 0, 'f', 2)
-                       .arg(s.colourText(), listedEntry(*seen.light));
+    const QString where = s.distanceMiles < HereMiles
+        ? QStringLiteral("here")
+        : QStringLiteral("%1°  %2 NM")
+              .arg(bearingOneDecimal(s.bearing), 5, 'f', 1, QLatin1Char('0'))
+              .arg(twoDecimals(s.distanceMiles), 0, 'f', 2);
+    QString line = QStringLiteral("%1  %2  %3  %4  %5")
+                       .arg(numberOrId(*seen.light), seen.light->name, where, s.colourText(), listedEntry(*seen.light));
     if (s.rangeAssumed)
         line += QStringLiteral("  (no range listed: taken as %1 NM)").arg(AssumedRangeMiles);
     if (s.sectorUnknown)
@@ -62,7 +68,7 @@ QString lightsFromJson(const QList<SeenLight> &seen)
             {QStringLiteral("id"), light.light->id},
             {QStringLiteral("source"), sourceName(light.light->source)},
             {QStringLiteral("name"), light.light->name},
-            {QStringLiteral("bearing"), bearingOneDecimal(s.bearing)},
+            {QStringLiteral("bearing"), s.distanceMiles < HereMiles ? QJsonValue() : QJsonValue(bearingOneDecimal(s.bearing))},
             {QStringLiteral("distance_nm"), twoDecimals(s.distanceMiles)},
             {QStringLiteral("colour"), s.colourText()},
             {QStringLiteral("entry"), listedEntry(*light.light)},

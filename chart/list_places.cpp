@@ -134,6 +134,17 @@ QString structureInWords(const QString &structure)
     return words.remove(edges);
 }
 
+// The parts of a place joined, a part that only repeats the one before it (the heading "FOWEY:" over the
+// light "-Fowey.") said once.
+QString joinedPlace(const QStringList &parts)
+{
+    QStringList kept;
+    for (const QString &part : parts)
+        if (kept.isEmpty() || kept.last().compare(part, Qt::CaseInsensitive) != 0)
+            kept << part;
+    return kept.join(QStringLiteral(" - "));
+}
+
 QStringList fullPlaces(const QList<LightListEntry> &entries)
 {
     QStringList places;
@@ -149,12 +160,12 @@ QStringList fullPlaces(const QList<LightListEntry> &entries)
         headingsAbove = headings;
         const QString name = placeWords(entry.name);
         if (name.isEmpty()) {
-            places << (names.isEmpty() ? headings.join(QStringLiteral(" - ")) : places.last());
+            places << (names.isEmpty() ? joinedPlace(headings) : places.last());
             continue;
         }
         // A racon is a signal of the aid above it, not a place that the names below continue.
         if (entry.isRacon() && !names.isEmpty()) {
-            places << places.last() + QStringLiteral(" - ") + name;
+            places << joinedPlace(places.last().split(QStringLiteral(" - ")) << name);
             continue;
         }
         const int level = depth(entry.name);
@@ -163,7 +174,7 @@ QStringList fullPlaces(const QList<LightListEntry> &entries)
         QStringList parts = headings;
         for (const auto &above : std::as_const(names))
             parts << above.second;
-        places << (parts << name).join(QStringLiteral(" - "));
+        places << joinedPlace(parts << name);
         names.append({level, name});
     }
     return places;

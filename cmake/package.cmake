@@ -4,7 +4,9 @@ set(CPACK_PACKAGE_NAME vardelume)
 set(CPACK_PACKAGE_VENDOR "Tarrowby Software")
 set(CPACK_PACKAGE_CONTACT "Tarrowby Software <elspeth@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for the lights of lighthouses, beacons and buoys")
-set(CPACK_PACKAGE_DESCRIPTION
+# One string, its pieces joined as they stand: set() would join them into a list with ";", and the
+# description has a ";" of its own to keep.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Vardelume plays the light characteristics of aids to navigation as charts\n"
   "abbreviate them: type a characteristic such as Fl(2+1), Q(6) or Mo(A), its\n"
   "colours and its period, and a lamp shows that light in real time. Side\n"
@@ -15,7 +17,6 @@ set(CPACK_PACKAGE_DESCRIPTION
   "the rates of IALA Recommendation E-110, with its reading in words, and a\n"
   "quiz on the rhythms, the IALA marks and real lights of England and Wales;\n"
   "it keeps each user's progress in ~/.local/share/vardelume/quiz-progress.json.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vardelume)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

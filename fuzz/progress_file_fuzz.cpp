@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Even from a damaged file, what could be read is written in a form that reads whole and writes the same.
     const QByteArray written = progress_format::write(read.record);
     const ProgressRead again = progress_format::read(written);
-    if (again.kind != ProgressRead::Read || progress_format::write(again.record) != written) {
+    if (again.kind != ProgressRead::Read || !again.daysDropped.isEmpty() || progress_format::write(again.record) != written) {
         std::fprintf(stderr, "written record does not read back: %s\n", written.constData());
         std::abort();
     }

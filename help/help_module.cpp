@@ -4,14 +4,17 @@
 #include "engine/program_folder.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
 #include <QVariant>
 
 namespace vardelume {
 
 namespace {
 
-// The help file lies beside the program under this name.
+// The help file lies beside the program under this name; the German one, made from it, beside it.
 const QString HelpFileName = QStringLiteral("TBVDHELP.HLP");
+const QString GermanHelpFileName = QStringLiteral("TBVDHELP.DE.HLP");
 
 // One help file for the whole program, kept on the application object.
 constexpr char HelpFileProperty[] = "HelpFile";
@@ -29,7 +32,22 @@ HelpModule::HelpModule(HelpEngine &engine, const QString &programFolder)
 void HelpModule::InitHelp(qint32 windowHandle)
 {
     HelpOwner = windowHandle;
-    setHelpFile(programFile(ProgramFolder, HelpFileName));
+    setHelpFile(helpFileFor(QLocale().uiLanguages(), ProgramFolder));
+}
+
+QString HelpModule::helpFileFor(const QStringList &uiLanguages, const QString &programFolder)
+{
+    for (const QString &language : uiLanguages) {
+        if (language.startsWith(QLatin1String("en")))
+            break;
+        if (language.startsWith(QLatin1String("de"))) {
+            const QString german = programFile(programFolder, GermanHelpFileName);
+            if (QFileInfo::exists(german))
+                return german;
+            break;
+        }
+    }
+    return programFile(programFolder, HelpFileName);
 }
 
 void HelpModule::ShowHelpContents()

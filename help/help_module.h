@@ -4,6 +4,7 @@
 #include "help/help_engine.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace vardelume {
@@ -30,6 +31,9 @@ public:
 
     // The application-wide help file path; empty until InitHelp has run.
     static QString HelpFile();
+    // The help file for the first of the user's languages that one is made for (English or German),
+    // when it lies in `programFolder`; else the English one.
+    static QString helpFileFor(const QStringList &uiLanguages, const QString &programFolder);
 
 private:
     static void setHelpFile(const QString &path);

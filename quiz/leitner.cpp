@@ -27,7 +27,8 @@ void LeitnerDeck::answer(const QString &card, bool right, QDate day)
 {
     CardRecord &record = cards_[card];
     record.box = right ? std::min(record.box + 1, Boxes) : 1;
-    record.lastAnswered = ++answers_;
+    answers_ = std::min(answers_ + 1, MostAnswers);
+    record.lastAnswered = answers_;
     record.lastWrong = !right;
     record.seen = day;
     record.due = day.isValid() ? day.addDays(daysOfBox(record.box)) : QDate();
@@ -139,7 +140,7 @@ void LeitnerDeck::restore(QHash<QString, CardRecord> cards, QList<bool> history,
     history_ = std::move(history);
     if (history_.size() > HistoryLength)
         history_.remove(0, history_.size() - HistoryLength);
-    answers_ = answers;
+    answers_ = std::clamp(answers, qint64(0), MostAnswers);
 }
 
 } // namespace vardelume

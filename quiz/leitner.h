@@ -40,6 +40,9 @@ class LeitnerDeck
 public:
     static constexpr int Boxes = 5;
     static constexpr int HistoryLength = 50;
+    // The answers a deck counts, on reading and writing alike: a count at the bound stays there, so no
+    // record written is one that a later read refuses.
+    static constexpr qint64 MostAnswers = qint64(1) << 50;
 
     // A right answer moves the card up one box; a wrong one sends it back to the first. The card is seen
     // on `day` and comes due the days of its new box later; an answer without a day leaves it undated.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/outcome_words.h"
-#include "chart/entry_words.h"
 
+#include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "quiz/judging.h"
 #include "quiz/mark_mistakes.h"
 #include "quiz/mark_questions.h"
@@ -89,6 +90,13 @@ QString missedSummary(const QString &deckTitle, const QList<QuizSession::MissedC
         cards << text;
     }
     return Outcome::tr("Missed in %1: %2.").arg(deckTitle, cards.join(QStringLiteral("; ")));
+}
+
+QString periodWords(const chart::ChartEntry &light, int sector)
+{
+    if (light.steady())
+        return Outcome::tr("steady, no period");
+    return Outcome::tr("%1\u00a0s a period").arg(chart::secondsText(chart::totalMs(chart::phasesOfOnePeriod(light, sector))));
 }
 
 } // namespace vardelume

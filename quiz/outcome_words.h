@@ -23,6 +23,10 @@ struct OutcomeWords
 OutcomeWords outcomeWords(const Question &question, bool right, const QString &learnerText,
                           const std::optional<chart::ChartEntry> &learnerLight);
 
+// The period of one played cycle of a light, in the words of a strip's caption: "10 s a period", or
+// "steady, no period" for a fixed light, which has none (its strip shows one second lit).
+QString periodWords(const chart::ChartEntry &light, int sector = 0);
+
 // The missed cards of a deck the learner leaves, in one short paragraph; empty when none was missed.
 QString missedSummary(const QString &deckTitle, const QList<QuizSession::MissedCard> &missed);
 

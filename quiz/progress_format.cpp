@@ -77,7 +77,7 @@ std::optional<LeitnerDeck> deckFromJson(const QJsonValue &value)
     const QJsonValue answers = object.value(QLatin1String("answers"));
     const QJsonValue history = object.value(QLatin1String("history"));
     const QJsonValue cards = object.value(QLatin1String("cards"));
-    if (!value.isObject() || !isWhole(answers, 0, qint64(1) << 50) || !history.isString() || !cards.isObject())
+    if (!value.isObject() || !isWhole(answers, 0, LeitnerDeck::MostAnswers) || !history.isString() || !cards.isObject())
         return std::nullopt;
 
     QList<bool> answered;
@@ -102,45 +102,62 @@ std::optional<LeitnerDeck> deckFromJson(const QJsonValue &value)
     return deck;
 }
 
-// Puts the days of `days` on the cards of `decks` that are still at the answer they belong to; false when
-// any of it is not the record's own shape.
-bool readDays(const QJsonValue &days, QMap<QString, LeitnerDeck> &decks)
+// A day of a card as the record writes it: the answer it belongs to and the two days.
+struct CardDays
+{
+    qint64 last = 0;
+    int box = 0;
+    QDate seen;
+    QDate due;
+};
+
+std::optional<CardDays> cardDaysFromJson(const QJsonValue &value)
+{
+    const QJsonObject card = value.toObject();
+    const QJsonValue last = card.value(QLatin1String("last"));
+    const QJsonValue box = card.value(QLatin1String("box"));
+    const std::optional<QDate> seen = dayFromJson(card.value(QLatin1String("seen")));
+    const std::optional<QDate> due = dayFromJson(card.value(QLatin1String("due")));
+    if (!value.isObject() || !isWhole(last, 1, LeitnerDeck::MostAnswers) || !isWhole(box, 1, LeitnerDeck::Boxes)
+        || !seen || !due)
+        return std::nullopt;
+    return CardDays{last.toInteger(), box.toInt(), *seen, *due};
+}
+
+// Puts the days of `days` on the cards of `decks` that are still at the answer they belong to. The days
+// only space the cards: what does not read is left out and named in `dropped`, the rest is kept.
+void readDays(const QJsonValue &days, QMap<QString, LeitnerDeck> &decks, QStringList &dropped)
 {
     if (days.isUndefined())
-        return true;
-    if (!days.isObject())
-        return false;
-    bool whole = true;
+        return;
+    if (!days.isObject()) {
+        dropped << DaysKey;
+        return;
+    }
     const QJsonObject deckObject = days.toObject();
     for (auto deck = deckObject.begin(); deck != deckObject.end(); ++deck) {
         if (!deck.value().isObject()) {
-            whole = false;
+            dropped << deck.key();
             continue;
         }
         const auto boxes = decks.find(deck.key());
         QHash<QString, CardRecord> cards = boxes == decks.end() ? QHash<QString, CardRecord>() : boxes->cards();
         const QJsonObject cardObject = deck.value().toObject();
         for (auto it = cardObject.begin(); it != cardObject.end(); ++it) {
-            const QJsonObject card = it.value().toObject();
-            const QJsonValue last = card.value(QLatin1String("last"));
-            const QJsonValue box = card.value(QLatin1String("box"));
-            const std::optional<QDate> seen = dayFromJson(card.value(QLatin1String("seen")));
-            const std::optional<QDate> due = dayFromJson(card.value(QLatin1String("due")));
-            if (!it.value().isObject() || !isWhole(last, 1, qint64(1) << 50) || !isWhole(box, 1, LeitnerDeck::Boxes)
-                || !seen || !due) {
-                whole = false;
+            const std::optional<CardDays> read = cardDaysFromJson(it.value());
+            if (!read) {
+                dropped << deck.key() + QStringLiteral(": ") + it.key();
                 continue;
             }
             const auto record = cards.find(it.key());
-            if (record != cards.end() && record->lastAnswered == last.toInteger() && record->box == box.toInt()) {
-                record->seen = *seen;
-                record->due = *due;
+            if (record != cards.end() && record->lastAnswered == read->last && record->box == read->box) {
+                record->seen = read->seen;
+                record->due = read->due;
             }
         }
         if (boxes != decks.end())
             boxes->restore(std::move(cards), boxes->history(), boxes->answers());
     }
-    return whole;
 }
 
 } // namespace
@@ -172,7 +189,7 @@ ProgressRead read(const QByteArray &bytes)
         else
             whole = false;
     }
-    whole = readDays(root.value(DaysKey), result.record.decks) && whole;
+    readDays(root.value(DaysKey), result.record.decks, result.daysDropped);
     result.record.others = root;
     for (const QString &key : {FormatKey, VersionKey, MinorKey, DecksKey, DaysKey})
         result.record.others.remove(key);

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace vardelume {
 
@@ -24,6 +25,9 @@ struct ProgressRead
 {
     enum Kind { Read, Damaged, Newer } kind = Damaged;
     ProgressRecord record;
+    // The days that did not read and were left out of a record read otherwise whole, each as "deck: card",
+    // "deck" (its days all) or "days" (the field); their cards stand undated, due at once.
+    QStringList daysDropped;
 };
 
 namespace progress_format {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/progress_store.h"
 
+#include "quiz/progress_lock.h"
+#include "quiz/whole_file.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -23,25 +25,6 @@ struct StoreWords
 {
     Q_DECLARE_TR_FUNCTIONS(vardelume::ProgressStore)
 };
-
-// Takes the lock without waiting, or says why not (of the progress file: "its lock is ..."). A lock path that holds anything but a file is never
-// opened: a FIFO there would block the open for good, a folder never frees.
-QString lockProblem(QLockFile &lock, const QString &lockPath)
-{
-    const QFileInfo info(lockPath);
-    if (info.exists() && !info.isFile())
-        return StoreWords::tr("its lock is not a file");
-    if (lock.tryLock(0))
-        return QString();
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return StoreWords::tr("its lock is held by another trainer");
-    case QLockFile::PermissionError:
-        return StoreWords::tr("its folder cannot be written");
-    default:
-        return StoreWords::tr("its lock cannot be made");
-    }
-}
 
 // A name beside the file that nothing holds yet.
 QString asideName(const QString &path, const QString &why)
@@ -59,7 +42,10 @@ ProgressStore::ProgressStore(QString filePath) : path_(std::move(filePath)) {}
 
 QString ProgressStore::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/quiz-progress.json");
+    // Under the application's name alone, where it has always been: the organisation's name, set later,
+    // is no part of the path (AppDataLocation would add it), so no learner's record is left behind.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/'
+        + QCoreApplication::applicationName() + QStringLiteral("/quiz-progress.json");
 }
 
 void ProgressStore::load()
@@ -68,10 +54,13 @@ void ProgressStore::load()
     QLockFile lock(path_ + QStringLiteral(".lock"));
     // Without the lock a file that looks damaged may be one that another trainer is writing: it is left
     // where it is, and the save, under the lock, looks again.
-    const bool locked = lockProblem(lock, lock.fileName()).isEmpty();
+    const bool locked = takeProgressLock(lock).isEmpty();
     ProgressRecord record;
-    if (readFile(record, locked) != ReadResult::Read)
+    QStringList daysDropped;
+    if (readFile(record, locked, &daysDropped) != ReadResult::Read)
         record = ProgressRecord();
+    else if (!daysDropped.isEmpty())
+        notice_ = Notice{Notice::DaysDropped, QString(), daysDropped};
     record_ = std::move(record);
     for (const Entry &entry : std::as_const(journal_))
         apply(record_.decks, entry);
@@ -85,7 +74,7 @@ bool ProgressStore::save()
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (const QString problem = lockProblem(lock, lock.fileName()); !problem.isEmpty())
+    if (const QString problem = takeProgressLock(lock); !problem.isEmpty())
         return fail(problem);
     std::optional<ProgressRecord> record = recordToSave();
     if (!record)
@@ -97,9 +86,9 @@ bool ProgressStore::save()
     // Far below what a read accepts, so that no file written is one refused later.
     if (bytes.size() > progress_format::LargestFile / 4)
         return fail(StoreWords::tr("the record is over %1 MB").arg(progress_format::LargestFile / 4 / (1024 * 1024)));
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(StoreWords::tr("it cannot be written (%1)").arg(file.errorString()));
+    // The journal is cleared only once the record stands whole on the disk.
+    if (const QString problem = writeWholeFile(path_, bytes); !problem.isEmpty())
+        return fail(problem);
     record_ = std::move(*record);
     journal_.clear();
     problem_.clear();
@@ -172,7 +161,7 @@ std::optional<ProgressStore::Notice> ProgressStore::takeNotice()
 }
 
 // Fills `record` with what can be read, even from a damaged file.
-ProgressStore::ReadResult ProgressStore::readFile(ProgressRecord &record, bool mayKeepAside)
+ProgressStore::ReadResult ProgressStore::readFile(ProgressRecord &record, bool mayKeepAside, QStringList *daysDropped)
 {
     const auto refuse = [&](Notice::Kind kind) {
         return mayKeepAside && keepAside(kind) ? ReadResult::KeptAside : ReadResult::Refused;
@@ -186,6 +175,8 @@ ProgressStore::ReadResult ProgressStore::readFile(ProgressRecord &record, bool m
     QFile file(path_);
     ProgressRead read = progress_format::read(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     record = std::move(read.record);
+    if (daysDropped)
+        *daysDropped = read.daysDropped;
     switch (read.kind) {
     case ProgressRead::Read:
         return ReadResult::Read;
@@ -201,10 +192,10 @@ bool ProgressStore::keepAside(Notice::Kind kind)
 {
     const QString aside = asideName(path_, kind == Notice::Newer ? QStringLiteral("newer") : QStringLiteral("damaged"));
     if (QFile::rename(path_, aside)) {
-        notice_ = Notice{kind, aside};
+        notice_ = Notice{kind, aside, {}};
         return true;
     }
-    notice_ = Notice{Notice::NotKeptAside, QString()};
+    notice_ = Notice{Notice::NotKeptAside, QString(), {}};
     return false;
 }
 

@@ -26,8 +26,10 @@ public:
     // What the learner is told once about the file found at start.
     struct Notice
     {
-        enum Kind { Damaged, Newer, NotKeptAside } kind;
-        QString keptAs; // where the old file now lies; empty for NotKeptAside
+        // DaysDropped: the record was read, all but the days named in `dropped` (progress_format's words).
+        enum Kind { Damaged, Newer, NotKeptAside, DaysDropped } kind;
+        QString keptAs; // where the old file now lies; empty for NotKeptAside and DaysDropped
+        QStringList dropped;
     };
 
     explicit ProgressStore(QString filePath);
@@ -65,7 +67,7 @@ private:
     };
     enum class ReadResult { Missing, Read, KeptAside, Refused };
 
-    ReadResult readFile(ProgressRecord &record, bool mayKeepAside);
+    ReadResult readFile(ProgressRecord &record, bool mayKeepAside, QStringList *daysDropped = nullptr);
     bool keepAside(Notice::Kind kind);
     std::optional<ProgressRecord> recordToSave();
     bool fail(const QString &problem);

@@ -15,9 +15,10 @@ CharacteristicHint::CharacteristicHint(QWidget *owner) : QLabel(owner, Qt::ToolT
     setObjectName(QStringLiteral("CharacteristicHint"));
     // A screen reader reads a tooltip as it appears.
     setAccessibleRole(*this, QAccessible::ToolTip);
-    setText(tr("This is not a light the trainer knows. It knows F, Oc, Iso, Fl, LFl, Q, VQ, UQ, IQ, IVQ, IUQ, "
-               "Fl(n), Fl(n+m), Oc(n), Oc(n+m), Q(n), VQ(n), Mo(letter), FFl and Al.XY. "
-               "The help (F1) tells more."));
+    unknownText_ = tr("This is not a light the trainer knows. It knows F, Oc, Iso, Fl, LFl, Q, VQ, UQ, IQ, IVQ, IUQ, "
+                      "Fl(n), Fl(n+m), Oc(n), Oc(n+m), Q(n), VQ(n), Mo(letter), FFl and Al.XY. "
+                      "The help (F1) tells more.");
+    setText(unknownText_);
     setWordWrap(true);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
@@ -37,6 +38,25 @@ CharacteristicHint::~CharacteristicHint()
 }
 
 void CharacteristicHint::showBelow(QWidget &field)
+{
+    setWordWrap(true);
+    setFixedWidth(260);
+    setText(unknownText_);
+    setAccessibleName(text());
+    showAt(field);
+}
+
+void CharacteristicHint::showNoteBelow(QWidget &field, const QString &note)
+{
+    setWordWrap(false);
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    setText(note);
+    setAccessibleName(note);
+    showAt(field);
+}
+
+void CharacteristicHint::showAt(QWidget &field)
 {
     adjustSize();
     QPoint place = field.mapToGlobal(QPoint(0, field.height() + 2));

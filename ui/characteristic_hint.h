@@ -17,13 +17,17 @@ public:
 
     // Shows the note for the characteristic that the trainer does not know, just below `field`.
     void showBelow(QWidget &field);
+    // Shows one line of `note` just below `field`: what of a light the trainer knows it does not play.
+    void showNoteBelow(QWidget &field, const QString &note);
     void dismiss();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showAt(QWidget &field);
     bool watching_ = false;
+    QString unknownText_;
 };
 
 } // namespace vardelume

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_form.h"
 
+#include "characteristics/typed_tail.h"
+
 #include "characteristics/trainer.h"
 #include "engine/characters.h"
 #include "engine/light_description.h"
@@ -147,7 +149,10 @@ void MainForm::connectKeys()
         connect(new QShortcut(sequence, this), &QShortcut::activated, this, command);
     };
     key(QKeySequence(Qt::Key_F1), &MainForm::helpClick);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Q), &MainForm::exitClick);
+    // Quit from every window of the program, as on every desktop: the learning window, the about window.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, &MainForm::exitClick);
     key(QKeySequence(Qt::Key_Escape), &MainForm::stopLight);
     key(QKeySequence(Qt::CTRL | Qt::Key_M), &MainForm::nightChartClick);
 }
@@ -248,6 +253,9 @@ void MainForm::LoadLearningOnly(std::optional<chart::LightsAndLand> lights)
                                            std::move(lights->land), std::move(lights->coastline));
     // Without the trainer's window, the learning window's close is the program's end (the help goes too).
     connect(learning_.get(), &LearningWindow::closed, this, &MainForm::exitClick);
+    // This window is unseen, so its own Ctrl+Q is not reached: the learning window has one instead.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), learning_.get()), &QShortcut::activated, this,
+            &MainForm::exitClick);
 }
 
 void MainForm::goClick()
@@ -272,6 +280,8 @@ void MainForm::goClick()
     }, [this] { closeMainLight(); });
     if (!Trainer::knows(text1_->text()))
         hint_->showBelow(*text1_);
+    else if (const QString note = unreadTailNote(text1_->text()); !note.isEmpty())
+        hint_->showNoteBelow(*text1_, note);
 }
 
 void MainForm::describePlay(int play, int plays)

@@ -31,6 +31,8 @@ private slots:
     void describeWhatTheTrainerHolds_data();
     void describeWhatTheTrainerHolds();
     void theManualNamesEveryDeck();
+    void thePackageDescriptionKeepsItsWords();
+    void theDesktopEntryNamesOneMainCategory();
 };
 
 void TestInstalledTexts::describeWhatTheTrainerHolds_data()
@@ -70,6 +72,33 @@ void TestInstalledTexts::theManualNamesEveryDeck()
     QVERIFY2(manual.contains(u"the quiz, with "_qs + count + u" decks"_qs), qPrintable(count));
     for (const auto &deck : decks)
         QVERIFY2(manual.contains(deck->title()), qPrintable(deck->title()));
+}
+
+
+void TestInstalledTexts::thePackageDescriptionKeepsItsWords()
+{
+    // What CPack is given, as the build configured it.
+    QFile config(QStringLiteral(VARDELUME_BINARY_DIR "/CPackConfig.cmake"));
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(config.readAll()).simplified();
+    QVERIFY2(text.contains(QStringLiteral("England and Wales; it keeps")), "the description lost its ';'");
+}
+
+void TestInstalledTexts::theDesktopEntryNamesOneMainCategory()
+{
+    // The main categories of the freedesktop.org menu specification: a program stands under one.
+    const QStringList main = {"AudioVideo", "Audio", "Video", "Development", "Education", "Game", "Graphics",
+                              "Network", "Office", "Science", "Settings", "System", "Utility"};
+    QFile entry(QStringLiteral(VARDELUME_SOURCE_DIR "/desktop/org.example.tarrowby.Vardelume.desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QStringList categories;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Categories=")))
+            categories = line.mid(11).split(u';', Qt::SkipEmptyParts);
+    int mains = 0;
+    for (const QString &category : categories)
+        mains += main.contains(category) ? 1 : 0;
+    QCOMPARE(mains, 1);
 }
 
 QTEST_GUILESS_MAIN(TestInstalledTexts)

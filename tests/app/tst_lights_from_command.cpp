@@ -78,6 +78,10 @@ void LightsFromCommandTest::listsTheLightsThatReachInText_data()
     QTest::newRow("decimal degrees, the west negative")
         << QStringList{u"49.975"_qs, u"-4.99"_qs}
         << u"49°58.50'N 004°59.40'W (%1): 1\n9001 X0001  Fixture Head.  345.6°  1.55 NM  R  Fl.W.R. period 5s\n"_qs;
+    // At the light itself no bearing means anything.
+    QTest::newRow("at a light") << QStringList{u"50°01'N 5°00'W"_qs}
+        << u"50°01.00'N 005°00.00'W (%1): 2\n9002  Fixture Buoy.  here  G  Q.G.  (no range listed: taken as 2 NM)\n"
+           "9001 X0001  Fixture Head.  180.0°  1.00 NM  obscured  Fl.W.R. period 5s\n"_qs;
     QTest::newRow("nothing reaches") << QStringList{u"50.5 -5"_qs} << u"50°30.00'N 005°00.00'W (%1): 0\n"_qs;
 }
 

@@ -439,6 +439,11 @@ void ChartedLightsTest::everyEntryOfTheListIsALightOrSaysWhyNot()
     // The list leaves a number's second light unnamed: it is the light of the same place.
     QCOMPARE(listed(u"132 A0098"_qs, u"Iso.R."_qs).listed.name, QString());
     QCOMPARE(listed(u"132 A0098"_qs, u"Iso.R."_qs).name, u"Eddystone."_qs);
+    // The list prints "^" for a degree; a name shows it as one.
+    for (const ChartedLight &light : list.lights)
+        QVERIFY2(!light.name.contains(u'^'), qPrintable(light.name));
+    QVERIFY(std::any_of(list.lights.cbegin(), list.lights.cend(),
+                        [](const ChartedLight &light) { return light.name.contains(u"022\u00b040\u2032"); }));
 }
 
 void ChartedLightsTest::everySectorOfTheListPlaysItsColour()

@@ -100,7 +100,9 @@ void ListPlacesTest::placesFollowHeadingsAndDashes()
         "PLYMOUTH:, -Cattewater:,, ---Rear 026^30'.,F.R\n"
         ",,,Charlestown.,F.R\n"
         ",,, -S. breakwater.,F.R\n"
-        ",,,Eddystone.,Fl.W.10s\n");
+        ",,,Eddystone.,Fl.W.10s\n"
+        "FOWEY:,,, -Fowey.,L.Fl.WR.5s\n"
+        "FOWEY:,,, --Jetty.,F.R\n");
     const QStringList expected{
         "Usk River - Dallimores wharf",
         "Usk River - Alexandra Dock, W. pier",
@@ -114,6 +116,8 @@ void ListPlacesTest::placesFollowHeadingsAndDashes()
         "Charlestown",                        // new headings: nothing above continues
         "Charlestown - S. breakwater",
         "Eddystone",
+        "Fowey", // the light of the place its heading names, not "Fowey - Fowey"
+        "Fowey - Jetty",
     };
     QStringList places;
     for (const LightListEntry &entry : list)
@@ -131,6 +135,9 @@ void ListPlacesTest::everyPlaceOfTheListReadsCleanly()
     static const QRegularExpression unclean(QStringLiteral("\\^|&[#A-Za-z0-9]+;|\\n|^[-\\s]|[.:\\s]$"));
     for (const LightListEntry &entry : readLightList(file)) {
         QVERIFY2(!entry.place.isEmpty() && !unclean.match(entry.place).hasMatch(), qPrintable(entry.place));
+        const QStringList parts = entry.place.split(QStringLiteral(" - "));
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            QVERIFY2(parts.at(i).compare(parts.at(i - 1), Qt::CaseInsensitive) != 0, qPrintable(entry.place));
         const QString structure = structureInWords(entry.structure);
         QVERIFY2(!unclean.match(structure).hasMatch() && !structure.endsWith(u';'), qPrintable(structure));
     }

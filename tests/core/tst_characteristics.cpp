@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/core/light_rig.h"
 
+#include "characteristics/typed_tail.h"
+
 #include <QTest>
 
 using namespace vardelume;
@@ -31,6 +33,8 @@ class CharacteristicsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void chartNotationBeyondWhatIsReadIsNamed_data();
+    void chartNotationBeyondWhatIsReadIsNamed();
     void buildsOnePeriod_data();
     void buildsOnePeriod();
     void buildsNothing_data();
@@ -330,6 +334,32 @@ void CharacteristicsTest::periodFieldCarriesOver()
     rig.trainer.DoPar();
     QCOMPARE(rig.steps(), steps);
     QCOMPARE(rig.text2.text(), shown);
+}
+
+void CharacteristicsTest::chartNotationBeyondWhatIsReadIsNamed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note");
+    const QString fields = QStringLiteral("%1: colour and period go in their fields; Chart entries plays it as charted");
+    const QString notPlayed = QStringLiteral("%1: not played in this window; Chart entries plays it as charted");
+    QTest::newRow("a group with colour and period") << "Fl(2)W.10s" << fields.arg("W.10s");
+    QTest::newRow("a composite group, colours") << "Oc(2+1)WR" << fields.arg("WR");
+    QTest::newRow("long-flashing, a period") << "LFl.10s" << fields.arg(".10s");
+    QTest::newRow("quick six and a long flash") << "Q(6)+LFl" << notPlayed.arg("+LFl");
+    QTest::newRow("isophase, a colour") << "Iso.W" << fields.arg(".W");
+    QTest::newRow("Morse, a period") << "Mo(A)W 8s" << fields.arg("W 8s");
+    QTest::newRow("alternating, a period") << "Al.WR 10s" << fields.arg("10s");
+    QTest::newRow("all read") << "Fl(2+1)" << QString();
+    QTest::newRow("a plain class") << "VQ" << QString();
+    QTest::newRow("not a light the trainer knows") << "Fl.W.5s" << QString();
+    QTest::newRow("a group not closed") << "Fl(2" << QString();
+}
+
+void CharacteristicsTest::chartNotationBeyondWhatIsReadIsNamed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    QCOMPARE(unreadTailNote(typed), note);
 }
 
 QTEST_GUILESS_MAIN(CharacteristicsTest)

@@ -2,6 +2,7 @@
 #include "help/help_page_browser.h"
 #include "help/help_topics.h"
 #include "quiz/mark_pictures.h"
+#include "quiz/quiz_session.h"
 
 #include <QFile>
 #include <QImage>
@@ -55,6 +56,7 @@ private slots:
     void helpSaysNothingWrong();
     void quickRatesAreOneParagraph();
     void marksTopicShowsEveryMarkDrawn();
+    void theQuizTopicNamesEveryDeck();
 
 private:
     HelpTopics Topics;
@@ -241,6 +243,14 @@ void HelpTextTest::marksTopicShowsEveryMarkDrawn()
     for (const MarkPicture &picture : markPictures())
         QVERIFY2(shown.contains(picture.name), qPrintable(picture.name));
     QVERIFY(browser.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("mark:no-such-mark"))).isNull());
+}
+
+// Each deck the quiz offers has its words in the quiz's topic.
+void HelpTextTest::theQuizTopicNamesEveryDeck()
+{
+    const QString text = plainText(Topics.page(QStringLiteral("quiz")));
+    for (const auto &deck : standardDecks())
+        QVERIFY2(text.contains(deck->title() + QStringLiteral(": ")), qPrintable(deck->title()));
 }
 
 QTEST_MAIN(HelpTextTest)

@@ -41,6 +41,8 @@ private slots:
     void aMarkIsRuledOutByWhatItNeverShows();
     void noMarkCardBlamesWhatTheChosenMarkAllows();
     void aLighthouseNamesNoMark();
+    void aStripSaysItsPeriodOrThatItIsSteady_data();
+    void aStripSaysItsPeriodOrThatItIsSteady();
 };
 
 void MistakesTest::aMistakeIsNamedByItsKind_data()
@@ -252,6 +254,26 @@ void MistakesTest::aLighthouseNamesNoMark()
         QVERIFY2(!line.contains(u"mark"), qPrintable(line));
     q.deck = QStringLiteral("rhythms");
     QVERIFY(outcomeWords(q, false, q.choices.at(1).text, q.choices.at(1).light).lines.join(u'\n').contains(u"Isolated danger mark"));
+}
+
+void MistakesTest::aStripSaysItsPeriodOrThatItIsSteady_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a fixed light") << "F.R" << "steady, no period";
+    QTest::newRow("fixed lights one above the other") << "2 F.R(vert)" << "steady, no period";
+    QTest::newRow("flashing") << "Fl(2)W.10s" << "10\u00a0s a period";
+    QTest::newRow("alternating fixed") << "Al.WR.4s" << "4\u00a0s a period";
+    QTest::newRow("quick, its usual period") << "Q(6)+LFl" << "15\u00a0s a period";
+}
+
+void MistakesTest::aStripSaysItsPeriodOrThatItIsSteady()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, words);
+    const auto read = chart::readChartEntry(entry);
+    QVERIFY2(read.ok(), qPrintable(entry));
+    QCOMPARE(periodWords(*read.entry), words);
 }
 
 QTEST_GUILESS_MAIN(MistakesTest)

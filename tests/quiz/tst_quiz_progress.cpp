@@ -299,13 +299,6 @@ void QuizProgressTest::unreadableFileIsKeptAsideAndToldOnce_data()
     // Numbers far beyond any whole number a count can hold.
     QTest::newRow("version 1e300") << QByteArray(R"({"format": "vardelume-quiz-progress", "version": 1e300, "decks": {}})")
                                    << int(ProgressStore::Notice::Damaged) << "damaged";
-    QTest::newRow("days a list") << progressFile(MarksDeck, R"("days": [], )") << int(ProgressStore::Notice::Damaged) << "damaged";
-    QTest::newRow("a day written otherwise")
-        << progressFile(MarksDeck, R"("days": {"marks": {"north cardinal": {"last": 2, "box": 3, "seen": "2026/12/20", "due": "2026-12-23"}}}, )")
-        << int(ProgressStore::Notice::Damaged) << "damaged";
-    QTest::newRow("a day that is none")
-        << progressFile(MarksDeck, R"("days": {"marks": {"north cardinal": {"last": 2, "box": 3, "seen": "2026-02-30", "due": "2026-12-23"}}}, )")
-        << int(ProgressStore::Notice::Damaged) << "damaged";
     QTest::newRow("answers -1e300") << progressFile(R"({"marks": {"answers": -1e300, "history": "", "cards": {}}})")
                                     << int(ProgressStore::Notice::Damaged) << "damaged";
 }

@@ -4,6 +4,7 @@
 #include "ui/information_windows.h"
 #include "ui/about_form.h"
 #include "ui/legals_form.h"
+#include "ui/controls/colours.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -53,6 +54,7 @@ private slots:
     void commandLabelDrawsAsAPlainLabel_data();
     void commandLabelDrawsAsAPlainLabel();
     void focusShowsAsDotsJustInsideTheEdge();
+    void theRepeatOptionsShowTheirFocus();
 };
 
 void KeyboardTest::tabWalksTheCommandsThenTheOpenPanel_data()
@@ -279,6 +281,30 @@ void KeyboardTest::focusShowsAsDotsJustInsideTheEdge()
         QVERIFY(changed > 10);
         rig.text1()->setFocus();
         QCOMPARE(rendering(*command, 1), resting);
+    }
+}
+
+// The focus shows beyond the circle, where the blue of the window lies, not on the circle's dark edge.
+void KeyboardTest::theRepeatOptionsShowTheirFocus()
+{
+    MainFormRig rig;
+    activate(rig.form);
+    for (const char *name : {"Repeat1", "Repeat5", "Repeat10"}) {
+        auto *option = rig.get<QWidget>(name);
+        rig.text1()->setFocus();
+        const QImage resting = rendering(*option, 1);
+        option->setFocus(Qt::TabFocusReason);
+        const QImage focused = rendering(*option, 1);
+        // Dots on the top and bottom rows, the window's blue, well clear of the circle.
+        int dots = 0;
+        for (int y : {0, focused.height() - 1})
+            for (int x = 0; x < focused.width(); ++x) {
+                QCOMPARE(resting.pixel(x, y), colours::Blue.rgb());
+                dots += focused.pixel(x, y) != resting.pixel(x, y);
+            }
+        QVERIFY2(dots >= focused.width() / 2, qPrintable(QStringLiteral("%1: %2 dots").arg(name).arg(dots)));
+        rig.text1()->setFocus();
+        QCOMPARE(rendering(*option, 1), resting);
     }
 }
 

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/ui/main_form_rig.h"
+
 #include "chart/chart_entry.h"
 #include "chart/entry_reader.h"
 #include "engine/one_light.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_parts.h"
 #include "ui/quiz/chart_lamp.h"
+#include "ui/learning/learning_window.h"
 #include "ui/quiz/chart_light_player.h"
+
+#include <QCheckBox>
 
 #include <QImage>
 #include <QSettings>
@@ -55,6 +60,15 @@ private:
     ToneLog &log_;
 };
 
+// A sink that no sound device answered, as on a machine without sound.
+class UnheardSink : public ToneSink
+{
+public:
+    void start(double, std::optional<int>) override {}
+    void stop() override {}
+    bool reachesAnOutput() const override { return false; }
+};
+
 // A chart lamp and its player on the virtual clock, the tone going to a recording sink.
 struct Rig
 {
@@ -83,6 +97,7 @@ private slots:
     void lampDescribesWhatItShows();
     void descriptionFollowsThePlayingLight();
     void lampsOfSeveralColoursEachShowTheirOwn();
+    void aToneThatNoDeviceHearsIsSaidBesideTheOption();
 };
 
 void LampToneTest::toneStartsAndStopsWithTheLitPhases_data()
@@ -226,6 +241,27 @@ void LampToneTest::lampsOfSeveralColoursEachShowTheirOwn()
     const QColor bottom = image.pixelColor(places.at(1).center().toPoint() + QPoint(0, 4));
     QVERIFY2(top.green() > top.red(), qPrintable(top.name()));
     QVERIFY2(bottom.red() > bottom.green(), qPrintable(bottom.name()));
+}
+
+void LampToneTest::aToneThatNoDeviceHearsIsSaidBesideTheOption()
+{
+    MainFormRig rig;
+    rig.form.openLearning(LearningWindow::View::Quiz);
+    LearningWindow &learning = *rig.form.learning();
+    auto *option = learning.findChild<QCheckBox *>("ToneWhileLit");
+    auto *unheard = learning.findChild<QLabel *>("ToneUnheard");
+    QVERIFY(option && unheard);
+    QVERIFY(!unheard->isVisible());
+    learning.quizPlayer().tone().setSinkFactory([] { return std::make_unique<UnheardSink>(); });
+    option->setChecked(true);
+    QVERIFY(learning.quizPlayer().toneWhileLit() && !learning.quizPlayer().tone().heard());
+    QVERIFY(unheard->isVisible());
+    QVERIFY(unheard->text().contains("No sound device"));
+    option->setChecked(false);
+    QVERIFY(!unheard->isVisible());
+    Rig heard;
+    heard.player.setToneWhileLit(true);
+    QVERIFY(heard.player.tone().heard());
 }
 
 QTEST_MAIN(LampToneTest)

@@ -5,6 +5,7 @@
 #include "ui/information_windows.h"
 
 #include <QAccessible>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 using namespace vardelume;
@@ -35,6 +36,8 @@ private slots:
     void helpAsksForTheContentsEveryTime();
     void missingLampPicturesLeaveTheLampEmpty();
     void aboutWindowsOpenOnceWhileALightPlays();
+    void theReadmePictureIsTheWindowAtItsSize();
+    void chartNotationPlaysAsTheWindowReadsItWithANote();
 };
 
 void MainFormTest::startsNarrowWithItsControls()
@@ -393,6 +396,32 @@ void MainFormTest::aboutWindowsOpenOnceWhileALightPlays()
     QVERIFY(!rig.flash()->isVisible());
     QCOMPARE(rig.clock.runUntilIdle(), 1500);
     QVERIFY(rig.label("Go")->hasBorder());
+}
+
+// Fl(2)W.10s plays as the window reads it (the period from its field), and the hint says so in one line.
+void MainFormTest::chartNotationPlaysAsTheWindowReadsItWithANote()
+{
+    MainFormRig rig;
+    auto *note = rig.form.findChild<QLabel *>(QStringLiteral("CharacteristicHint"));
+    rig.type(QStringLiteral("Fl(2)W.10s"));
+    QTest::keyClick(rig.text1(), Qt::Key_Return);
+    QVERIFY(rig.trainer().lightRunning());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("W.10s: colour and period go in their fields; Chart entries plays it as charted"));
+    QVERIFY(!note->wordWrap());
+    QTest::keyClick(rig.text1(), Qt::Key_End);
+    QVERIFY(!note->isVisible());
+    // A light typed as the window reads it has no note.
+    rig.type(QStringLiteral("Fl(2)"), QStringLiteral("W"), QStringLiteral("10"));
+    QTest::keyClick(rig.text1(), Qt::Key_Return);
+    QVERIFY(!note->isVisible());
+}
+
+// The README shows the window as large as it stands on a screen of scale 1, not at a grab's scale 2.
+void MainFormTest::theReadmePictureIsTheWindowAtItsSize()
+{
+    MainFormRig rig;
+    QCOMPARE(QImageReader(QStringLiteral(VARDELUME_SOURCE_DIR "/docs/vardelume.png")).size(), rig.form.size());
 }
 
 QTEST_MAIN(MainFormTest)

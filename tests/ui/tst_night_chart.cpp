@@ -231,6 +231,9 @@ void NightChartTest::theChartListAndPaneHaveNamesForAScreenReader()
     QVERIFY2(spoken.contains(u"Harbour Sector: Isophase, white and red sectors, every 4 seconds; nominal ranges 9 and 7 "
                              "nautical miles; bearing 190.0 degrees, 1.00 nautical miles from the vessel; red seen."_qs),
              qPrintable(spoken.join(u'\n')));
+    // What is not seen is said so, not "obscured seen".
+    QVERIFY2(spoken.filter(u"from the vessel; out of range."_qs).size() == 1, qPrintable(spoken.join(u'\n')));
+    QVERIFY(spoken.filter(u"obscured seen"_qs).isEmpty() && spoken.filter(u"out of range seen"_qs).isEmpty());
 }
 
 void NightChartTest::theWindowKeepsItsViewAndVesselBetweenRuns()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/option_button.h"
 
+#include "ui/controls/command_button.h"
+
 #include <QPainter>
 
 namespace vardelume {
@@ -30,17 +32,16 @@ void OptionButton::paintEvent(QPaintEvent *)
         const qreal dot = diameter * 0.5;
         painter.drawEllipse(circle.center(), dot / 2, dot / 2);
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(circle.adjusted(-0.5, -0.5, 0.5, 0.5));
-    }
     if (showsCaption_) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setFont(font());
         const QRectF textRect(diameter + 4, 0, width() - diameter - 4, height());
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
     }
+    // The dotted rectangle of the focus around the whole button, as the commands show theirs: a ring on
+    // the circle's own dark edge could not be seen.
+    if (hasFocus())
+        drawFocusDots(painter, rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace vardelume

@@ -12,6 +12,7 @@
 #include "ui/night_chart/night_chart_window.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
+#include "ui/saved_place.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -93,9 +94,15 @@ QWidget *LearningWindow::buildQuizPage()
     tone->setObjectName(QStringLiteral("ToneWhileLit"));
     tone->setToolTip(tr("A soft tone sounds while the lamp is lit, so that flashes can be counted by ear"));
     tone->setChecked(quizPlayer_->toneWhileLit());
-    connect(tone, &QCheckBox::toggled, this, [this](bool on) {
+    // Said beside the option, since a tone that no device plays is otherwise silence without a word.
+    auto *unheard = new QLabel(tr("No sound device answers: the tone is not heard"), view);
+    unheard->setObjectName(QStringLiteral("ToneUnheard"));
+    unheard->setWordWrap(true);
+    unheard->setVisible(quizPlayer_->toneWhileLit() && !quizPlayer_->tone().heard());
+    connect(tone, &QCheckBox::toggled, this, [this, unheard](bool on) {
         quizPlayer_->setToneWhileLit(on);
         entries_->player().setToneWhileLit(on);
+        unheard->setVisible(on && !quizPlayer_->tone().heard());
     });
     auto *page = new QuizPage(session(), *quizPlayer_, *quizLamp_, view);
     quizPage_ = page;
@@ -114,6 +121,7 @@ QWidget *LearningWindow::buildQuizPage()
     auto *lampColumn = new QVBoxLayout;
     lampColumn->addWidget(quizLamp_, 1);
     lampColumn->addWidget(tone);
+    lampColumn->addWidget(unheard);
     auto *row = new QHBoxLayout(view);
     row->addLayout(lampColumn, 1);
     row->addWidget(page, 3);
@@ -234,6 +242,8 @@ QuizSession &LearningWindow::session()
 
 void LearningWindow::stop()
 {
+    // Every way out of the program comes here: the window's place, view and chart are kept, as its close keeps them.
+    saveSettings();
     endOwnLight();
     entries_->player().halt();
     quizPlayer_->halt();
@@ -245,10 +255,8 @@ void LearningWindow::restoreSettings()
 {
     QSettings settings;
     settings.beginGroup(Group);
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
-    const int view = settings.value(QStringLiteral("view"), 0).toInt();
-    if (view >= 0 && view < views_->count())
-        views_->setCurrentIndex(view);
+    restoreSavedPlace(*this, settings.value(QStringLiteral("geometry")));
+    views_->setCurrentIndex(savedChoice(settings.value(QStringLiteral("view")), views_->count(), 0, "Learning/view"));
     shownIndex_ = views_->currentIndex();
 }
 

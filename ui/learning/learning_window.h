@@ -56,7 +56,7 @@ public:
     ChartLampView &quizLamp() { return *quizLamp_; }
     ChartLightPlayer &quizPlayer() { return *quizPlayer_; }
 
-    // Ends what plays here and saves the progress, as the program ends.
+    // Ends what plays here and saves the progress, the place, the view and the chart, as the program ends.
     void stop();
 
 signals:

@@ -587,16 +587,16 @@ void QuizPage::showStrips(const std::optional<chart::ChartEntry> &learnerLight, 
     const qint64 span = std::max(chart::lengthMs(rightPhases), chart::lengthMs(minePhases));
     rightStrip_->setPhases(rightPhases);
     rightStrip_->setTimeScale(span);
-    rightCaption_->setText(tr("The right light, %1: %2\u00a0s a period").arg(chart::int1Form(withoutDetails(q.light)), chart::secondsText(int(chart::lengthMs(rightPhases)))));
+    rightCaption_->setText(tr("The right light, %1: %2").arg(chart::int1Form(withoutDetails(q.light)), periodWords(q.light, q.sector)));
     mineStrip_->setPhases(minePhases);
     mineStrip_->setTimeScale(span);
     mineStrip_->setVisible(mine_.has_value());
     mineCaption_->setVisible(mine_.has_value());
     mineCommand_->setVisible(mine_.has_value());
     if (mine_)
-        mineCaption_->setText(tr("Yours, %1: %2\u00a0s a period (Play mine plays it once)")
+        mineCaption_->setText(tr("Yours, %1: %2 (Play mine plays it once)")
                                   .arg(learnerText.trimmed().isEmpty() ? chart::int1Form(withoutDetails(*learnerLight)) : learnerText.trimmed(),
-                                       chart::secondsText(int(chart::lengthMs(minePhases)))));
+                                       periodWords(*mine_, mineSector())));
     strips_->setVisible(!rightPhases.isEmpty());
 }
 

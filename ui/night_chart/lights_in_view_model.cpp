@@ -22,6 +22,14 @@ QString colourWords(const Sighting &seen)
     return names.join(LightsInViewModel::tr(" and "));
 }
 
+// What the vessel sees of a light, as a clause: "red seen", but "obscured", never "obscured seen".
+QString sightWords(const Sighting &seen)
+{
+    if (seen.sight == Sight::Obscured || seen.sight == Sight::OutOfRange)
+        return colourWords(seen);
+    return LightsInViewModel::tr("%1 seen").arg(colourWords(seen));
+}
+
 } // namespace
 
 LightsInViewModel::LightsInViewModel(NightChart &chart, QObject *parent) : QAbstractTableModel(parent), chart_(chart)
@@ -80,10 +88,10 @@ QString LightsInViewModel::spokenText(int light) const
     const ChartedLight &charted = chart_.light(light);
     QString text = tr("%1: %2").arg(fullPlace(charted), readingInWords(charted.entry));
     if (const Sighting *seen = chart_.sighting(light))
-        text += tr("; bearing %1 degrees, %2 nautical miles from the vessel; %3 seen")
+        text += tr("; bearing %1 degrees, %2 nautical miles from the vessel; %3")
                     .arg(seen->bearing, 0, 'f', 1)
                     .arg(seen->distanceMiles, 0, 'f', 2)
-                    .arg(colourWords(*seen));
+                    .arg(sightWords(*seen));
     return text + u'.';
 }
 

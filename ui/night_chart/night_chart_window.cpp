@@ -8,6 +8,7 @@
 #include "ui/night_chart/lights_reading.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
+#include "ui/saved_place.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -352,7 +353,7 @@ void NightChartWindow::restoreSettings()
     QSettings settings;
     settings.beginGroup(Group);
     if (isWindow())
-        restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+        restoreSavedPlace(*this, settings.value(QStringLiteral("geometry")));
     if (settings.contains(QStringLiteral("scale"))) {
         ChartViewport viewport = view_->viewport();
         viewport.setCentre(settings.value(QStringLiteral("centre")).toPointF());

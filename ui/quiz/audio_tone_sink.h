@@ -36,6 +36,7 @@ public:
     void start(double loudness, std::optional<int> forMs) override;
     void stop() override;
     bool open() const { return sink_ != nullptr; }
+    bool reachesAnOutput() const override { return open(); }
 
     // For measuring: told when the stream is handed the start or the end of a tone, with how long until it
     // is heard: the sound that the stream still holds ahead of it, and where it lies in what is handed.

@@ -2,6 +2,7 @@
 #include "ui/quiz/lamp_tone.h"
 
 #include "ui/quiz/audio_tone_sink.h"
+#include "ui/saved_place.h"
 
 #include <QSettings>
 
@@ -57,7 +58,13 @@ QString toneWhileLitKey()
 
 bool savedToneWhileLit()
 {
-    return QSettings().value(toneWhileLitKey(), false).toBool();
+    QSettings settings;
+    const QVariant saved = settings.value(toneWhileLitKey());
+    const bool on = savedFlag(saved, false, "quiz/toneWhileLit");
+    // What does not read is set aside once: the next reading finds the default in its place.
+    if (saved.isValid() && !flagOf(saved))
+        settings.setValue(toneWhileLitKey(), on);
+    return on;
 }
 
 void saveToneWhileLit(bool on)

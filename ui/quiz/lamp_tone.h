@@ -25,6 +25,8 @@ public:
 
     void setEnabled(bool on);
     bool enabled() const { return sink_ != nullptr; }
+    // On, and its sound reaches a device: a machine without sound leaves it on but unheard.
+    bool heard() const { return sink_ && sink_->reachesAnOutput(); }
     void setSinkFactory(ToneSinkFactory factory);
 
     // Sounds while `phase` is lit, at the loudness of its flash; silent while it is dark. `darkNext`: the

@@ -24,6 +24,10 @@ QString noticeInWords(const ProgressStore::Notice &notice, const QString &keptAs
         return QuizView::tr("Saved progress is from a newer Vardelume: kept as %1; a fresh record starts.").arg(keptAs);
     case ProgressStore::Notice::NotKeptAside:
         return QuizView::tr("Saved progress could not be read nor kept aside%1; this run's answers are not saved.").arg(keptAs);
+    case ProgressStore::Notice::DaysDropped:
+        return QuizView::tr("Saved progress read, but for the days of %n card(s) that did not read (%1): they come due now.",
+                            nullptr, int(notice.dropped.size()))
+            .arg(notice.dropped.mid(0, 3).join(QStringLiteral(", ")) + (notice.dropped.size() > 3 ? QStringLiteral(", …") : QString()));
     }
     return {};
 }

@@ -17,6 +17,8 @@ public:
     // given it falls silent that long after its start as heard, however much sound the sink holds ahead.
     virtual void start(double loudness, std::optional<int> forMs) = 0;
     virtual void stop() = 0;
+    // Whether what it sounds reaches an output: false where no sound device answered.
+    virtual bool reachesAnOutput() const { return true; }
 };
 
 using ToneSinkFactory = std::function<std::unique_ptr<ToneSink>()>;
