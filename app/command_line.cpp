@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cmath>
 
 namespace vardelume {
 
@@ -91,6 +92,55 @@ QString positionRefusal(const QString &position)
         .arg(position.simplified());
 }
 
+// A height of eye above this is no vessel's; a visibility above this no sea's (the IALA luminous range
+// diagram runs to 100 miles).
+constexpr double HighestEyeMetres = 200;
+constexpr double FarthestVisibilityMiles = 100;
+
+// A number of the night (--eye-height 0 to 200 m, --visibility above 0 to 100 miles); the refusal when it
+// is not one.
+std::optional<double> nightNumber(const QString &text, double least, bool leastIncluded, double most,
+                                  QString *refusal, const QString &refused)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (ok && std::isfinite(value) && (leastIncluded ? value >= least : value > least) && value <= most)
+        return value;
+    *refusal = refused.arg(text);
+    return std::nullopt;
+}
+
+// Reads --eye-height and --visibility into `line`; false, with line.error set, when one is refused.
+bool readNight(const QCommandLineParser &parser, const QCommandLineOption &eye, const QCommandLineOption &visibility,
+               CommandLine &line)
+{
+    if (!parser.isSet(eye) && !parser.isSet(visibility))
+        return true;
+    if (!parser.isSet(QStringLiteral("lights-from"))) {
+        line.error = refusalLines(QCoreApplication::translate(
+            "CommandLine", "--eye-height and --visibility go with --lights-from POSITION."));
+        return false;
+    }
+    QString refusal;
+    line.eyeHeightMetres = 3.0;
+    line.visibilityMiles = 10.0;
+    if (parser.isSet(eye))
+        line.eyeHeightMetres = nightNumber(parser.value(eye), 0, true, HighestEyeMetres, &refusal,
+                                           QCoreApplication::translate("CommandLine", "the height of eye '%1' is no "
+                                                                       "height: give metres from 0 to 200"));
+    if (line.eyeHeightMetres && parser.isSet(visibility))
+        line.visibilityMiles = nightNumber(parser.value(visibility), 0, false, FarthestVisibilityMiles, &refusal,
+                                           QCoreApplication::translate("CommandLine", "the visibility '%1' is no "
+                                                                       "visibility: give nautical miles above 0, up to 100"));
+    if (!line.eyeHeightMetres || !line.visibilityMiles) {
+        line.eyeHeightMetres.reset();
+        line.visibilityMiles.reset();
+        line.error = refusalLines(refusal);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString refusalLines(const QString &message)
@@ -166,6 +216,20 @@ CommandLine readCommandLine(const QStringList &arguments)
     parser.addOption(nightChart);
     parser.addOption(lightsFrom);
     parser.addOption(list);
+    const QCommandLineOption eyeHeight(
+        QStringLiteral("eye-height"),
+        QCoreApplication::translate("CommandLine", "With --lights-from: the height of eye in metres (3 when only "
+                                                   "--visibility is given); each light then gives its geographic "
+                                                   "and luminous ranges and whether it is seen or below the horizon."),
+        QCoreApplication::translate("CommandLine", "metres"));
+    const QCommandLineOption visibility(
+        QStringLiteral("visibility"),
+        QCoreApplication::translate("CommandLine", "With --lights-from: the meteorological visibility in nautical "
+                                                   "miles (10, the nominal, when only --eye-height is given); lights "
+                                                   "beyond their luminous range are not listed."),
+        QCoreApplication::translate("CommandLine", "miles"));
+    parser.addOption(eyeHeight);
+    parser.addOption(visibility);
     addQtOptions(parser);
 
     CommandLine line;
@@ -203,6 +267,8 @@ CommandLine readCommandLine(const QStringList &arguments)
             QCoreApplication::translate("CommandLine", "--list goes with --lights-from POSITION or --night-chart."));
         return line;
     }
+    if (!readNight(parser, eyeHeight, visibility, line))
+        return line;
     if (parser.isSet(lightsFrom)) {
         const QString position = parser.value(lightsFrom);
         if (!chart::readPosition(position)) {

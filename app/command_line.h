@@ -20,6 +20,10 @@ struct CommandLine
     // --lights-from POSITION [--list FILE] [--json]: the lights whose range reaches a position, on stdout.
     std::optional<QString> lightsFrom; // the position as given; it reads (chart::readPosition)
     QString listFile;                  // --list FILE, also with --night-chart; empty: the lights carried in the program
+    // --eye-height METRES, --visibility MILES (with --lights-from): the night the lights are seen on;
+    // either one given sets both, the other at its default (3 m; 10 miles, the nominal visibility).
+    std::optional<double> eyeHeightMetres;
+    std::optional<double> visibilityMiles;
     bool json = false;
     // --night-chart: the night chart opens alone, in place of the trainer's window.
     bool nightChart = false;

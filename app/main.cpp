@@ -68,7 +68,11 @@ int answerLightsFrom(const vardelume::CommandLine &line, QTextStream &out)
     if (!lights)
         return 2;
     const QString name = line.listFile.isEmpty() ? lights->sourceTitle : line.listFile;
-    vardelume::chart::lightsFrom(*vardelume::chart::readPosition(*line.lightsFrom), *lights, name, line.json, out);
+    std::optional<vardelume::chart::Conditions> night;
+    if (line.eyeHeightMetres && line.visibilityMiles)
+        night = vardelume::chart::Conditions{*line.eyeHeightMetres, *line.visibilityMiles};
+    vardelume::chart::lightsFrom(*vardelume::chart::readPosition(*line.lightsFrom), *lights, name, line.json, out,
+                                 night);
     return 0;
 }
 

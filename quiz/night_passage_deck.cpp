@@ -4,6 +4,7 @@
 #include "chart/timing_rules.h"
 
 #include "quiz/judging.h"
+#include "quiz/lookout_questions.h"
 #include "quiz/night_places.h"
 #include "quiz/night_view.h"
 
@@ -219,6 +220,9 @@ void offerColours(Question &q, const NightView &view, const ChartedLight &light,
     q.answer = placeAnswer(q.choices, coloured(seen.colours), random);
 }
 
+// "rise KEY": at what distance the light rises above the horizon, where the physics decides it.
+const QString RiseWord = QStringLiteral("rise");
+
 QString deckTitle()
 {
     return Quiz::tr("Night passage");
@@ -262,6 +266,8 @@ NightPassageDeck::NightPassageDeck(CoastLights coast, SeaTest atSea, bool findOn
         cards_ << kindWord(Kind::Which) + u' ' + key << kindWord(Kind::Find) + u' ' + key;
         if (sectorColours(light).size() > 1)
             cards_ << kindWord(Kind::Colour) + u' ' + key;
+        if (risesIntoSight(light))
+            cards_ << RiseWord + u' ' + key;
     }
 }
 
@@ -285,6 +291,8 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     std::optional<Kind> kind = kindOf(QStringView(cardName).left(space));
     int index = byKey_.value(cardName.mid(space + 1), -1);
     q.card = cardName;
+    if (QStringView(cardName).left(space) == RiseWord && index >= 0 && risesIntoSight(lights_.at(index)))
+        return askedFromTheLookout(q, index, random);
     if (!kind || index < 0)
         return question(cards_.front(), random);
     const ChartedLight &asked = lights_.at(index);
@@ -309,6 +317,22 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     case Kind::Colour: offerColours(q, *best, asked, random); break;
     }
     q.details = detailsOf(asked, seen.sighting);
+    return q;
+}
+
+// A question of rising: the vessel where she sees the light, the light played as it shows there.
+Question NightPassageDeck::askedFromTheLookout(Question &q, int index, QRandomGenerator &random) const
+{
+    const std::optional<NightView> best = placeVessel(lights_, index, Kind::Which, longestRange_, atSea_, random);
+    if (!best)
+        return q;
+    const SeenFromVessel &seen = best->seen.at(best->asked);
+    q.vessel = best->vessel;
+    q.askedLight = index;
+    q.light = seen.sighting.entry;
+    q.sector = seen.sighting.colourIndex;
+    q.depth = AnswerDepth::WholeLight;
+    askRising(q, lights_.at(index), random);
     return q;
 }
 

@@ -16,7 +16,9 @@ namespace vardelume {
 // Three kinds of card for each light: "Which light is this?" (four lights of the view by name and
 // characteristic), "Find Fl(3)WRG.10s" (the learner selects it among every light in view) and, for a light of
 // sectors of more than one colour, "Which colour do you see from here?"; a card of finding or colour
-// whose light no place drawn lets the learner find or see in a sector is asked by name. Every question
+// whose light no place drawn lets the learner find or see in a sector is asked by name. A light whose
+// elevation and range let the physics decide where it rises into sight has a card "rise": at what
+// distance it rises above the horizon (quiz/lookout_questions.h). Every question
 // sets Question::vessel and Question::askedLight (an index into lights()); a question answered by
 // selecting sets Question::bySelection.
 class NightPassageDeck : public Deck
@@ -37,6 +39,8 @@ public:
     const QList<chart::ChartedLight> &lights() const { return lights_; }
 
 private:
+    Question askedFromTheLookout(Question &q, int index, QRandomGenerator &random) const;
+
     QString opened_;
     QList<chart::ChartedLight> lights_;
     SeaTest atSea_;

@@ -39,6 +39,8 @@ private slots:
     void readsTheListCarriedInTheProgram();
     void refusesWithTwo_data();
     void refusesWithTwo();
+    void seesTheNight_data();
+    void seesTheNight();
 
 private:
     QString writeList(const QString &name, const QString &text);
@@ -157,6 +159,19 @@ void LightsFromCommandTest::refusesWithTwo_data()
                                   << u"--list goes with --lights-from POSITION or --night-chart."_qs;
     QTest::newRow("with --explain") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--explain"_qs, u"Fl.W."_qs}
                                     << u"--explain and --lights-from go one at a time."_qs;
+    QTest::newRow("a negative height of eye") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--eye-height"_qs, u"-2"_qs}
+                                              << u"the height of eye '-2' is no height: give metres from 0 to 200"_qs;
+    QTest::newRow("an eye above any bridge") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--eye-height"_qs, u"5000"_qs}
+                                             << u"the height of eye '5000' is no height: give metres from 0 to 200"_qs;
+    QTest::newRow("no visibility") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--visibility"_qs, u"0"_qs}
+                                   << u"the visibility '0' is no visibility: give nautical miles above 0, up to 100"_qs;
+    QTest::newRow("an endless visibility")
+        << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--visibility"_qs, u"inf"_qs}
+        << u"the visibility 'inf' is no visibility: give nautical miles above 0, up to 100"_qs;
+    QTest::newRow("visibility in words") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--visibility"_qs, u"good"_qs}
+                                         << u"the visibility 'good' is no visibility: give nautical miles above 0, up to 100"_qs;
+    QTest::newRow("a night without a position") << QStringList{u"--visibility"_qs, u"5"_qs}
+                                                << u"--eye-height and --visibility go with --lights-from POSITION."_qs;
     QTest::newRow("no such list") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--list"_qs, u"/nonexistent/list.csv"_qs}
                                   << u"cannot read the lights of '/nonexistent/list.csv': there is no such file"_qs;
 
@@ -193,6 +208,54 @@ void LightsFromCommandTest::refusesWithTwo()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, u"vardelume: "_qs + err + u"\nTry 'vardelume --help' for the options.\n"_qs);
+}
+
+// A light of 30 m and 20 M, and one of no elevation and 5 M: the geographic range from 3 m is
+// 2.08 (√30 + √3) = 15.00 M; the luminous ranges (Allard's law, IALA E-200-2) worked apart with python3.
+const QString Night = Header
+                      + u"9101,High Light.,\"50°00'00\"\"N \n5°00'00\"\"W\",\"Fl.(2)W.\nperiod 10s\",\"98\n30\",20,Tower.,\n"
+                        "9102,Low Light.,\"50°00'00\"\"N \n5°00'00\"\"W\",Q.G.,,5,Post.,\n"_qs;
+
+void LightsFromCommandTest::seesTheNight_data()
+{
+    QTest::addColumn<QStringList>("night");
+    QTest::addColumn<QString>("position"); // of the vessel, due south of the lights
+    QTest::addColumn<QStringList>("seen");  // of each light listed: geographic, luminous, seen
+    QTest::newRow("the eye alone, 3 M off") << QStringList{u"--eye-height"_qs, u"3"_qs} << u"49°57'N 5°W"_qs
+                                            << QStringList{u"15 20 light"_qs, u"null 5 light"_qs};
+    QTest::newRow("below the horizon, its loom") << QStringList{u"--eye-height"_qs, u"3"_qs} << u"49°43'N 5°W"_qs
+                                                 << QStringList{u"15 20 below the horizon loom"_qs};
+    QTest::newRow("a higher eye raises it") << QStringList{u"--eye-height"_qs, u"10"_qs} << u"49°43'N 5°W"_qs
+                                            << QStringList{u"17.97 20 light"_qs};
+    QTest::newRow("poor visibility") << QStringList{u"--visibility"_qs, u"2"_qs} << u"49°57'N 5°W"_qs
+                                     << QStringList{u"15 5.68 light"_qs}; // the low light reaches 2.14 M
+    QTest::newRow("a clear night reaches past the nominal range")
+        << QStringList{u"--visibility"_qs, u"20"_qs, u"--eye-height"_qs, u"30"_qs} << u"49°35'N 5°W"_qs
+        << QStringList{u"22.79 33.22 below the horizon loom"_qs};
+}
+
+void LightsFromCommandTest::seesTheNight()
+{
+    QFETCH(QStringList, night);
+    QFETCH(QString, position);
+    QFETCH(QStringList, seen);
+    const QString list = writeList(u"night.csv"_qs, Night);
+    const Run run = runTrainer(QStringList{u"--lights-from"_qs, position, u"--list"_qs, list, u"--json"_qs} + night);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QStringList got;
+    for (const QJsonValue &value : QJsonDocument::fromJson(run.out.toUtf8()).array()) {
+        const QJsonObject light = value.toObject();
+        const QJsonValue geographic = light.value(u"geographic_range_nm");
+        got << (geographic.isNull() ? u"null"_qs : QString::number(geographic.toDouble())) + u' '
+                   + QString::number(light.value(u"luminous_range_nm").toDouble()) + u' ' + light.value(u"seen").toString()
+                   + (light.value(u"loom").toBool() ? u" loom"_qs : QString());
+    }
+    QCOMPARE(got, seen);
+    // In text the same lights, one a line under a line that names the night.
+    const Run text = runTrainer(QStringList{u"--lights-from"_qs, position, u"--list"_qs, list} + night);
+    QCOMPARE(text.out.count(u'\n'), seen.size() + 1);
+    QVERIFY2(text.out.startsWith(u"Lights seen from "_qs), qPrintable(text.out));
 }
 
 QTEST_GUILESS_MAIN(LightsFromCommandTest)

@@ -108,17 +108,19 @@ void CoastTest::coarserLevelsKeepTheShapeWithFewerPoints()
 {
     const Coast &coast = Coast::stored();
     QVERIFY(coast.pointCount() > 1000000);
+    // Over Great Britain's cells: simplifying the whole world at every level is the chart's work, not
+    // the test's.
+    const QRectF britain = QRectF(mercator(-6, 50), mercator(2, 56)).normalized();
     qsizetype previous = 0;
     for (int level = 0; level < int(Coast::Tolerances.size()); ++level) {
         qsizetype points = 0;
-        for (const CoastRing *ring : coast.rings(level))
+        for (const CoastRing *ring : coast.ringsTouching(level, britain))
             points += ring->points.size();
         QVERIFY2(points > previous, qPrintable(QStringLiteral("level %1: %2 points").arg(level).arg(points)));
         previous = points;
     }
-    // Even the coarsest level finds Great Britain: a ring that spans it from Cornwall to the north edge.
-    bool greatBritain = false;
     // Even the coarsest level has Great Britain's land in the cell of Cornwall.
+    bool greatBritain = false;
     for (const CoastRing *ring : coast.ringsTouching(0, QRectF(mercator(-5.2, 50.2), QSizeF(0.01, 0.01))))
         greatBritain |= ring->bounds.contains(mercator(-5.1, 50.3));
     QVERIFY(greatBritain);

@@ -4,7 +4,9 @@
 #include "chart/entry_reader.h"
 #include "chart/entry_words.h"
 #include "chart/timing_rules.h"
+#include "chart/visibility.h"
 #include "quiz/judging.h"
+#include "quiz/lookout_questions.h"
 #include "quiz/night_passage_deck.h"
 #include "quiz/night_view.h"
 #include "quiz/plays_same.h"
@@ -159,7 +161,7 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
     const NightPassageDeck deck({lights, QString()}, atSea);
     int onLand = 0, questions = 0;
     QVERIFY(!deck.cards().isEmpty());
-    int fullViews = 0, whichAsked = 0, askedByName = 0;
+    int fullViews = 0, whichAsked = 0, askedByName = 0, risings = 0;
     for (const QString &card : deck.cards()) {
         for (int seed = 0; seed < seeds; ++seed) {
             QRandomGenerator random{quint32(seed)};
@@ -182,6 +184,17 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
             const Choice &answer = q.choices.at(q.answer);
             const QList<int> view = inViewOf(lights, *q.vessel);
 
+            if (card.startsWith(u"rise ")) { // at what distance it rises: the geographic range among others
+                ++risings;
+                const double rises = chart::geographicRangeMiles(*asked.entry.elevationMetres, RisingEyeMetres);
+                QVERIFY2(asked.longestRange().value_or(0) >= rises + 1.0, qPrintable(where));
+                QCOMPARE(q.choices.at(q.answer).text, u"%1 miles"_qs.arg(rises, 0, 'f', 1));
+                QCOMPARE(q.choices.size(), 4);
+                for (int i = 0; i < 4; ++i)
+                    for (int j = i + 1; j < 4; ++j)
+                        QVERIFY2(q.choices.at(i).text != q.choices.at(j).text, qPrintable(where));
+                continue;
+            }
             // A card whose light no drawn place lets the learner find, or see in a sector, is asked by name.
             const bool byColour = answer.chartedLights.isEmpty();
             askedByName += !card.startsWith(u"which ") && !q.bySelection && !byColour;
@@ -239,6 +252,9 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
           "%d of %d vessels on land",
           fullViews, whichAsked, askedByName, onLand, questions);
     QVERIFY2(onLand * 20 < questions, "more than one vessel in twenty on land");
+    // The list's great lights rise into sight before they come within range: their risings are asked.
+    if (QTest::currentDataTag() == QByteArray("the bundled list"))
+        QVERIFY2(risings > 10, qPrintable(QString::number(risings)));
 }
 
 void NightPassageTest::answersGoIntoTheProgressFile()

@@ -170,8 +170,8 @@ void KeptWindowsTest::aPlaceOrViewThatDoesNotFitIsSetAsideOnce_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("a huge place") << "Learning/geometry" << QVariant(savedPlace({0, 0, 900000, 900000}, {0, 0, 900000, 900000}))
                                   << "does not fit the screens";
-    QTest::newRow("a view of 7") << "Learning/view" << QVariant(7) << "Learning/view is none of its 3 choices";
-    QTest::newRow("a view of words") << "Learning/view" << QVariant("quiz") << "Learning/view is none of its 3 choices";
+    QTest::newRow("a view of 7") << "Learning/view" << QVariant(7) << "Learning/view is none of its 4 choices";
+    QTest::newRow("a view of words") << "Learning/view" << QVariant("quiz") << "Learning/view is none of its 4 choices";
     QTest::newRow("a tone of words") << "quiz/toneWhileLit" << QVariant("loud") << "quiz/toneWhileLit is neither true nor false";
 }
 

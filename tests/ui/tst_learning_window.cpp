@@ -11,6 +11,8 @@
 #include "quiz/night_passage_deck.h"
 #include "ui/learning/learning_window.h"
 #include "ui/learning/quiz_page.h"
+#include "ui/lookout/lookout_page.h"
+#include "ui/lookout/panorama.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
@@ -500,6 +502,16 @@ void LearningWindowTest::aLightIsFoundBySelectingItOnTheChart()
     QVERIFY(!window.session().answered());
     QCOMPARE(window.view(), View::NightChart);
     QVERIFY(chartWindow.statusBar()->currentMessage().contains(QStringLiteral("not in view")));
+    // The lookout has the question's vessel, the light to find unmarked; Enter on its horizon answers as
+    // Enter on the chart does, and a light out of view is not scored there either.
+    QCOMPARE(window.lookout().vessel().position(), q.vessel);
+    QCOMPARE(window.lookout().panorama().marked(), -1);
+    window.setView(View::Lookout);
+    QTest::keyClick(&window.lookout().panorama(), Qt::Key_Return);
+    QVERIFY(!window.session().answered());
+    QCOMPARE(window.view(), View::Lookout);
+    QVERIFY2(window.lookout().told().contains(QStringLiteral("not in view")), qPrintable(window.lookout().told()));
+    window.setView(View::NightChart);
     // The light asked, selected in view, is the right answer.
     chartWindow.chart().select(q.askedLight);
     QTest::keyClick(&chartWindow.view(), Qt::Key_Return);
@@ -516,6 +528,7 @@ void LearningWindowTest::f1OpensTheHelpAtTheViewsTopic_data()
     QTest::newRow("night chart") << int(View::NightChart) << QByteArray("night-chart");
     QTest::newRow("chart entries") << int(View::ChartEntries) << QByteArray("chart-entries");
     QTest::newRow("quiz") << int(View::Quiz) << QByteArray("quiz");
+    QTest::newRow("lookout") << int(View::Lookout) << QByteArray("lookout");
 }
 
 void LearningWindowTest::f1OpensTheHelpAtTheViewsTopic()

@@ -7,6 +7,9 @@
 #include "quiz/quiz_session.h"
 #include "ui/learning/chart_entries_page.h"
 #include "ui/learning/quiz_page.h"
+#include "ui/lookout/lookout_page.h"
+#include "ui/lookout/panorama.h"
+#include "ui/lookout/track_overlay.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
@@ -51,6 +54,10 @@ LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, CoastLights co
     views_->addTab(chart_, tr("Night chart"));
     views_->addTab(entries_, tr("Chart entries"));
     views_->addTab(buildQuizPage(), tr("Quiz"));
+    // The horizon from the chart's vessel, on the chart's scene; the chart draws her track.
+    lookout_ = new LookoutPage(chart_->chart(), clock, {}, views_);
+    views_->addTab(lookout_, tr("Lookout"));
+    new TrackOverlay(chart_->chart(), chart_->view());
     setCentralWidget(views_);
     connect(views_, &QTabWidget::currentChanged, this, &LearningWindow::viewChanged);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &LearningWindow::showHelp);
@@ -69,9 +76,10 @@ LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, CoastLights co
     setMinimumSize(760, 480);
     resize(1100, 720);
     restoreSettings();
-    // Enter on the chart or its list answers a question of finding with the light selected.
+    // Enter on the chart, its list or the horizon answers a question of finding with the light selected.
     chart_->view().installEventFilter(this);
     chart_->table().installEventFilter(this);
+    lookout_->panorama().installEventFilter(this);
 }
 
 LearningWindow::~LearningWindow()
@@ -107,8 +115,12 @@ QWidget *LearningWindow::buildQuizPage()
     auto *page = new QuizPage(session(), *quizPlayer_, *quizLamp_, view);
     quizPage_ = page;
     connect(page, &QuizPage::passageAsked, this, &LearningWindow::showPassage);
-    connect(page, &QuizPage::passageAnswered, this, [this] { chart_->chart().setAsked(-1); });
+    connect(page, &QuizPage::passageAnswered, this, [this] {
+        chart_->chart().setAsked(-1);
+        lookout_->setInQuestion(false);
+    });
     connect(page, &QuizPage::passageLeft, chart_, &NightChartWindow::endPassage);
+    connect(page, &QuizPage::passageLeft, this, [this] { lookout_->setInQuestion(false); });
     connect(page, &QuizPage::selectedLightRequested, this, &LearningWindow::answerWithSelectedLight);
     connect(page, &QuizPage::chartRequested, this, [this] {
         setView(View::NightChart);
@@ -170,6 +182,7 @@ void LearningWindow::showPassage(const Question &question)
 {
     if (!question.vessel)
         return;
+    lookout_->setInQuestion(true);
     chart_->showPassage(*question.vessel, question.bySelection ? -1 : question.askedLight);
 }
 
@@ -184,13 +197,15 @@ void LearningWindow::answerWithSelectedLight()
         setView(from);
         if (from == View::NightChart && !told.isEmpty())
             chart_->statusBar()->showMessage(told, 8000);
+        else if (from == View::Lookout && !told.isEmpty())
+            lookout_->tell(told);
     }
 }
 
 bool LearningWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && session().question().bySelection && !session().answered()
-        && (watched == &chart_->view() || watched == &chart_->table())) {
+        && (watched == &chart_->view() || watched == &chart_->table() || watched == &lookout_->panorama())) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             answerWithSelectedLight();
@@ -220,6 +235,7 @@ QString LearningWindow::helpTopic(View view)
     case View::NightChart: return QStringLiteral("night-chart");
     case View::ChartEntries: return QStringLiteral("chart-entries");
     case View::Quiz: return QStringLiteral("quiz");
+    case View::Lookout: return QStringLiteral("lookout");
     }
     return {};
 }
@@ -267,6 +283,7 @@ void LearningWindow::saveSettings() const
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("view"), views_->currentIndex());
     chart_->saveSettings();
+    lookout_->saveSettings();
 }
 
 void LearningWindow::closeEvent(QCloseEvent *event)

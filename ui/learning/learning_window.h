@@ -17,6 +17,7 @@ class ChartLampView;
 class ChartLightPlayer;
 class Clock;
 class LightEngine;
+class LookoutPage;
 class NightChartWindow;
 class ProgressStore;
 class QuizPage;
@@ -31,7 +32,7 @@ class LearningWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    enum class View { NightChart, ChartEntries, Quiz };
+    enum class View { NightChart, ChartEntries, Quiz, Lookout };
     // Opens the help at a topic of the help file.
     using ShowHelpTopic = std::function<void(const QString &topic)>;
 
@@ -50,6 +51,7 @@ public:
 
     NightChartWindow &nightChart() { return *chart_; }
     ChartEntriesPage &chartEntries() { return *entries_; }
+    LookoutPage &lookout() { return *lookout_; }
     QuizSession &session();
     QuizPage &quizPage() { return *quizPage_; }
     // The quiz view's own lamp and player.
@@ -85,6 +87,7 @@ private:
     QTabWidget *views_ = nullptr;
     NightChartWindow *chart_ = nullptr;
     ChartEntriesPage *entries_ = nullptr;
+    LookoutPage *lookout_ = nullptr;
     ChartLampView *quizLamp_ = nullptr;
     QuizPage *quizPage_ = nullptr;
     std::unique_ptr<ChartLightPlayer> quizPlayer_;

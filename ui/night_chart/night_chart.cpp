@@ -43,6 +43,8 @@ void NightChart::setLights(QList<ChartedLight> lights)
     inView_.clear();
     for (int i = 0; i < count(); ++i)
         inView_.append(i);
+    watched_.clear();
+    emit lightsReplaced();
     emit sightChanged();
     emit selectionChanged(-1);
 }
@@ -100,7 +102,10 @@ QList<Phase> NightChart::phasesShown(int light) const
 {
     if (fromVessel_ && vessel_) {
         const Sighting &seen = sightings_[light];
-        if (!seen.seen())
+        // Beyond its nominal range the chart draws it not, but on a clear night the lookout may see it:
+        // it plays there on the same scene.
+        const bool watchedBeyond = seen.sight == Sight::OutOfRange && watched_.contains(light);
+        if (!seen.seen() && !watchedBeyond)
             return {};
         return phasesOfOnePeriod(seen.entry, seen.colourIndex);
     }
@@ -141,7 +146,43 @@ void NightChart::setInView(QList<int> lights)
     if (lights == inView_)
         return;
     inView_ = std::move(lights);
-    scene_.setTimed(inView_);
+    timeShown();
+}
+
+void NightChart::setWatched(QList<int> lights)
+{
+    lights.removeIf([this](int light) { return light < 0 || light >= count(); });
+    if (lights == watched_)
+        return;
+    QList<int> changed = watched_ + lights; // a light watched or no longer may play otherwise now
+    watched_ = std::move(lights);
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (int light : std::as_const(changed))
+        if (QList<Phase> phases = phasesShown(light); phases != scene_.light(light).phases)
+            scene_.setPhases(light, std::move(phases));
+    timeShown();
+}
+
+// The scene times what the chart shows and what the lookout watches, each light once.
+void NightChart::timeShown()
+{
+    if (watched_.isEmpty()) {
+        scene_.setTimed(inView_);
+        return;
+    }
+    QList<int> timed = inView_ + watched_;
+    std::sort(timed.begin(), timed.end());
+    timed.erase(std::unique(timed.begin(), timed.end()), timed.end());
+    scene_.setTimed(timed);
+}
+
+void NightChart::setTrack(QList<GeoPosition> track)
+{
+    if (track == track_)
+        return;
+    track_ = std::move(track);
+    emit trackChanged();
 }
 
 QList<int> NightChart::nearestFirst(const QList<int> &lights, const GeoPosition &from) const

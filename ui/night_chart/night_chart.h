@@ -59,6 +59,12 @@ public:
     // The lights in view: only they are timed.
     void setInView(QList<int> lights);
     const QList<int> &inView() const { return inView_; }
+    // The lights the lookout watches on its horizon: timed too, beside the ones in view.
+    void setWatched(QList<int> lights);
+    // The places the vessel made good under way, oldest first: the chart draws them as her track.
+    const QList<chart::GeoPosition> &track() const { return track_; }
+    void setTrack(QList<chart::GeoPosition> track);
+
     // The lights given, drawn ones only, nearest first to `from` (the vessel, else the view's centre).
     QList<int> nearestFirst(const QList<int> &lights, const chart::GeoPosition &from) const;
 
@@ -70,10 +76,13 @@ signals:
     void sightChanged();                           // the vessel or the view: what every light shows may differ
     void selectionChanged(int light);
     void askedChanged(int light);
+    void lightsReplaced();                          // setLights: another list, every index anew
+    void trackChanged();
 
 private:
     QList<chart::Phase> phasesShown(int light) const;
     void showSight();
+    void timeShown();
 
     Clock &clock_;
     QList<chart::ChartedLight> lights_;
@@ -84,6 +93,8 @@ private:
     int selected_ = -1;
     int asked_ = -1;
     QList<int> inView_;
+    QList<int> watched_;
+    QList<chart::GeoPosition> track_;
     QList<chart::SceneChange> lastChanges_;
     QList<chart::CoastRing> cellLand_;
     QList<QList<QPointF>> cellCoastline_;

@@ -149,6 +149,11 @@ void NightChartWindow::buildTools()
     vessel_->setToolTip(tr("Type a position and press Enter, or Shift+click the chart, or drag the vessel"));
     vessel_->setMaximumWidth(280);
     connect(vessel_, &QLineEdit::returnPressed, this, [this] { placeVessel(vessel_->text()); });
+    // The vessel moved from elsewhere (the lookout under way): the field follows unless it is being typed in.
+    connect(chart_.get(), &NightChart::sightChanged, vessel_, [this] {
+        if (!vessel_->hasFocus() && chart_->vessel())
+            vessel_->setText(positionText(*chart_->vessel()));
+    });
     tools->addWidget(vessel_);
     fromVessel_ = tools->addAction(tr("From the vessel"));
     fromVessel_->setObjectName(QStringLiteral("fromVessel"));
