@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
 
+#include "chart/list_places.h"
 #include "chart/shipped_lights.h"
 #include "chart/timing_rules.h"
 
@@ -20,6 +21,14 @@ ChartEntry withoutDetails(ChartEntry entry)
 CoastLights shippedCoast()
 {
     return CoastLights{chart::shippedLights().lights, QString()};
+}
+
+QString nameForQuiz(const chart::ChartedLight &light)
+{
+    if (!light.name.isEmpty())
+        return light.name;
+    const QString structure = chart::structureInWords(light.listed.structure);
+    return structure.isEmpty() ? chart::sourceName(light.source) + u' ' + light.id : structure;
 }
 
 bool askableLight(const chart::ChartedLight &light)

@@ -38,6 +38,10 @@ CoastLights shippedCoast();
 // progress of earlier runs names them; for every other light its source and id ("openstreetmap node/123").
 QString cardOfLight(const chart::ChartedLight &light, const CoastLights &coast);
 
+// A light's name for a question: its name, else (a buoy of OpenStreetMap or an ENC cell often has none)
+// what it stands on in words, else its source and id.
+QString nameForQuiz(const chart::ChartedLight &light);
+
 // Whether the quiz may ask about a light: its source names its class (a light whose character did not read,
 // as OpenSeaMap's "FI" for "Fl", plays only what did; a list's "Dir.WRG" is steady as listed) and it plays.
 bool askableLight(const chart::ChartedLight &light);

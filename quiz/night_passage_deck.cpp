@@ -62,12 +62,12 @@ QString characteristic(const ChartedLight &light)
     return chart::int1Form(withoutDetails(light.entry));
 }
 
-// A name as a sentence of its own: without the dashes that set a light under the one before it in the
+// A name (nameForQuiz) as a sentence of its own: without the dashes that set a light under the one before it in the
 // list, nor the stop after it.
 QString nameOf(const ChartedLight &light)
 {
     static const QRegularExpression edges(QStringLiteral("^[-\\s]+|[.\\s]+$"));
-    return QString(light.name).remove(edges);
+    return nameForQuiz(light).remove(edges);
 }
 
 // A light offered by name and characteristic, as the list of lights in view shows it.

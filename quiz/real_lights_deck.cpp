@@ -135,7 +135,7 @@ public:
             if (!askableLight(charted))
                 continue;
             const QString place = chart::placeOf(charted.listed);
-            RealLight light{cardOfLight(charted, coast), place.isEmpty() ? charted.name : place,
+            RealLight light{cardOfLight(charted, coast), place.isEmpty() ? nameForQuiz(charted) : place,
                             chart::structureInWords(charted.listed.structure), chart::int1Form(charted.entry),
                             charted.entry};
             if (!index_.contains(light.card)) {
