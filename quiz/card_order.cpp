@@ -49,16 +49,18 @@ std::pair<QString, bool> CardOrder::next(const Deck &deck, const LeitnerDeck &bo
     if (std::all_of(cards.begin(), cards.end(), [this](const QString &card) { return drawn_.contains(card); }))
         drawn_.clear();
 
-    QStringList askable;
-    for (const QString &card : cards)
-        if (card != last && !(plainHeldBack && plain(deck, card)))
-            askable << card;
-    if (const QStringList due = boxes.dueBefore(askable, today); !due.isEmpty())
-        return {due.first(), false};
+    // Whether a card is plain is learnt from a question of it, which may take long to make (a vessel placed
+    // off the coast): it is asked only of the cards that could come now, never of the whole deck.
+    const auto heldBack = [&](const QString &card) { return plainHeldBack && plain(deck, card); };
+    QStringList askable = cards;
+    askable.removeAll(last);
+    for (const QString &card : boxes.dueBefore(askable, today))
+        if (!heldBack(card))
+            return {card, false};
 
     QStringList missed;
     for (const QString &card : std::as_const(askable))
-        if (boxes.card(card).lastWrong)
+        if (boxes.card(card).lastWrong && !heldBack(card))
             missed << card;
     if (const auto card = boxes.missedToAsk(missed, run))
         return {*card, true};

@@ -67,7 +67,7 @@ Question dayQuestion(const Mark &mark, const QString &card, QRandomGenerator &ra
     q.deck = QStringLiteral("marks");
     q.card = card;
     q.picture = pictureFor(mark, random);
-    q.byDay = true;
+    q.mode = AnswerMode::Picture;
     q.depth = AnswerDepth::WholeLight;
     q.light = lightOf(mark.lights.at(randomIndex(mark.lights.size(), random)));
     q.details = markDetails(mark);
@@ -142,7 +142,7 @@ MarkQuestionDraft whichMarkIsThis(const Mark &mark, QRandomGenerator &random)
     q = dayQuestion(mark, whichMarkCard(mark), random);
     q.prompt = regionalPrompt(mark, QT_TRANSLATE_NOOP("vardelume::Quiz", "Which mark is this?"),
                               QT_TRANSLATE_NOOP("vardelume::Quiz", "Which mark is this in %1?"));
-    q.namedByMark = true;
+    q.names = AnswerNames::Mark;
     draft.answer = Choice{markText(mark.name), q.light};
 
     // A name is no choice when any mark of that name in the region named looks like the picture.

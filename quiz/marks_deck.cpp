@@ -82,7 +82,7 @@ public:
         q.prompt = mark.region == BuoyageRegion::Both ? Quiz::tr("Which mark shows this light?")
                                                       : Quiz::tr("Which mark shows this light in %1?").arg(regionName(mark.region));
         q.depth = AnswerDepth::WholeLight;
-        q.namedByMark = true;
+        q.names = AnswerNames::Mark;
         const Choice answer{markText(mark.name), q.light};
 
         // Marks of the same family first; never one that could show this light in the same region.

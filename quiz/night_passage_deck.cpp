@@ -131,12 +131,13 @@ Sighting outOfSight(const ChartedLight &light)
 // The nearest lights of the list out of sight from the vessel, offered in turn while choices are missing.
 template<typename Offer> void offerOutOfSight(const NightView &view, const QList<ChartedLight> &lights, const Offer &offer)
 {
-    QList<int> byDistance(lights.size());
-    std::iota(byDistance.begin(), byDistance.end(), 0);
-    std::stable_sort(byDistance.begin(), byDistance.end(), [&](int a, int b) {
-        return chart::distanceMiles(view.vessel, lights.at(a).position) < chart::distanceMiles(view.vessel, lights.at(b).position);
-    });
-    for (const int j : std::as_const(byDistance)) {
+    QList<std::pair<double, int>> byDistance;
+    byDistance.reserve(lights.size());
+    for (int j = 0; j < lights.size(); ++j)
+        byDistance.append({chart::distanceMiles(view.vessel, lights.at(j).position), j});
+    std::stable_sort(byDistance.begin(), byDistance.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &nearest : std::as_const(byDistance)) {
+        const int j = nearest.second;
         const bool inView = std::any_of(view.seen.begin(), view.seen.end(), [&](const SeenFromVessel &s) { return s.index == j; });
         if (!inView)
             offer(j, outOfSight(lights.at(j)), withoutDetails(lights.at(j).entry));
@@ -157,8 +158,10 @@ void offerLights(Question &q, const NightView &view, const QList<ChartedLight> &
     QStringList texts{lightText(lights.at(asked.index))};
     QList<Sighting> offered{asked.sighting};
     const auto offer = [&](int index, const Sighting &sighting, const ChartEntry &shown) {
+        if (q.choices.size() == 3)
+            return;
         const QString text = lightText(lights.at(index));
-        if (q.choices.size() == 3 || texts.contains(text)
+        if (texts.contains(text)
             || std::any_of(offered.begin(), offered.end(), [&](const Sighting &s) { return lookAlikeFromVessel(s, sighting); }))
             return;
         texts << text;
@@ -310,7 +313,9 @@ Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &r
     q.sector = seen.sighting.colourIndex;
     q.depth = AnswerDepth::WholeLight;
     q.prompt = promptFor(*kind, asked);
-    q.bySelection = *kind == Kind::Find;
+    if (*kind == Kind::Find)
+        q.mode = AnswerMode::FindOnChart;
+    q.colourAsked = *kind == Kind::Colour;
     switch (*kind) {
     case Kind::Which: offerLights(q, *best, lights_, random); break;
     case Kind::Find: offerView(q, *best, lights_); break;

@@ -20,7 +20,7 @@ namespace vardelume {
 // elevation and range let the physics decide where it rises into sight has a card "rise": at what
 // distance it rises above the horizon (quiz/lookout_questions.h). Every question
 // sets Question::vessel and Question::askedLight (an index into lights()); a question answered by
-// selecting sets Question::bySelection.
+// selecting is asked in AnswerMode::FindOnChart; one of colour sets Question::colourAsked.
 class NightPassageDeck : public Deck
 {
 public:

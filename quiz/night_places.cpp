@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace vardelume {
 
@@ -167,12 +170,9 @@ constexpr int SeaLevel = 4;
 
 SeaTest seaOf(const chart::Coast &coast)
 {
-    return [&coast](const GeoPosition &place) {
-        const QPointF p = chart::mercator(place.longitude, place.latitude);
-        if (!coast.region().contains(p))
-            return true;
-        return !coast.isLand(p, SeaLevel);
-    };
+    // Rings keep land on their left and are filled by the non-zero rule; the coast counts the windings of
+    // the rings of the one cell the place lies in.
+    return [&coast](const GeoPosition &place) { return !coast.isLand(chart::mercator(place.longitude, place.latitude), SeaLevel); };
 }
 
 std::optional<NightView> placeVessel(const QList<ChartedLight> &lights, int index, NightAsk ask, double longestRange,

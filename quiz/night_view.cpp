@@ -5,6 +5,8 @@
 #include "quiz/plays_same.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace vardelume {
 
@@ -18,6 +20,19 @@ QList<ChartEntry> mayShow(const chart::Sighting &sighting)
     if (sighting.sectorUnknown)
         return viewsOf(sighting.entry);
     return {seenInSector(sighting.entry, sighting.colourIndex)};
+}
+
+// Whether the light can reach the vessel at all: no light is seen beyond the longest of its ranges (a
+// sector's own, the listed, or the range assumed where none is listed), and no two places are nearer
+// than their difference of latitude. Most of a list lies beyond that, without a bearing worked out.
+bool mayReach(const chart::ChartedLight &light, const chart::GeoPosition &vessel)
+{
+    double reach = std::max(light.longestRange().value_or(0.0), chart::AssumedRangeMiles);
+    for (const chart::LightArc &arc : light.arcs)
+        reach = std::max(reach, arc.rangeMiles.value_or(0.0));
+    // A degree of latitude is 60.04 miles on the sphere of chart::distanceMiles: 60 keeps the test safe.
+    return std::abs(light.position.latitude - vessel.latitude) * 60.0 <= reach
+        && chart::distanceMiles(vessel, light.position) <= reach;
 }
 
 } // namespace
@@ -38,14 +53,23 @@ QList<SeenFromVessel> seenFrom(const QList<chart::ChartedLight> &lights, const Q
 {
     QList<SeenFromVessel> seen;
     for (const int index : near) {
+        if (!mayReach(lights.at(index), vessel))
+            continue;
         chart::Sighting sighting = chart::whatIsSeen(lights.at(index), vessel);
         if (sighting.seen())
             seen.append({index, std::move(sighting)});
     }
-    std::stable_sort(seen.begin(), seen.end(), [](const SeenFromVessel &a, const SeenFromVessel &b) {
-        return a.sighting.distanceMiles < b.sighting.distanceMiles;
+    // Sorted by index, each sighting moved once into its place.
+    QList<qsizetype> order(seen.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&seen](qsizetype a, qsizetype b) {
+        return seen.at(a).sighting.distanceMiles < seen.at(b).sighting.distanceMiles;
     });
-    return seen;
+    QList<SeenFromVessel> nearestFirst;
+    nearestFirst.reserve(seen.size());
+    for (const qsizetype i : std::as_const(order))
+        nearestFirst.append(std::move(seen[i]));
+    return nearestFirst;
 }
 
 } // namespace vardelume

@@ -38,10 +38,10 @@ const Mark *markChosen(const Question &q, const QString &learnerText, const char
 // the light chosen is wrong for what the mark may not show; by day the name of a picture needs no words.
 QString mistakeOf(const Question &q, const QString &learnerText, const chart::ChartEntry &given)
 {
-    if (q.byDay && q.namedByMark)
+    if (q.mode == AnswerMode::Picture && q.names == AnswerNames::Mark)
         return {};
     const chart::ChartEntry seen = seenInSector(q.light, q.sector);
-    if (q.namedByMark) {
+    if (q.names == AnswerNames::Mark) {
         const Mark *chosen = markChosen(q, learnerText, given);
         return chosen ? whyMarkShowsNot(*chosen, seen) : QString();
     }

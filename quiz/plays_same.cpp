@@ -57,6 +57,13 @@ bool playsTheSame(const ChartEntry &a, const ChartEntry &b, int sector)
         return a.racon && b.racon && a.raconMorse == b.raconMorse && chart::playedPeriodMs(a) == chart::playedPeriodMs(b);
     if (a.lampCount != b.lampCount)
         return false;
+    // A rhythmic light's phases add up to its played period (chart::phasesOfOnePeriod): lights of two
+    // periods never play alike, and their phases need not be worked out to say so.
+    if (!a.steady() && !b.steady()) {
+        const std::optional<int> periodA = chart::playedPeriodMs(a), periodB = chart::playedPeriodMs(b);
+        if (periodA && periodB && *periodA != *periodB)
+            return false;
+    }
     const int aSector = a.sectorLight() ? std::clamp(sector, 0, int(a.colours.size()) - 1) : 0;
     const std::optional<chart::Colour> seen = a.alternating || a.colours.isEmpty() ? std::nullopt : std::optional(a.colours.at(aSector));
     return sameCycle(seenPhases(a, aSector), seenPhases(b, sectorOfColour(b, seen)));

@@ -23,6 +23,17 @@ struct Choice
     QList<int> chartedLights = {}; // night passage: the lights in view this choice names; lights alike from the vessel share one
 };
 
+// How a question is asked and answered, and so the view of the quiz that asks it.
+enum class AnswerMode {
+    Choices,     // the lamp plays the light until answered; one of four choices, or the answer typed
+    Typed,       // the words are the question (recall): the answer typed, or one of the choices
+    Picture,     // a mark's picture is the question; its light plays only once answered
+    FindOnChart, // night passage: the light in view selected on the chart or in its list (choiceOfLight)
+};
+
+// What the answer names: a light as a chart writes it, or a mark by its name.
+enum class AnswerNames { Light, Mark };
+
 // One question: a light that plays until answered, and what the learner must name.
 struct Question
 {
@@ -34,13 +45,13 @@ struct Question
     QList<Choice> choices;    // four, never two alike
     int answer = 0;           // the index of the right choice
     AnswerDepth depth = AnswerDepth::ClassAndGroup;
-    bool namedByMark = false; // the answer is a mark's name, not a light
+    AnswerMode mode = AnswerMode::Choices;
+    AnswerNames names = AnswerNames::Light;
     QString details;          // what the learner is told after answering
-    QString picture;          // a mark's picture (markPictureResource): the question by day, else shown after the answer
-    bool byDay = false;       // the picture is the question; the light plays only once answered
+    QString picture;          // a mark's picture (markPictureResource): the question in AnswerMode::Picture, else shown after the answer
+    bool colourAsked = false; // the colour is what is asked: the lamp plays the rhythm in white until answered
     std::optional<chart::GeoPosition> vessel; // night passage: where the vessel lies
     int askedLight = -1;      // night passage: the light ringed or to be found, an index into the deck's lights
-    bool bySelection = false; // night passage: answered by selecting a light in view (choiceOfLight)
 };
 
 // A deck of cards, each of which makes a question anew every time it is asked.

@@ -70,6 +70,7 @@ void QuizSession::chooseDeck(int index)
         question_ = *waiting;
         waiting_.erase(waiting);
         answered_ = false;
+        asked();
         return;
     }
     next();
@@ -95,25 +96,86 @@ void QuizSession::replaceDeck(int index, std::unique_ptr<Deck> deck)
         next();
 }
 
+void QuizSession::open()
+{
+    if (open_)
+        return;
+    open_ = true;
+    if (listener_.asked)
+        listener_.asked(question_);
+}
+
+void QuizSession::asked()
+{
+    answered_ = false;
+    shown_ = false;
+    if (open_ && listener_.asked)
+        listener_.asked(question_);
+}
+
+void QuizSession::ask(const QString &card)
+{
+    const Deck &deck = *decks_.at(size_t(current_));
+    if (!deck.cards().contains(card))
+        return;
+    question_ = deck.question(card, random_);
+    orders_[deck.id()].asked(question_.card, question_.light);
+    noteAsked(runs_[deck.id()], false);
+}
+
+void QuizSession::noteAsked(LeitnerDeck::Run &run, bool isReturn)
+{
+    run.asked.append(question_.card);
+    if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
+        run.asked.removeFirst();
+    run.lastWasReturn = isReturn;
+    asked();
+}
+
+void QuizSession::drill(const QList<std::pair<int, QString>> &cards)
+{
+    drill_ = cards;
+    next();
+}
+
 void QuizSession::next()
 {
+    // A drill asks its cards first, each in its own deck; a question left unanswered for it is dropped.
+    while (!drill_.isEmpty()) {
+        const auto [index, card] = drill_.takeFirst();
+        if (index < 0 || index >= deckCount() || !deck(index).cards().contains(card))
+            continue;
+        waiting_.remove(deck(index).id());
+        current_ = index;
+        ask(card);
+        return;
+    }
     const Deck &deck = *decks_.at(size_t(current_));
     LeitnerDeck::Run &run = runs_[deck.id()];
     CardOrder &order = orders_[deck.id()];
     const auto [card, isReturn] = order.next(deck, store_.deck(deck.id()), run, today_(), random_);
     question_ = deck.question(card, random_);
     order.asked(question_.card, question_.light);
-    run.asked.append(question_.card);
-    if (run.asked.size() > LeitnerDeck::ReturnGap + 1)
-        run.asked.removeFirst();
-    run.lastWasReturn = isReturn;
-    answered_ = false;
+    noteAsked(run, isReturn);
 }
+
+namespace {
+
+QuizSession::Outcome notShownYet()
+{
+    QuizSession::Outcome outcome;
+    outcome.message = QCoreApplication::translate("vardelume::Quiz", "Not counted: watch the light for one whole period first.");
+    return outcome;
+}
+
+} // namespace
 
 QuizSession::Outcome QuizSession::answerChoice(int index)
 {
     if (answered_ || index < 0 || index >= question_.choices.size())
         return {};
+    if (waitsToBeShown())
+        return notShownYet();
     const Choice &chosen = question_.choices.at(index);
     return tallied(score(index == question_.answer, chosen.light, chosen.text));
 }
@@ -122,7 +184,9 @@ QuizSession::Outcome QuizSession::answerTyped(const QString &text)
 {
     if (answered_ || text.trimmed().isEmpty())
         return {};
-    if (question_.namedByMark) {
+    if (waitsToBeShown())
+        return notShownYet();
+    if (question_.names == AnswerNames::Mark) {
         if (const Mark *asked = markOfCard(question_.card); asked && namesMark(*asked, text))
             return tallied(score(true, std::nullopt, text.simplified()));
         for (const Mark &mark : ialaMarks()) {
@@ -171,6 +235,8 @@ QuizSession::Outcome QuizSession::score(bool right, std::optional<chart::ChartEn
     outcome.learnerText = std::move(learnerText);
     if (!right)
         outcome.learnerLight = std::move(learnerLight);
+    if (open_ && listener_.answered)
+        listener_.answered(question_);
     return outcome;
 }
 
@@ -194,6 +260,7 @@ QuizSession::Outcome QuizSession::tallied(Outcome outcome)
     entry.prompt = question_.prompt;
     entry.rightAnswer = question_.choices.value(question_.answer).text;
     entry.learnerAnswer = outcome.learnerText;
+    entry.kind = mistakeKind(question_, outcome.learnerLight);
     ++entry.misses;
     entry.rightSince = false;
     return outcome;

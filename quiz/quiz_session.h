@@ -4,6 +4,7 @@
 #include "quiz/card_order.h"
 #include "quiz/decks.h"
 #include "quiz/progress_store.h"
+#include "quiz/weak_spots.h"
 
 #include <QDate>
 #include <QHash>
@@ -62,6 +63,26 @@ public:
     Outcome answerTyped(const QString &text);
     // The next question of the current deck: missed cards first, then the lower boxes more often.
     void next();
+    // Asks this card of the current deck now, in place of the question asked (a drill, a test's choice).
+    void ask(const QString &card);
+
+    // Where the learner sees the quiz, an answer counts only once its question was shown: the light played
+    // one whole period, or the picture or words stood there. Off until a screen asks for it.
+    void setAnswersAfterShowing(bool on) { answersAfterShowing_ = on; }
+    void questionShown() { shown_ = true; }
+    bool waitsToBeShown() const { return answersAfterShowing_ && !shown_ && !answered_; }
+
+    // Told of every question as it is asked and answered once the quiz is open, e.g. for a night chart
+    // to show a passage question's vessel; `asked` again on opening.
+    struct Listener
+    {
+        std::function<void(const Question &)> asked;
+        std::function<void(const Question &)> answered;
+    };
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+    // The learner sees the quiz now: its question is told as asked.
+    void open();
+    bool isOpen() const { return open_; }
 
     const Score &score() const { return score_; }
     // The score of this run in one deck.
@@ -76,10 +97,17 @@ public:
         QString learnerAnswer; // the last wrong answer
         int misses = 0;
         bool rightSince = false; // answered right after the last miss
+        MistakeKind kind = MistakeKind::Other; // what the last wrong answer mistook
     };
     // This run's missed cards of one deck, in the order they were first missed.
     QList<MissedCard> missedCards(int index) const { return missed_.value(deck(index).id()); }
     std::optional<double> deckShareRight() const;
+    // The learner's boxes of one deck, as saved.
+    const LeitnerDeck &boxes(int index) const { return store_.deck(deck(index).id()); }
+    // Asks these cards (a deck's index and a card of it) one after another, each in its deck, before the
+    // decks go on as they would; the first is asked at once.
+    void drill(const QList<std::pair<int, QString>> &cards);
+    int drillLeft() const { return int(drill_.size()); }
     // Where the cards of one deck stand today: due today, new, learning and known.
     LeitnerDeck::Counts deckCounts(int index) const;
     void resetCurrentDeck();
@@ -92,6 +120,8 @@ private:
     // Counts a judged answer in the deck's score and its missed cards.
     Outcome tallied(Outcome outcome);
     void save();
+    void asked(); // a new question stands: not yet shown, told to the listener
+    void noteAsked(LeitnerDeck::Run &run, bool isReturn);
 
     QString toldProblem_; // the save problem last told on stderr
 
@@ -102,12 +132,17 @@ private:
     int current_ = 0;
     Question question_;
     bool answered_ = false;
+    bool answersAfterShowing_ = false;
+    bool shown_ = false;
+    bool open_ = false;
+    Listener listener_;
     Score score_;
     QHash<QString, LeitnerDeck::Run> runs_; // what this run asked, per deck
     QHash<QString, CardOrder> orders_;
     QHash<QString, Question> waiting_;      // a question left unanswered, per deck
     QHash<QString, Score> deckScores_;
     QHash<QString, QList<MissedCard>> missed_;
+    QList<std::pair<int, QString>> drill_;
 };
 
 // The decks of the trainer: rhythms, marks (by day and night unless asked otherwise), then the decks of

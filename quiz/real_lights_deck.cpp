@@ -150,11 +150,12 @@ public:
     {
         return opened_.isEmpty() ? Quiz::tr("Real lights") : Quiz::tr("Real lights: %1").arg(opened_);
     }
+    // Each light twice: played and named from its entry, and recalled from its name alone.
     QStringList cards() const override
     {
         QStringList ids;
         for (const RealLight &light : lights_)
-            ids << light.card;
+            ids << light.card << RecallPrefix + light.card;
         return ids;
     }
 
@@ -164,7 +165,8 @@ public:
         q.deck = id();
         if (lights_.isEmpty())
             return q; // a coast of no light that plays: nothing to ask
-        const RealLight &real = lights_.at(index_.value(cardName, 0));
+        const bool recall = cardName.startsWith(RecallPrefix);
+        const RealLight &real = lights_.at(index_.value(recall ? cardName.mid(RecallPrefix.size()) : cardName, 0));
         q.card = real.card;
         q.light = real.light;
         q.sector = real.light.sectorLight() ? anySector(real.light, random) : 0;
@@ -193,11 +195,27 @@ public:
         q.answer = placeAnswer(q.choices, answer, random);
         q.details = real.structure.isEmpty() ? Quiz::tr("%1. Charted as %2.").arg(real.name, real.entry)
                                              : Quiz::tr("%1. %2. Charted as %3.").arg(real.name, real.structure, real.entry);
+        if (recall)
+            recalled(q, real);
         return q;
     }
 
 private:
     QString opened_;
+    static inline const QString RecallPrefix = QStringLiteral("recall ");
+
+    // The light's name is the question and nothing plays until it is answered: its characteristic is
+    // typed, or chosen.
+    static void recalled(Question &q, const RealLight &real)
+    {
+        q.card = RecallPrefix + real.card;
+        q.mode = AnswerMode::Typed;
+        q.prompt = real.light.sectorLight()
+                       ? Quiz::tr("From memory: how is the light at %1 charted, in its %2 sector?")
+                             .arg(real.name, chart::colourWord(real.light.colours.at(q.sector)))
+                       : Quiz::tr("From memory: how is the light at %1 charted?").arg(real.name);
+    }
+
     QList<RealLight> lights_;
     QHash<QString, int> index_;
 };

@@ -13,6 +13,53 @@
     </message>
 </context>
 <context>
+    <name>Coast</name>
+    <message>
+        <source>a ring is longer than its cell</source>
+        <translation>ein Ring ist länger als seine Zelle</translation>
+    </message>
+    <message>
+        <source>a step of a ring is longer than the world</source>
+        <translation>ein Schritt eines Rings ist länger als die Welt</translation>
+    </message>
+    <message>
+        <source>a point lies outside its cell</source>
+        <translation>ein Punkt liegt außerhalb seiner Zelle</translation>
+    </message>
+    <message>
+        <source>its rings do not fill it</source>
+        <translation>ihre Ringe füllen sie nicht aus</translation>
+    </message>
+    <message>
+        <source>the coast file is larger than %1 MB</source>
+        <translation>die Küstendatei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>not a coast file</source>
+        <translation>keine Küstendatei</translation>
+    </message>
+    <message>
+        <source>the coast file&apos;s header cannot be read</source>
+        <translation>der Kopf der Küstendatei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the coast file is damaged: its checksum does not match</source>
+        <translation>die Küstendatei ist beschädigt: ihre Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>the coast file&apos;s cells cannot be read</source>
+        <translation>die Zellen der Küstendatei lassen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>cell %1 of the coast file cannot be read</source>
+        <translation>Zelle %1 der Küstendatei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the stored coast is missing</source>
+        <translation>die gespeicherte Küste fehlt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;vardelume --help&apos; for the options.</source>
@@ -93,6 +140,26 @@
     <message>
         <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, and a learning window with a night chart, chart entries played at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
         <translation>Spielt die Kennungen von Leuchttürmen, Baken und Tonnen, wie die Karten sie abkürzen, in einem Fenster: die Feuer der Kardinaltonnen, die Signale des Hafenverkehrs und ein Lernfenster mit Nachtkarte, mit Karteneinträgen, die in den Zeiten der Karte gespielt und in Worten gelesen werden, und mit einem Quiz zu Rhythmen, Zeichen und echten Feuern. Das Quiz speichert den Fortschritt in quiz-progress.json im Datenordner (~/.local/share/vardelume).</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a FIFO or a device, not a file</source>
+        <translation>es ist ein FIFO oder ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is over %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>vardelume: the settings are not read nor kept this run: %1</source>
+        <translation>vardelume: die Einstellungen werden in diesem Lauf weder gelesen noch gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>vardelume: the trainer&apos;s window needs a graphical session (X11 or Wayland), and none is here; without one, --help, --explain ENTRY and --lights-from POSITION answer on this terminal</source>
+        <translation>vardelume: das Fenster des Trainers braucht eine grafische Sitzung (X11 oder Wayland), und hier ist keine; ohne sie antworten --help, --explain EINTRAG und --lights-from POSITION in diesem Terminal</translation>
     </message>
 </context>
 <context>
@@ -263,6 +330,14 @@
         <source>This is not a light the trainer knows. It knows F, Oc, Iso, Fl, LFl, Q, VQ, UQ, IQ, IVQ, IUQ, Fl(n), Fl(n+m), Oc(n), Oc(n+m), Q(n), VQ(n), Mo(letter), FFl and Al.XY. The help (F1) tells more.</source>
         <translation>Dieses Feuer kennt der Trainer nicht. Er kennt F, Oc, Iso, Fl, LFl, Q, VQ, UQ, IQ, IVQ, IUQ, Fl(n), Fl(n+m), Oc(n), Oc(n+m), Q(n), VQ(n), Mo(Buchstabe), FFl und Al.XY. Mehr steht in der Hilfe (F1).</translation>
     </message>
+    <message>
+        <source>%1: colour and period go in their fields; Chart entries plays it as charted</source>
+        <translation>%1: Farbe und Wiederkehr gehören in ihre Felder; die Ansicht Karteneinträge spielt es, wie die Karte es angibt</translation>
+    </message>
+    <message>
+        <source>%1: not played in this window; Chart entries plays it as charted</source>
+        <translation>%1: wird in diesem Fenster nicht gespielt; die Ansicht Karteneinträge spielt es, wie die Karte es angibt</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::ChartEntriesPage</name>
@@ -369,6 +444,261 @@
     </message>
 </context>
 <context>
+    <name>vardelume::Enc</name>
+    <message>
+        <source>the update %1 lies beside it, but update %2 is missing, so the updates cannot be applied in order</source>
+        <translation>die Aktualisierung %1 liegt daneben, aber Aktualisierung %2 fehlt, daher lassen sich die Aktualisierungen nicht der Reihe nach anwenden</translation>
+    </message>
+    <message>
+        <source>its update %1 cannot be read: %2</source>
+        <translation>ihre Aktualisierung %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>it is an update, not a base cell: open its .000 file</source>
+        <translation>sie ist eine Aktualisierung, keine Basiszelle: öffnen Sie ihre .000-Datei</translation>
+    </message>
+    <message>
+        <source>GDAL applied its updates up to number %1 of the %2 beside it</source>
+        <translation>GDAL hat ihre Aktualisierungen bis Nummer %1 der %2 daneben liegenden angewandt</translation>
+    </message>
+    <message>
+        <source>%1, update %2</source>
+        <translation>%1, Aktualisierung %2</translation>
+    </message>
+    <message>
+        <source>%1 does not read as an ENC cell: %2</source>
+        <translation>%1 lässt sich nicht als ENC-Zelle lesen: %2</translation>
+    </message>
+    <message>
+        <source>the folder holds updates but no base cell (.000)</source>
+        <translation>der Ordner enthält Aktualisierungen, aber keine Basiszelle (.000)</translation>
+    </message>
+    <message>
+        <source>the folder holds no cell (.000)</source>
+        <translation>der Ordner enthält keine Zelle (.000)</translation>
+    </message>
+    <message>
+        <source>ENC %1</source>
+        <translation>ENC %1</translation>
+    </message>
+    <message>
+        <source>leading light</source>
+        <translation>Richtfeuer</translation>
+    </message>
+    <message>
+        <source>aero light</source>
+        <translation>Luftfahrtfeuer</translation>
+    </message>
+    <message>
+        <source>air obstruction light</source>
+        <translation>Luftfahrthindernisfeuer</translation>
+    </message>
+    <message>
+        <source>fog detector light</source>
+        <translation>Nebeldetektorfeuer</translation>
+    </message>
+    <message>
+        <source>floodlight</source>
+        <translation>Flutlicht</translation>
+    </message>
+    <message>
+        <source>strip light</source>
+        <translation>Lichtleiste</translation>
+    </message>
+    <message>
+        <source>subsidiary light</source>
+        <translation>Nebenfeuer</translation>
+    </message>
+    <message>
+        <source>spotlight</source>
+        <translation>Scheinwerfer</translation>
+    </message>
+    <message>
+        <source>front light</source>
+        <translation>Unterfeuer</translation>
+    </message>
+    <message>
+        <source>rear light</source>
+        <translation>Oberfeuer</translation>
+    </message>
+    <message>
+        <source>lower light</source>
+        <translation>unteres Feuer</translation>
+    </message>
+    <message>
+        <source>upper light</source>
+        <translation>oberes Feuer</translation>
+    </message>
+    <message>
+        <source>moiré effect light</source>
+        <translation>Moiré-Feuer</translation>
+    </message>
+    <message>
+        <source>emergency light</source>
+        <translation>Notfeuer</translation>
+    </message>
+    <message>
+        <source>bearing light</source>
+        <translation>Peilfeuer</translation>
+    </message>
+    <message>
+        <source>high intensity</source>
+        <translation>hohe Lichtstärke</translation>
+    </message>
+    <message>
+        <source>low intensity</source>
+        <translation>geringe Lichtstärke</translation>
+    </message>
+    <message>
+        <source>faint</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>intensified</source>
+        <translation>verstärkt</translation>
+    </message>
+    <message>
+        <source>unintensified</source>
+        <translation>nicht verstärkt</translation>
+    </message>
+    <message>
+        <source>visibility deliberately restricted</source>
+        <translation>Sichtbarkeit absichtlich eingeschränkt</translation>
+    </message>
+    <message>
+        <source>obscured</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>partially obscured</source>
+        <translation>teilweise verdeckt</translation>
+    </message>
+    <message>
+        <source>shown by day</source>
+        <translation>bei Tag gezeigt</translation>
+    </message>
+    <message>
+        <source>shown in fog</source>
+        <translation>bei Nebel gezeigt</translation>
+    </message>
+    <message>
+        <source>occasional</source>
+        <translation>zeitweise</translation>
+    </message>
+    <message>
+        <source>disused</source>
+        <translation>außer Betrieb</translation>
+    </message>
+    <message>
+        <source>periodic or intermittent</source>
+        <translation>periodisch oder zeitweilig</translation>
+    </message>
+    <message>
+        <source>temporary</source>
+        <translation>vorübergehend</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>privat</translation>
+    </message>
+    <message>
+        <source>extinguished</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>synchronized</source>
+        <translation>synchronisiert</translation>
+    </message>
+    <message>
+        <source>unwatched</source>
+        <translation>unbewacht</translation>
+    </message>
+    <message>
+        <source>existence doubtful</source>
+        <translation>Vorhandensein zweifelhaft</translation>
+    </message>
+    <message>
+        <source>Obscured %1</source>
+        <translation>Verdeckt %1</translation>
+    </message>
+    <message>
+        <source>SIGSEQ=%1 (%2)</source>
+        <translation>SIGSEQ=%1 (%2)</translation>
+    </message>
+    <message>
+        <source>other lights at the place: %1</source>
+        <translation>weitere Feuer am selben Ort: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not read: %2</source>
+        <translation>%1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>Light at %1</source>
+        <translation>Feuer bei %1</translation>
+    </message>
+    <message>
+        <source>ENC %1 edition %2, update %3, by %4: shown for learning only, not for navigation</source>
+        <translation>ENC %1, Ausgabe %2, Aktualisierung %3, von %4: nur zum Lernen gezeigt, nicht zur Navigation</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>not in the S-57 catalogue</source>
+        <translation>nicht im S-57-Katalog</translation>
+    </message>
+    <message>
+        <source>Orientation %1°</source>
+        <translation>Ausrichtung %1°</translation>
+    </message>
+    <message>
+        <source>the other limit is missing</source>
+        <translation>die andere Sektorgrenze fehlt</translation>
+    </message>
+    <message>
+        <source>Fog signal</source>
+        <translation>Nebelsignal</translation>
+    </message>
+    <message>
+        <source>, every %1 s</source>
+        <translation>, alle %1 s</translation>
+    </message>
+    <message>
+        <source>Racon</source>
+        <translation>Racon</translation>
+    </message>
+    <message>
+        <source>Racon %1</source>
+        <translation>Racon %1</translation>
+    </message>
+    <message>
+        <source>GDAL: %1</source>
+        <translation>GDAL: %1</translation>
+    </message>
+    <message>
+        <source>agency %1</source>
+        <translation>Herausgeber %1</translation>
+    </message>
+    <message>
+        <source>GDAL&apos;s S-57 tables (s57objectclasses.csv, Debian&apos;s gdal-data) are not installed</source>
+        <translation>die S-57-Tabellen von GDAL (s57objectclasses.csv, Debians gdal-data) sind nicht installiert</translation>
+    </message>
+    <message>
+        <source>GDAL&apos;s S-57 driver does not open it</source>
+        <translation>der S-57-Treiber von GDAL öffnet sie nicht</translation>
+    </message>
+    <message>
+        <source>it has no data set identification (DSID)</source>
+        <translation>sie hat keine Datensatzkennung (DSID)</translation>
+    </message>
+    <message>
+        <source>GDAL cannot hold it in memory</source>
+        <translation>GDAL kann sie nicht im Speicher halten</translation>
+    </message>
+</context>
+<context>
     <name>vardelume::HelpViewer</name>
     <message>
         <source>&amp;Back</source>
@@ -447,6 +777,10 @@
     <message>
         <source>A soft tone sounds while the lamp is lit, so that flashes can be counted by ear</source>
         <translation>Ein leiser Ton klingt, solange die Lampe leuchtet, damit sich die Blitze nach Gehör zählen lassen</translation>
+    </message>
+    <message>
+        <source>No sound device answers: the tone is not heard</source>
+        <translation>Kein Audiogerät antwortet: Der Ton ist nicht zu hören</translation>
     </message>
 </context>
 <context>
@@ -538,6 +872,10 @@
         <source>Read as</source>
         <translation>Gelesen als</translation>
     </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::LightsInViewModel</name>
@@ -556,10 +894,6 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>; bearing %1 degrees, %2 nautical miles from the vessel; %3 seen</source>
-        <translation>; Peilung %1 Grad, %2 Seemeilen vom Schiff; Sicht: %3</translation>
     </message>
     <message>
         <source>Name</source>
@@ -584,6 +918,14 @@
     <message>
         <source> and </source>
         <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 seen</source>
+        <translation>%1 zu sehen</translation>
+    </message>
+    <message>
+        <source>; bearing %1 degrees, %2 nautical miles from the vessel; %3</source>
+        <translation>; Peilung %1 Grad, %2 Seemeilen vom Schiff; %3</translation>
     </message>
 </context>
 <context>
@@ -1197,16 +1539,8 @@
         <translation>Liste öffnen</translation>
     </message>
     <message>
-        <source>Shows the lights of another list of lights, a CSV file of the same columns (Ctrl+O)</source>
-        <translation>Zeigt die Feuer eines anderen Leuchtfeuerverzeichnisses, einer CSV-Datei mit denselben Spalten (Strg+O)</translation>
-    </message>
-    <message>
         <source>Open a list of lights</source>
         <translation>Leuchtfeuerverzeichnis öffnen</translation>
-    </message>
-    <message>
-        <source>Lists of lights (*.csv);;All files (*)</source>
-        <translation>Leuchtfeuerverzeichnisse (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1 cannot be opened</source>
@@ -1226,6 +1560,68 @@
             <numerusform>%n Feuer aus %1</numerusform>
             <numerusform>%n Feuer aus %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Shows the lights of another list of lights, a CSV file of the same columns, or of an ENC cell (.000) (Ctrl+O)</source>
+        <translation>Zeigt die Feuer eines anderen Leuchtfeuerverzeichnisses, einer CSV-Datei mit denselben Spalten oder einer ENC-Zelle (.000) (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Lists of lights (*.csv);;ENC cells (*.000);;All files (*)</source>
+        <translation>Leuchtfeuerverzeichnisse (*.csv);;ENC-Zellen (*.000);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 holds no light</source>
+        <translation>%1 enthält kein Feuer</translation>
+    </message>
+    <message>
+        <source>%1 lights from %2</source>
+        <translation>%1 Feuer aus %2</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::OpenSeaMap</name>
+    <message>
+        <source>its nodes are not in the file</source>
+        <translation>seine Knoten stehen nicht in der Datei</translation>
+    </message>
+    <message>
+        <source>its position does not read</source>
+        <translation>seine Position ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1: only nodes and ways are read</source>
+        <translation>%1: nur Knoten und Wege werden gelesen</translation>
+    </message>
+    <message>
+        <source>OpenStreetMap seamarks (OpenSeaMap)</source>
+        <translation>OpenStreetMap-Seezeichen (OpenSeaMap)</translation>
+    </message>
+    <message>
+        <source>it is not JSON: %1 at byte %2</source>
+        <translation>sie ist kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>it is JSON, but not an Overpass export: it has no list of &quot;elements&quot;</source>
+        <translation>sie ist JSON, aber kein Overpass-Export: Ihr fehlt die Liste „elements“</translation>
+    </message>
+    <message>
+        <source>it is not OpenStreetMap data (Overpass JSON, OSM XML or PBF)</source>
+        <translation>sie enthält keine OpenStreetMap-Daten (Overpass JSON, OSM XML oder PBF)</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::OsmFile</name>
+    <message>
+        <source>its position is not given</source>
+        <translation>seine Position ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>its nodes are not in the file</source>
+        <translation>seine Knoten stehen nicht in der Datei</translation>
+    </message>
+    <message>
+        <source>it does not read as OpenStreetMap data: %1</source>
+        <translation>sie lässt sich nicht als OpenStreetMap-Daten lesen: %1</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1649,14 @@
     <message>
         <source>Missed in %1: %2.</source>
         <translation>Verfehlt in %1: %2.</translation>
+    </message>
+    <message>
+        <source>steady, no period</source>
+        <translation>ruhig, ohne Wiederkehr</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;s a period</source>
+        <translation>Wiederkehr %1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1352,10 +1756,6 @@
         <translation>der Stand ist größer als %1 MB</translation>
     </message>
     <message>
-        <source>it cannot be written (%1)</source>
-        <translation>sie lässt sich nicht schreiben (%1)</translation>
-    </message>
-    <message>
         <source>it is unreadable, not kept aside</source>
         <translation>sie ist unlesbar und nicht beiseitegelegt</translation>
     </message>
@@ -1364,16 +1764,36 @@
         <translation>die Sperre ist keine Datei</translation>
     </message>
     <message>
-        <source>its lock is held by another trainer</source>
-        <translation>die Sperre hält ein anderer Trainer</translation>
-    </message>
-    <message>
         <source>its folder cannot be written</source>
         <translation>ihr Ordner ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>its lock cannot be made</source>
         <translation>die Sperre lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>its lock is held by another trainer that is running</source>
+        <translation>die Sperre hält ein anderer laufender Trainer</translation>
+    </message>
+    <message>
+        <source>its lock is left by a trainer that has ended and cannot be removed (%1)</source>
+        <translation>die Sperre stammt von einem beendeten Trainer und lässt sich nicht entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>its lock is held by another trainer, or left by one that ended (it is freed when 30 s old)</source>
+        <translation>die Sperre hält ein anderer Trainer, oder sie stammt von einem beendeten (sie wird frei, wenn sie 30 s alt ist)</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1); the file is kept as it was</source>
+        <translation>sie lässt sich nicht schreiben (%1); die Datei bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes reached the disk</source>
+        <translation>%1 von %2 Bytes haben den Datenträger erreicht</translation>
+    </message>
+    <message>
+        <source>what stands on the disk is %1 bytes, not the %2 written</source>
+        <translation>auf dem Datenträger stehen %1 Bytes, nicht die geschriebenen %2</translation>
     </message>
 </context>
 <context>
@@ -1586,14 +2006,6 @@
         <translation>Hilfe: %1</translation>
     </message>
     <message>
-        <source>The right light, %1: %2&#xa0;s a period</source>
-        <translation>Das richtige Feuer, %1: %2&#xa0;s Wiederkehr</translation>
-    </message>
-    <message>
-        <source>Yours, %1: %2&#xa0;s a period (Play mine plays it once)</source>
-        <translation>Eigenes, %1: %2&#xa0;s Wiederkehr (Eigenes spielen spielt es einmal)</translation>
-    </message>
-    <message>
         <source>The lamp stopped. R plays the light again.</source>
         <translation>Die Lampe ist stehen geblieben. R spielt das Feuer noch einmal.</translation>
     </message>
@@ -1641,6 +2053,14 @@
         <source>That light is not in view from the vessel: select one of the lights in view. Nothing was scored.</source>
         <translation>Dieses Feuer ist vom Schiff aus nicht zu sehen: eines der sichtbaren Feuer auswählen. Nichts wurde gewertet.</translation>
     </message>
+    <message>
+        <source>The right light, %1: %2</source>
+        <translation>Das richtige Feuer, %1: %2</translation>
+    </message>
+    <message>
+        <source>Yours, %1: %2 (Play mine plays it once)</source>
+        <translation>Ihr Feuer, %1: %2 („Eigenes spielen“ spielt es einmal)</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::QuizView</name>
@@ -1663,6 +2083,13 @@
     <message>
         <source>Saved progress could not be read nor kept aside%1; this run&apos;s answers are not saved.</source>
         <translation>Der gespeicherte Fortschritt war weder lesbar noch beiseitezulegen%1; die Antworten dieses Laufs werden nicht gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved progress read, but for the days of %n card(s) that did not read (%1): they come due now.</source>
+        <translation>
+            <numerusform>Der gespeicherte Fortschritt wurde gelesen, nur die Tage von %n Karteikarte waren nicht lesbar (%1): Sie ist jetzt fällig.</numerusform>
+            <numerusform>Der gespeicherte Fortschritt wurde gelesen, nur die Tage von %n Karteikarten waren nicht lesbar (%1): Sie sind jetzt fällig.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2373,17 @@
     <message>
         <source>with %1</source>
         <translation>dazu %1</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::Seamark</name>
+    <message>
+        <source>its tags give no light&apos;s character, colour or sector</source>
+        <translation>seine Tags nennen weder Kennung noch Farbe noch Sektor eines Feuers</translation>
+    </message>
+    <message>
+        <source>© OpenStreetMap contributors, ODbL 1.0</source>
+        <translation>© OpenStreetMap-Mitwirkende, ODbL 1.0</translation>
     </message>
 </context>
 <context>

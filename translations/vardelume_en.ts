@@ -11,4 +11,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>vardelume::QuizView</name>
+    <message numerus="yes">
+        <source>Saved progress read, but for the days of %n card(s) that did not read (%1): they come due now.</source>
+        <translation>
+            <numerusform>Saved progress read, but for the days of %n card that did not read (%1): it comes due now.</numerusform>
+            <numerusform>Saved progress read, but for the days of %n cards that did not read (%1): they come due now.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -7,9 +7,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../../build/check/bin/vardelume}
 : "${DISPLAY:?set DISPLAY to an X server (Xvfb will do)}"
-# The quiz keeps its progress in a data folder of the run's own.
+# The quiz keeps its progress in a data folder of the run's own, and the settings (the tone, the places of
+# the windows) in a folder of its own, so no run finds what another left.
 XDG_DATA_HOME=$(mktemp -d)
-export XDG_DATA_HOME
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_DATA_HOME XDG_CONFIG_HOME
 exec dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   launcher=$!

@@ -27,6 +27,7 @@ public:
     QStringList cards() const override { return cards_; }
     Question question(const QString &card, QRandomGenerator &) const override
     {
+        ++made;
         Question q;
         q.deck = id();
         q.card = card;
@@ -35,6 +36,8 @@ public:
                        .entry;
         return q;
     }
+
+    mutable int made = 0; // questions made, by the quiz or by the order learning which cards are plain
 
 private:
     QStringList cards_;
@@ -88,6 +91,7 @@ private slots:
     void marksOfBothRegionsComeWithinThirtyQuestions_data();
     void marksOfBothRegionsComeWithinThirtyQuestions();
     void aDeckOfPlainLightsAloneStillAsks();
+    void holdingPlainCardsBackMakesNoQuestionOfEveryCard();
     void dueCardsComeFirstThenMissedThenNew_data();
     void dueCardsComeFirstThenMissedThenNew();
     void aWaitingMissedCardIsKeptAcrossDecks();
@@ -188,6 +192,24 @@ void CardOrderTest::aDeckOfPlainLightsAloneStillAsks()
         seen.insert(asked.at(i).card);
     }
     QCOMPARE(seen.size(), 5);
+}
+
+// A question of the night passage takes its time to make: the order learns which cards are plain from
+// the few that could come next, not from a question of every card of the deck.
+void CardOrderTest::holdingPlainCardsBackMakesNoQuestionOfEveryCard()
+{
+    const FakeDeck deck(500, 1);
+    LeitnerDeck boxes;
+    LeitnerDeck::Run run;
+    CardOrder order;
+    QRandomGenerator random(3);
+    order.asked(QStringLiteral("c0"), deck.question(QStringLiteral("c0"), random).light);
+    run.asked << QStringLiteral("c0");
+    boxes.answer(QStringLiteral("c0"), false, Today);
+    deck.made = 0;
+    const auto [card, isReturn] = order.next(deck, boxes, run, Today, random);
+    QVERIFY(card != QStringLiteral("c0"));
+    QVERIFY2(deck.made < 10, qPrintable(QString::number(deck.made)));
 }
 
 void CardOrderTest::dueCardsComeFirstThenMissedThenNew_data()

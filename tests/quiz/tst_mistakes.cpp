@@ -201,7 +201,7 @@ void MistakesTest::noMarkCardBlamesWhatTheChosenMarkAllows()
         for (int seed = 0; seed < 10; ++seed) {
             QRandomGenerator random{quint32(seed)};
             const Question q = deck->question(card, random);
-            if (q.byDay && q.namedByMark)
+            if (q.mode == AnswerMode::Picture && q.names == AnswerNames::Mark)
                 continue; // a picture named: the picture was the question
             for (int i = 0; i < q.choices.size(); ++i) {
                 if (i == q.answer)
@@ -212,7 +212,7 @@ void MistakesTest::noMarkCardBlamesWhatTheChosenMarkAllows()
                 // The mark chosen and the light it is held against.
                 const Mark *mark = markOfCard(q.card);
                 chart::ChartEntry light = *choice.light;
-                if (!q.byDay) {
+                if (q.mode != AnswerMode::Picture) {
                     light = q.light;
                     for (const Mark &other : ialaMarks())
                         if (markText(other.name) == choice.text && regionsMeet(other.region, mark->region)

@@ -63,13 +63,23 @@ QList<chart::Phase> phases(const ChartEntry &entry, int sector = 0)
     return chart::phasesOfOnePeriod(entry, sector);
 }
 
-// What the chart shows from the vessel: every light of the list seen there, found afresh.
+// What the chart shows from the vessel: every light of the list seen there, found afresh. A light further
+// in latitude alone than the longest range of the list is passed over unasked.
 QList<int> inViewOf(const QList<ChartedLight> &lights, const chart::GeoPosition &vessel)
 {
+    double longest = chart::AssumedRangeMiles;
+    for (const ChartedLight &light : lights) {
+        longest = std::max(longest, light.longestRange().value_or(0.0));
+        for (const chart::LightArc &arc : light.arcs)
+            longest = std::max(longest, arc.rangeMiles.value_or(0.0));
+    }
     QList<int> seen;
-    for (int i = 0; i < lights.size(); ++i)
-        if (chart::whatIsSeen(lights.at(i), vessel).seen())
+    for (int i = 0; i < lights.size(); ++i) {
+        // 60 miles a degree of latitude, a little under what the sphere gives.
+        if (std::abs(lights.at(i).position.latitude - vessel.latitude) * 60.0 <= longest
+            && chart::whatIsSeen(lights.at(i), vessel).seen())
             seen << i;
+    }
     return seen;
 }
 
@@ -197,7 +207,8 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
             }
             // A card whose light no drawn place lets the learner find, or see in a sector, is asked by name.
             const bool byColour = answer.chartedLights.isEmpty();
-            askedByName += !card.startsWith(u"which ") && !q.bySelection && !byColour;
+            QVERIFY2(q.colourAsked == byColour, qPrintable(where)); // the lamp keeps the colour asked to itself
+            askedByName += !card.startsWith(u"which ") && q.mode != AnswerMode::FindOnChart && !byColour;
             if (byColour) {
                 QVERIFY2(card.startsWith(u"colour "), qPrintable(where));
                 // The colour asked is the colour of the vessel's sector, and no two colours offered are one.
@@ -207,10 +218,10 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
                 for (int i = 0; i < 4; ++i)
                     for (int j = i + 1; j < 4; ++j)
                         QVERIFY2(q.choices.at(i).light->colours != q.choices.at(j).light->colours, qPrintable(where));
-            } else if (q.bySelection) {
+            } else if (q.mode == AnswerMode::FindOnChart) {
                 QVERIFY2(card.startsWith(u"find "), qPrintable(where));
                 // Any light in view can be selected; only the asked one, and nothing that looks like it.
-                QVERIFY2(q.bySelection && q.prompt.contains(chart::int1Form(withoutDetails(asked.entry))), qPrintable(where + u' ' + q.prompt));
+                QVERIFY2(q.mode == AnswerMode::FindOnChart && q.prompt.contains(chart::int1Form(withoutDetails(asked.entry))), qPrintable(where + u' ' + q.prompt));
                 QCOMPARE(choiceOfLight(q, q.askedLight), q.answer);
                 for (const int other : view) {
                     const int choice = choiceOfLight(q, other);
@@ -229,7 +240,7 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
             } else {
                 // Four lights by name and characteristic, those in view as they show from the vessel, none alike.
                 ++whichAsked;
-                QVERIFY2(!q.bySelection && q.choices.size() == 4 && answer.chartedLights == QList<int>{q.askedLight}, qPrintable(where));
+                QVERIFY2(q.mode != AnswerMode::FindOnChart && q.choices.size() == 4 && answer.chartedLights == QList<int>{q.askedLight}, qPrintable(where));
                 int offeredInView = 0;
                 for (int i = 0; i < 4; ++i) {
                     const Choice &a = q.choices.at(i);
@@ -268,7 +279,7 @@ void NightPassageTest::answersGoIntoTheProgressFile()
         QuizSession quiz(store, std::move(decks), 7);
         const Question &q = quiz.question();
         card = q.card;
-        const int right = q.bySelection ? choiceOfLight(q, q.askedLight) : q.answer;
+        const int right = q.mode == AnswerMode::FindOnChart ? choiceOfLight(q, q.askedLight) : q.answer;
         QVERIFY(quiz.answerChoice(right).right);
         QCOMPARE(quiz.score().right, 1);
     }
@@ -310,7 +321,7 @@ void NightPassageTest::withoutAChartNothingIsAskedBySelection()
         ++finds;
         QRandomGenerator random(7);
         const Question q = deck->question(card, random);
-        QVERIFY2(!q.bySelection && q.choices.size() <= 4, qPrintable(card));
+        QVERIFY2(q.mode != AnswerMode::FindOnChart && q.choices.size() <= 4, qPrintable(card));
     }
     QVERIFY(finds > 0);
 }

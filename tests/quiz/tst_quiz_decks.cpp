@@ -54,7 +54,7 @@ void checkDeck(const Deck &deck, int seeds)
                              qPrintable(where + QStringLiteral(": ") + a.text + QStringLiteral(" / ") + b.text));
                 }
             }
-            if (!q.namedByMark) {
+            if (q.names != AnswerNames::Mark) {
                 const ChartEntry typed = read(q.choices.at(q.answer).text);
                 QVERIFY2(sameMeaning(q.light, typed, q.depth), qPrintable(where + QStringLiteral(": ") + q.choices.at(q.answer).text));
             }
@@ -385,7 +385,7 @@ void QuizDecksTest::dayPictureBelongsToTheAnswerAlone()
             QRandomGenerator random{quint32(seed)};
             const Question q = deck->question(whichMarkCard(mark), random);
             const QString where = mark.id + u' ' + QString::number(seed);
-            QVERIFY2(q.byDay && q.namedByMark, qPrintable(where));
+            QVERIFY2(q.mode == AnswerMode::Picture && q.names == AnswerNames::Mark, qPrintable(where));
             const MarkPicture *shown = findMarkPicture(q.picture);
             QVERIFY2(shown && markOf(*shown) == &mark, qPrintable(where + u' ' + q.picture));
             QCOMPARE(q.choices.at(q.answer).text, mark.name);
@@ -460,7 +460,7 @@ void QuizDecksTest::lightOfAPictureIsTheOnlyOneItMayShow()
             QRandomGenerator random{quint32(seed)};
             const Question q = deck->question(whichLightCard(mark), random);
             const QString where = mark.id + u' ' + QString::number(seed);
-            QVERIFY2(q.byDay && !q.namedByMark, qPrintable(where));
+            QVERIFY2(q.mode == AnswerMode::Picture && q.names != AnswerNames::Mark, qPrintable(where));
             const MarkPicture *shown = findMarkPicture(q.picture);
             QVERIFY2(shown && markOf(*shown) == &mark, qPrintable(where));
             for (int i = 0; i < q.choices.size(); ++i) {
@@ -480,7 +480,7 @@ void QuizDecksTest::nightQuestionNamesAPictureOfItsMark()
         QRandomGenerator random{7};
         const Question q = deck->question(mark.id, random);
         const MarkPicture *shown = findMarkPicture(q.picture);
-        QVERIFY2(shown && markOf(*shown) == &mark && !q.byDay, qPrintable(mark.id));
+        QVERIFY2(shown && markOf(*shown) == &mark && q.mode != AnswerMode::Picture, qPrintable(mark.id));
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_session.h"
+#include "quiz/weak_spots.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -32,6 +33,12 @@ private slots:
     void aSaveThatFailsIsToldAtOnceAndTriedAgain();
     void quitTriesOnceMoreAndSaysSoWhenItFails_data();
     void quitTriesOnceMoreAndSaysSoWhenItFails();
+    void anAnswerWaitsUntilItsQuestionIsShown();
+    void questionsAreToldOnceTheQuizIsOpen();
+    void mistakeKindsAreToldApart_data();
+    void mistakeKindsAreToldApart();
+    void weakSpotsGroupTheMissesAndTheirDrillAsksThem();
+    void aRealLightIsRecalledFromItsName();
 
 private:
     QTemporaryDir dir_;
@@ -288,6 +295,137 @@ void QuizSessionTest::aDayLaterTheDueCardComesFirstAndIsCounted()
     QCOMPARE(quiz.deckCounts(marks), (LeitnerDeck::Counts{2, cards - 2, 2, 0})); // the miss is due today too
     QCOMPARE(store.deck(quiz.deck(marks).id()).card(quiz.question().card).seen, today);
     QCOMPARE(quiz.deckCounts(0), (LeitnerDeck::Counts{0, int(quiz.deck(0).cards().size()), 0, 0}));
+}
+
+
+void QuizSessionTest::anAnswerWaitsUntilItsQuestionIsShown()
+{
+    ProgressStore store(path());
+    QuizSession quiz(store, decks(), 3, OneDay);
+    quiz.setAnswersAfterShowing(true);
+    const QuizSession::Outcome early = quiz.answerChoice(quiz.question().answer);
+    QVERIFY(!early.judged && !early.message.isEmpty());
+    QVERIFY(!quiz.answered());
+    QCOMPARE(store.deck(quiz.deck(0).id()).answers(), 0);
+    quiz.questionShown();
+    QVERIFY(quiz.answerChoice(quiz.question().answer).right);
+    // The next question is shown anew.
+    quiz.next();
+    QVERIFY(quiz.waitsToBeShown());
+    QVERIFY(!quiz.answerTyped(quiz.question().choices.at(quiz.question().answer).text).judged);
+}
+
+void QuizSessionTest::questionsAreToldOnceTheQuizIsOpen()
+{
+    ProgressStore store(path());
+    QuizSession quiz(store, decks(), 3, OneDay);
+    QStringList told;
+    quiz.setListener({[&told](const Question &q) { told << QStringLiteral("asked ") + q.card; },
+                      [&told](const Question &q) { told << QStringLiteral("answered ") + q.card; }});
+    quiz.next();
+    QVERIFY(told.isEmpty()); // the learner sees no quiz yet
+    const QString first = quiz.question().card;
+    quiz.open();
+    quiz.answerChoice(quiz.question().answer);
+    quiz.chooseDeck(1);
+    QCOMPARE(told, QStringList({QStringLiteral("asked ") + first, QStringLiteral("answered ") + first, QStringLiteral("asked ") + quiz.question().card}));
+}
+
+void QuizSessionTest::mistakeKindsAreToldApart_data()
+{
+    QTest::addColumn<QString>("light");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("rate") << "Q.W" << "VQ.W" << int(MistakeKind::Rate);
+    QTest::newRow("flashing for occulting") << "Oc.W.4s" << "Fl.W.4s" << int(MistakeKind::Rate);
+    QTest::newRow("the long flash") << "Q(6)+LFl.W.15s" << "Q(6)W.15s" << int(MistakeKind::Rate);
+    QTest::newRow("count") << "Fl(2)W.10s" << "Fl(3)W.10s" << int(MistakeKind::Count);
+    QTest::newRow("colour") << "Fl.R.5s" << "Fl.G.5s" << int(MistakeKind::Colour);
+    QTest::newRow("colour of the sector seen") << "Fl.WR.5s" << "Fl.W.5s" << int(MistakeKind::Colour);
+    QTest::newRow("period") << "Fl.W.5s" << "Fl.W.10s" << int(MistakeKind::Period);
+}
+
+void QuizSessionTest::mistakeKindsAreToldApart()
+{
+    QFETCH(QString, light);
+    QFETCH(QString, given);
+    QFETCH(int, kind);
+    Question q;
+    q.light = *chart::readChartEntry(light).entry;
+    q.sector = q.light.sectorLight() ? 1 : 0; // a sector light seen in its second colour
+    QCOMPARE(int(mistakeKind(q, *chart::readChartEntry(given).entry)), kind);
+    q.names = AnswerNames::Mark;
+    QCOMPARE(mistakeKind(q, *chart::readChartEntry(given).entry), MistakeKind::Mark);
+}
+
+void QuizSessionTest::weakSpotsGroupTheMissesAndTheirDrillAsksThem()
+{
+    ProgressStore store(path());
+    QuizSession quiz(store, decks(), 3, OneDay);
+    // A miss of the count in the rhythms, twice; a mark missed once.
+    QString rhythmCard;
+    for (const QString &card : quiz.deck(0).cards()) {
+        quiz.ask(card);
+        if (!quiz.question().light.groups.isEmpty())
+            break;
+    }
+    rhythmCard = quiz.question().card;
+    const auto missCount = [&quiz] {
+        const Question &q = quiz.question();
+        for (int c = 0; c < q.choices.size(); ++c)
+            if (c != q.answer && mistakeKind(q, q.choices.at(c).light) == MistakeKind::Count)
+                return quiz.answerChoice(c).judged;
+        return false;
+    };
+    const bool countedFirst = missCount();
+    quiz.ask(rhythmCard);
+    const bool counted = missCount() && countedFirst;
+    quiz.chooseDeck(1);
+    quiz.ask(quiz.deck(1).cards().first());
+    const QString markCard = quiz.question().card;
+    quiz.answerChoice((quiz.question().answer + 1) % int(quiz.question().choices.size()));
+
+    const QList<WeakSpotGroup> groups = weakSpots(quiz);
+    QVERIFY(counted);
+    QVERIFY(groups.size() >= 2);
+    QCOMPARE(groups.first().kind, MistakeKind::Count);
+    QCOMPARE(groups.first().spots.first().card, rhythmCard);
+    QCOMPARE(groups.first().spots.first().misses, 2);
+    const auto mark = std::find_if(groups.begin(), groups.end(), [](const WeakSpotGroup &g) { return g.kind == MistakeKind::Mark; });
+    QVERIFY(mark != groups.end() && mark->spots.first().card == markCard && mark->spots.first().deck == 1);
+
+    // The drill asks them in turn, each in its deck.
+    quiz.drill({{0, rhythmCard}, {1, markCard}});
+    QCOMPARE(quiz.currentDeck(), 0);
+    QCOMPARE(quiz.question().card, rhythmCard);
+    QVERIFY(quiz.answerChoice(quiz.question().answer).right);
+    quiz.next();
+    QCOMPARE(quiz.currentDeck(), 1);
+    QCOMPARE(quiz.question().card, markCard);
+    QCOMPARE(quiz.drillLeft(), 0);
+    // Right since, the rhythm is no longer a weak spot.
+    for (const WeakSpotGroup &group : weakSpots(quiz))
+        for (const WeakSpot &spot : group.spots)
+            QVERIFY(spot.card != rhythmCard);
+}
+
+void QuizSessionTest::aRealLightIsRecalledFromItsName()
+{
+    ProgressStore store(path());
+    std::vector<std::unique_ptr<Deck>> lights;
+    lights.push_back(makeRealLightsDeck(shippedCoast()));
+    QuizSession quiz(store, std::move(lights), 3, OneDay);
+    const QStringList cards = quiz.deck(0).cards();
+    const auto recall = std::find_if(cards.begin(), cards.end(), [](const QString &c) { return c.startsWith(QStringLiteral("recall ")); });
+    QVERIFY(recall != cards.end());
+    QVERIFY(cards.contains(recall->mid(7))); // beside the card that plays the same light
+    quiz.ask(*recall);
+    const Question q = quiz.question();
+    QCOMPARE(q.mode, AnswerMode::Typed);
+    QCOMPARE(q.card, *recall);
+    QVERIFY2(q.prompt.startsWith(QStringLiteral("From memory")), qPrintable(q.prompt));
+    QCOMPARE(q.choices.size(), 4);
+    QVERIFY(quiz.answerTyped(q.choices.at(q.answer).text).right);
 }
 
 QTEST_GUILESS_MAIN(QuizSessionTest)

@@ -13,6 +13,7 @@
 #include "ui/learning/quiz_page.h"
 #include "ui/lookout/lookout_page.h"
 #include "ui/lookout/panorama.h"
+#include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
@@ -20,6 +21,8 @@
 #include "ui/quiz/chart_light_player.h"
 #include "ui/quiz/phase_strip.h"
 
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -70,24 +73,28 @@ void playEntry(MainFormRig &rig, const QString &entry)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-// The Night passage deck opened in the quiz, answered on until it asks a light to find (or one not to).
-const Question &passageQuestion(MainFormRig &rig, bool toFind)
+// Lets the question's light play one whole period, after which an answer counts.
+void watchOnePeriod(MainFormRig &rig, const Question &q)
+{
+    rig.clock.advance(chart::lengthMs(chart::phasesOfOnePeriod(q.light, q.sector)));
+}
+
+// The Night passage deck opened in the quiz, asked a card of the kind wanted: a light to find on the
+// chart, or "Which light is this?".
+const Question &passageQuestion(MainFormRig &rig, AnswerMode mode)
 {
     rig.form.openLearning(View::Quiz);
     LearningWindow &window = *rig.form.learning();
-    QuizPage &page = window.quizPage();
     learned<QPushButton>(rig, "QuizDeck-night-passage")->click();
-    for (int asked = 0; asked < 60 && window.session().question().bySelection != toFind; ++asked) {
-        const Question &q = window.session().question();
-        if (q.bySelection)
-            page.answerWithLight(q.askedLight);
-        else
-            page.choose(q.answer);
-        page.next();
+    const QString kind = mode == AnswerMode::FindOnChart ? QStringLiteral("find ") : QStringLiteral("which ");
+    for (const QString &card : window.session().deck(window.session().currentDeck()).cards()) {
+        if (!card.startsWith(kind))
+            continue;
+        window.quizPage().ask(card);
+        if (window.session().question().mode == mode)
+            return window.session().question();
     }
-    if (window.session().question().bySelection != toFind)
-        qFatal("the deck asks no such question");
-    return window.session().question();
+    qFatal("the deck asks no such question");
 }
 
 } // namespace
@@ -120,6 +127,8 @@ private slots:
     void theBrighterFlashIsDrawnBrighterAndTaller();
     void stripsShareOneTimeScale();
     void theQuizLabelOpensTheWindowAtTheQuiz();
+    void comingToTheQuizStartsItsDeck_data();
+    void comingToTheQuizStartsItsDeck();
     void theWindowKeepsItsView();
     void theChartEntriesTakeTheKeyboard();
     void aloneItsCloseEndsTheProgram();
@@ -390,9 +399,52 @@ void LearningWindowTest::theQuizLabelOpensTheWindowAtTheQuiz()
     playEntry(rig, "Q.G");
     QVERIFY(lit(rig));
     rig.form.learning()->setView(View::Quiz);
-    QVERIFY(!rig.trainer().lightRunning()); // the chart entries' light is no longer seen
+    QVERIFY(!lit(rig)); // the chart entries' light is no longer seen; the quiz's plays again
+    QVERIFY(rig.form.learning()->quizPlayer().playing());
     rig.click("Quiz");
     QCOMPARE(rig.form.learning()->view(), View::Quiz);
+}
+
+void LearningWindowTest::comingToTheQuizStartsItsDeck_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the Quiz command") << "command";
+    QTest::newRow("Ctrl+PageDown from the chart entries") << "next view";
+    QTest::newRow("the open deck pressed, its lamp stopped") << "deck pressed";
+}
+
+void LearningWindowTest::comingToTheQuizStartsItsDeck()
+{
+    QFETCH(QString, way);
+    MainFormRig rig;
+    if (way == u"next view") {
+        rig.form.openLearning(View::ChartEntries);
+        activate(*rig.form.learning());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    } else {
+        rig.click("Quiz");
+    }
+    LearningWindow &window = *rig.form.learning();
+    activate(window);
+    if (way == u"deck pressed") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window.quizPlayer().playing());
+        QTest::mouseClick(learned<QPushButton>(rig, "QuizDeck-rhythms"), Qt::LeftButton);
+    }
+    QCOMPARE(window.view(), View::Quiz);
+    QVERIFY(window.quizPlayer().playing());
+    QCOMPARE(QApplication::focusWidget(), learned<QLabel>(rig, "QuizPrompt"));
+    // The keys answer there, but only once the light has played one whole period.
+    const Question q = window.session().question();
+    QCOMPARE(q.mode, AnswerMode::Choices);
+    const int answers = window.session().deckCounts(window.session().currentDeck()).fresh;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + q.answer));
+    QVERIFY(!window.session().answered());
+    QCOMPARE(window.session().deckCounts(window.session().currentDeck()).fresh, answers); // no box moved
+    watchOnePeriod(rig, q);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + q.answer));
+    QVERIFY(window.session().answered());
+    QCOMPARE(window.session().score().right, 1);
 }
 
 void LearningWindowTest::theWindowKeepsItsView()
@@ -455,7 +507,7 @@ void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
     NightChart &chart = chartWindow.chart();
     QVERIFY(chartWindow.placeVessel(QStringLiteral("50.0 -5.0")));
     const auto own = chart.vessel();
-    const Question q = passageQuestion(rig, false);
+    const Question q = passageQuestion(rig, AnswerMode::Choices);
     QVERIFY(q.vessel);
     QCOMPARE(chart.vessel()->latitude, q.vessel->latitude);
     QCOMPARE(chart.vessel()->longitude, q.vessel->longitude);
@@ -468,13 +520,34 @@ void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(rig.form.learning()->view(), View::NightChart);
     QCOMPARE(QApplication::focusWidget(), &chartWindow.view());
-    // Answered, the ring goes; the vessel stays with the question.
+    // While it is asked, neither the pane nor the list of lights in view names a light or shows its light.
+    const chart::ChartedLight &asked = chart.light(chart.asked());
+    const auto pane = chartWindow.findChild<LightPane *>();
+    chart.select(chart.asked());
+    QVERIFY2(!pane->fieldText("name").contains(fullPlace(asked)), qPrintable(pane->fieldText("name")));
+    for (const char *field : {"number", "listed", "int1", "reading", "ranges", "remarks"})
+        QVERIFY2(pane->fieldText(field).isEmpty(), field);
+    QVERIFY(!pane->fieldText("fromVessel").isEmpty());
+    const QAbstractItemModel &list = *chartWindow.table().model();
+    QVERIFY(list.rowCount() > 0);
+    for (int row = 0; row < list.rowCount(); ++row)
+        for (int column = 0; column < list.columnCount(); ++column) {
+            const QString shown = list.index(row, column).data().toString() + list.index(row, column).data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(!shown.contains(fullPlace(asked)) && !shown.contains(chart::int1Form(asked.entry)), qPrintable(shown));
+        }
+    QVERIFY(!chartWindow.view().accessibleDescription().contains(fullPlace(asked)));
+    QVERIFY(chart.find(asked.name.left(5)).isEmpty()); // nor is any light found by its name
+    // Answered in the quiz once its lamp has shown the light, the ring goes; the vessel stays with the question.
+    rig.form.learning()->setView(View::Quiz);
+    watchOnePeriod(rig, q);
     rig.form.learning()->quizPage().choose(q.answer);
     QCOMPARE(chart.asked(), -1);
+    QCOMPARE(pane->fieldText("name"), fullPlace(asked)); // answered, the pane names it
+    QVERIFY(!chart.find(fullPlace(asked)).isEmpty());
     QCOMPARE(chart.vessel()->latitude, q.vessel->latitude);
     // Another deck gives the learner's own vessel and chart back.
     rig.form.learning()->quizPage().next();
-    QVERIFY(chart.asked() >= 0 || rig.form.learning()->session().question().bySelection);
+    QVERIFY(chart.asked() >= 0 || rig.form.learning()->session().question().mode == AnswerMode::FindOnChart);
     learned<QPushButton>(rig, "QuizDeck-rhythms")->click();
     QCOMPARE(chart.asked(), -1);
     QCOMPARE(chart.vessel()->latitude, own->latitude);
@@ -485,7 +558,7 @@ void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
 void LearningWindowTest::aLightIsFoundBySelectingItOnTheChart()
 {
     MainFormRig rig;
-    const Question q = passageQuestion(rig, true);
+    const Question q = passageQuestion(rig, AnswerMode::FindOnChart);
     LearningWindow &window = *rig.form.learning();
     NightChartWindow &chartWindow = window.nightChart();
     QCOMPARE(chartWindow.chart().asked(), -1); // the light to find is not shown
@@ -515,7 +588,7 @@ void LearningWindowTest::aLightIsFoundBySelectingItOnTheChart()
     // The light asked, selected in view, is the right answer.
     chartWindow.chart().select(q.askedLight);
     QTest::keyClick(&chartWindow.view(), Qt::Key_Return);
-    QVERIFY(window.session().answered());
+    QVERIFY2(window.session().answered(), qPrintable(learned<QLabel>(rig, "QuizNotice")->text()));
     QCOMPARE(window.session().deckScore(window.session().currentDeck()).right, rightBefore + 1);
     QCOMPARE(window.view(), View::Quiz); // where the result is read
     QVERIFY(learned<QLabel>(rig, "QuizResult")->isVisible());

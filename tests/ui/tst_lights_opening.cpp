@@ -186,7 +186,8 @@ void LightsOpeningTest::theQuizAsksAboutTheLightsTheChartShows()
     QCOMPARE(session.deckIndex(QStringLiteral("night-passage")), -1);
     QVERIFY(session.deck(passage).title().contains(QStringLiteral("helsinki.csv")));
     QCOMPARE(session.deck(session.deckIndex(QStringLiteral("lights-opened"))).cards(),
-             (QStringList{QStringLiteral("list 1"), QStringLiteral("list 2")}));
+             (QStringList{QStringLiteral("list 1"), QStringLiteral("recall list 1"), QStringLiteral("list 2"),
+                          QStringLiteral("recall list 2")}));
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("QuizDeck-night-passage-opened")));
     window.findChild<QPushButton *>(QStringLiteral("QuizDeck-night-passage-opened"))->click();
     const Question &q = session.question();

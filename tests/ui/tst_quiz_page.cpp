@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart/entry_speech.h"
 #include "chart/entry_reader.h"
+#include "chart/entry_speech.h"
 #include "chart/entry_words.h"
+#include "chart/timing_rules.h"
 #include "engine/light_engine.h"
+#include "quiz/mark_pictures.h"
 #include "quiz/mark_questions.h"
+#include "quiz/marks.h"
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"
+#include "quiz/weak_spots.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_parts.h"
 #include "ui/controls/accessible_roles.h"
@@ -24,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -121,6 +126,12 @@ struct PageRig
     QPushButton *choice(int index) const { return get<QPushButton>(QStringLiteral("QuizChoice%1").arg(index + 1)); }
     QWidget *focus() const { return QApplication::focusWidget(); }
     int wrongChoice() const { return (session.question().answer + 1) % int(session.question().choices.size()); }
+    // Lets the question's light play one whole period, after which an answer counts.
+    void watch()
+    {
+        const Question &q = session.question();
+        clock.advance(chart::lengthMs(chart::phasesOfOnePeriod(q.light, q.sector)));
+    }
 };
 
 QString accessibleText(QWidget *widget, QAccessible::Text text)
@@ -151,6 +162,11 @@ private slots:
     void aMissExplainsItsKindOnce();
     void escapeShowsTheLampStopped();
     void leavingADeckSumsUpItsMisses();
+    void onlyAWholePeriodShowsTheLight();
+    void aNewQuestionStopsTheLastAnswersLight();
+    void theMarkToNameIsNotNamedUntilAnswered();
+    void aColourAskedPlaysInWhite();
+    void theWeakSpotsAreDrilled();
 };
 
 void QuizPageTest::aQuestionIsAnsweredByKeysAlone_data()
@@ -170,9 +186,17 @@ void QuizPageTest::aQuestionIsAnsweredByKeysAlone()
     PageRig rig;
     QVERIFY(!rig.engine.lightRunning()); // made with its window, the page plays nothing yet
     rig.page->openDeck(deck);
-    QVERIFY(rig.engine.lightRunning() || rig.session.question().byDay);
-    QCOMPARE(rig.focus(), rig.prompt());
     const Question asked = rig.session.question();
+    QCOMPARE(rig.engine.lightRunning(), asked.mode == AnswerMode::Choices); // a picture or a name recalled plays nothing yet
+    QCOMPARE(rig.focus(), rig.prompt());
+    if (asked.mode == AnswerMode::Choices) {
+        // A light not yet shown whole is not answered: the key is told so, and nothing is scored.
+        QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + asked.answer));
+        QVERIFY(!rig.session.answered());
+        QVERIFY(rig.get<QLabel>(QStringLiteral("QuizNotice"))->text().contains(QStringLiteral("Not counted")));
+        QCOMPARE(rig.session.score().right + rig.session.score().wrong, 0);
+    }
+    rig.watch();
     QWidget *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));
     if (fromField) {
         typed->setFocus();
@@ -218,6 +242,7 @@ void QuizPageTest::theScoreShowsWhatTheDeckHoldsForToday()
     const int cards = int(rig.session.deck(rig.session.currentDeck()).cards().size());
     QLabel *score = rig.get<QLabel>(QStringLiteral("QuizScore"));
     QVERIFY2(score->text().contains(QStringLiteral("0 due today, %1 new, 0 learning, 0 known").arg(cards)), qPrintable(score->text()));
+    rig.watch();
     QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + rig.session.question().answer));
     QVERIFY2(score->text().contains(QStringLiteral("%1 new, 1 learning").arg(cards - 1)), qPrintable(score->text()));
 }
@@ -249,6 +274,7 @@ void QuizPageTest::resetAsksFirstAndSaysSo()
 {
     PageRig rig;
     rig.page->openDeck(QStringLiteral("rhythms"));
+    rig.watch();
     QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + rig.session.question().answer));
     auto *reset = rig.get<QPushButton>(QStringLiteral("QuizReset"));
     reset->click();
@@ -275,7 +301,7 @@ void QuizPageTest::aDayQuestionShowsItsPictureAndPlaysNothingUntilAnswered()
     PageRig rig(decksOf(std::make_unique<DayMarksDeck>()));
     rig.page->openDeck(QStringLiteral("marks"));
     const Question q = rig.session.question();
-    QVERIFY(q.byDay);
+    QVERIFY(q.mode == AnswerMode::Picture);
     auto *picture = rig.get<MarkPictureView>(QStringLiteral("QuizPicture"));
     QVERIFY(picture->isVisible());
     QCOMPARE(picture->picture(), q.picture);
@@ -295,10 +321,8 @@ void QuizPageTest::aMarkAskedByDayIsNamedByTyping()
 {
     PageRig rig(decksOf(std::make_unique<DayMarksDeck>()));
     rig.page->openDeck(QStringLiteral("marks"));
-    while (!rig.session.question().namedByMark) {
-        rig.page->choose(0);
-        rig.page->next();
-    }
+    rig.page->ask(whichMarkCard(ialaMarks().at(3)));
+    QVERIFY(rig.session.question().names == AnswerNames::Mark);
     const Mark *asked = markOfDayCard(rig.session.question().card);
     QVERIFY(asked);
     auto *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));
@@ -312,6 +336,7 @@ void QuizPageTest::bothStripsShareOneTimeAxis()
 {
     PageRig rig(decksOf(std::make_unique<FixedDeck>(QStringLiteral("Fl.W.5s"), QStringList{"Fl.W.5s", "Fl(3)W.15s", "Q.W", "Oc.W.4s"})));
     rig.page->openDeck(QStringLiteral("fixed"));
+    rig.watch();
     rig.page->choose(1);
     auto *right = rig.get<PhaseStrip>(QStringLiteral("QuizStrip"));
     auto *mine = rig.get<PhaseStrip>(QStringLiteral("QuizMineStrip"));
@@ -330,6 +355,7 @@ void QuizPageTest::theLearnersStripDiffersOnlyInTheMistake()
 {
     PageRig rig(decksOf(std::make_unique<FixedDeck>(QStringLiteral("Fl(3)G.15s"), QStringList{"Fl(3)G.15s", "Fl(2)G.15s", "Q.G", "Oc.G.4s"})));
     rig.page->openDeck(QStringLiteral("fixed"));
+    rig.watch();
     auto *typed = rig.get<QLineEdit>(QStringLiteral("QuizTyped"));
     typed->setFocus();
     QTest::keyClicks(typed, QStringLiteral("Fl(2)"));
@@ -360,6 +386,7 @@ void QuizPageTest::aMissExplainsItsKindOnce()
     QFETCH(QString, kind);
     PageRig rig(decksOf(std::make_unique<FixedDeck>(light, QStringList{light, chosen, "Iso.W.6s", "LFl.W.10s"})));
     rig.page->openDeck(QStringLiteral("fixed"));
+    rig.watch();
     QTest::keyClick(rig.focus(), Qt::Key_2);
     const QString html = rig.result()->text();
     QVERIFY2(html.contains(kind), qPrintable(html));
@@ -386,7 +413,7 @@ void QuizPageTest::escapeShowsTheLampStopped()
     QVERIFY(rig.get<QLabel>(QStringLiteral("QuizLampState"))->text().contains(QStringLiteral("stopped")));
     QTest::keyClick(typed, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(rig.player.playing());
-    QVERIFY(rig.get<QLabel>(QStringLiteral("QuizLampState"))->text().isEmpty());
+    QVERIFY(!rig.get<QLabel>(QStringLiteral("QuizLampState"))->text().contains(QStringLiteral("stopped")));
 }
 
 void QuizPageTest::leavingADeckSumsUpItsMisses()
@@ -394,11 +421,132 @@ void QuizPageTest::leavingADeckSumsUpItsMisses()
     PageRig rig;
     rig.page->openDeck(QStringLiteral("rhythms"));
     const Question missed = rig.session.question();
+    rig.watch();
     QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + rig.wrongChoice()));
     rig.page->openDeck(QStringLiteral("marks"));
     auto *summary = rig.get<QLabel>(QStringLiteral("QuizSummary"));
     QVERIFY(summary->isVisible());
     QVERIFY2(summary->text().contains(missed.choices.at(missed.answer).text), qPrintable(summary->text()));
+}
+
+// A period cut short by Escape shows nothing whole: the light replayed must play one whole period.
+void QuizPageTest::onlyAWholePeriodShowsTheLight()
+{
+    PageRig rig(decksOf(std::make_unique<FixedDeck>(QStringLiteral("Fl(3)W.15s"), QStringList{"Fl(3)W.15s", "Fl(2)W.15s", "Q.W", "Oc.W.4s"})));
+    rig.page->openDeck(QStringLiteral("fixed"));
+    QVERIFY(rig.get<QLabel>(QStringLiteral("QuizLampState"))->text().contains(QStringLiteral("one whole period")));
+    rig.clock.advance(10000);
+    QTest::keyClick(rig.focus(), Qt::Key_Escape);
+    QTest::keyClick(rig.focus(), Qt::Key_R);
+    rig.clock.advance(10000);
+    QTest::keyClick(rig.focus(), Qt::Key_1);
+    QVERIFY(!rig.session.answered());
+    rig.clock.advance(5000);
+    QVERIFY(rig.get<QLabel>(QStringLiteral("QuizLampState"))->text().isEmpty());
+    QTest::keyClick(rig.focus(), Qt::Key_1);
+    QVERIFY(rig.session.answered());
+    QCOMPARE(rig.session.score().right, 1);
+}
+
+void QuizPageTest::aNewQuestionStopsTheLastAnswersLight()
+{
+    PageRig rig(decksOf(std::make_unique<DayMarksDeck>()));
+    rig.page->openDeck(QStringLiteral("marks"));
+    rig.page->ask(whichMarkCard(ialaMarks().at(0)));
+    QTest::keyClick(rig.focus(), Qt::Key_1);
+    QVERIFY(rig.session.answered());
+    QVERIFY(rig.player.playing()); // the mark's light, once, beside its picture
+    QTest::keyClick(rig.focus(), Qt::Key_Return);
+    QCOMPARE(rig.session.question().mode, AnswerMode::Picture);
+    QVERIFY(!rig.player.playing());
+    for (int step = 0; step < 10; ++step) {
+        rig.clock.advance(500);
+        QVERIFY(!rig.lamp->light());
+    }
+}
+
+void QuizPageTest::theMarkToNameIsNotNamedUntilAnswered()
+{
+    PageRig rig(decksOf(std::make_unique<DayMarksDeck>()));
+    rig.page->openDeck(QStringLiteral("marks"));
+    for (const Mark &mark : ialaMarks()) {
+        rig.page->ask(whichMarkCard(mark));
+        auto *picture = rig.get<MarkPictureView>(QStringLiteral("QuizPicture"));
+        const MarkPicture *shown = findMarkPicture(picture->picture());
+        QVERIFY(shown && picture->isVisible());
+        QCOMPARE(accessibleText(picture, QAccessible::Name), QStringLiteral("The mark to name"));
+        // Heard as the eye sees it: shape, colours and topmark, not the name asked.
+        const QString heard = accessibleText(picture, QAccessible::Description);
+        QCOMPARE(heard, markPictureDescription(*shown));
+        QVERIFY2(!heard.contains(markText(mark.name), Qt::CaseInsensitive), qPrintable(heard));
+        QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + rig.session.question().answer));
+        QVERIFY(rig.session.answered());
+        QCOMPARE(accessibleText(picture, QAccessible::Name), markPictureName(*shown));
+    }
+}
+
+// "Which colour do you see from here?": the lamp plays the rhythm, not the colour, until answered.
+void QuizPageTest::aColourAskedPlaysInWhite()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("night-passage"));
+    const auto cards = rig.session.deck(rig.session.currentDeck()).cards();
+    for (const QString &card : cards) {
+        if (!card.startsWith(QStringLiteral("colour ")))
+            continue;
+        rig.page->ask(card);
+        const Question &q = rig.session.question();
+        if (q.colourAsked && q.choices.at(q.answer).light->colours != QList<chart::Colour>{chart::Colour::White})
+            break;
+    }
+    const Question q = rig.session.question();
+    QVERIFY(q.colourAsked);
+    QVERIFY(rig.get<QLabel>(QStringLiteral("QuizLampState"))->text().contains(QStringLiteral("Colour hidden")));
+    const QColor white = colourOnScreen(chart::Colour::White);
+    int litSeen = 0;
+    for (qint64 at = 0; at < chart::lengthMs(chart::phasesOfOnePeriod(q.light, q.sector)); at += 100, rig.clock.advance(100))
+        if (const auto shown = rig.lamp->light()) {
+            ++litSeen;
+            QCOMPARE(*shown, white);
+        }
+    QVERIFY(litSeen > 0);
+    QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + q.answer));
+    QVERIFY(rig.session.answered());
+    // Answered, it plays once in the colour seen.
+    const QColor seen = colourOnScreen(q.choices.at(q.answer).light->colours.first());
+    bool colourShown = false;
+    for (int step = 0; step < 200 && !colourShown; ++step, rig.clock.advance(100))
+        colourShown = rig.lamp->light() == seen;
+    QVERIFY(colourShown);
+}
+
+void QuizPageTest::theWeakSpotsAreDrilled()
+{
+    PageRig rig;
+    rig.page->openDeck(QStringLiteral("rhythms"));
+    const Question missed = rig.session.question();
+    const int wrong = rig.wrongChoice();
+    rig.watch();
+    QTest::keyClick(rig.focus(), Qt::Key(Qt::Key_1 + wrong));
+    rig.page->openDeck(QStringLiteral("marks"));
+    rig.get<QPushButton>(QStringLiteral("QuizWeakSpots"))->click();
+    auto *list = rig.get<QTreeView>(QStringLiteral("QuizWeakSpotsList"));
+    QVERIFY(list->isVisible());
+    QVERIFY(!rig.prompt()->isVisible());
+    QVERIFY(!rig.player.playing());
+    const QAbstractItemModel &spots = *list->model();
+    QCOMPARE(spots.rowCount(), 1);
+    QVERIFY(spots.index(0, 0).data().toString().contains(mistakeKindName(mistakeKind(missed, missed.choices.at(wrong).light))));
+    QCOMPARE(spots.index(0, 0, spots.index(0, 0)).data().toString(), missed.prompt);
+    QCOMPARE(spots.index(0, 2, spots.index(0, 0)).data().toString(), missed.choices.at(missed.answer).text);
+    QCOMPARE(rig.focus(), list);
+    rig.get<QPushButton>(QStringLiteral("QuizDrill"))->click();
+    QCOMPARE(rig.session.deck(rig.session.currentDeck()).id(), QStringLiteral("rhythms"));
+    QCOMPARE(rig.session.question().card, missed.card);
+    QVERIFY(rig.get<QPushButton>(QStringLiteral("QuizDeck-rhythms"))->isChecked());
+    QVERIFY(rig.prompt()->isVisible());
+    QCOMPARE(rig.focus(), rig.prompt());
+    QVERIFY(rig.player.playing());
 }
 
 QTEST_MAIN(QuizPageTest)

@@ -28,10 +28,22 @@ void MarkPictureView::setPicture(const QString &name)
         if (!svg_->isValid())
             svg_.reset();
     }
-    setAccessibleName(picture && svg_ ? markPictureName(*picture) : QString());
-    setAccessibleDescription(picture && svg_ ? markPictureDescription(*picture) : QString());
+    nameForAccessibility();
     updateGeometry();
     update();
+}
+
+void MarkPictureView::setNameHidden(bool hidden)
+{
+    nameHidden_ = hidden;
+    nameForAccessibility();
+}
+
+void MarkPictureView::nameForAccessibility()
+{
+    const MarkPicture *picture = svg_ ? findMarkPicture(name_) : nullptr;
+    setAccessibleName(!picture ? QString() : nameHidden_ ? tr("The mark to name") : markPictureName(*picture));
+    setAccessibleDescription(picture ? markPictureDescription(*picture) : QString());
 }
 
 QSize MarkPictureView::sizeHint() const

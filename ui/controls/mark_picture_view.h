@@ -26,6 +26,9 @@ public:
     void setPicture(const QString &name);
     QString picture() const { return name_; }
     bool hasPicture() const { return svg_ != nullptr; }
+    // While the mark is the question, accessibility hears "The mark to name" and what the eye sees, not
+    // the mark's name.
+    void setNameHidden(bool hidden);
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -36,8 +39,10 @@ protected:
 
 private:
     QRectF pictureRect() const;
+    void nameForAccessibility();
 
     QString name_;
+    bool nameHidden_ = false;
     std::unique_ptr<QSvgRenderer> svg_;
     mutable QImage drawn_; // the picture at the size and pixel ratio it was last drawn
 };

@@ -114,13 +114,8 @@ QWidget *LearningWindow::buildQuizPage()
     });
     auto *page = new QuizPage(session(), *quizPlayer_, *quizLamp_, view);
     quizPage_ = page;
-    connect(page, &QuizPage::passageAsked, this, &LearningWindow::showPassage);
-    connect(page, &QuizPage::passageAnswered, this, [this] {
-        chart_->chart().setAsked(-1);
-        lookout_->setInQuestion(false);
-    });
-    connect(page, &QuizPage::passageLeft, chart_, &NightChartWindow::endPassage);
-    connect(page, &QuizPage::passageLeft, this, [this] { lookout_->setInQuestion(false); });
+    session().setListener({[this](const Question &q) { showPassage(q); },
+                           [this](const Question &q) { passageAnswered(q); }});
     connect(page, &QuizPage::selectedLightRequested, this, &LearningWindow::answerWithSelectedLight);
     connect(page, &QuizPage::chartRequested, this, [this] {
         setView(View::NightChart);
@@ -159,6 +154,9 @@ void LearningWindow::open(View view)
     activateWindow();
     if (view == View::ChartEntries)
         entries_->takeFocus();
+    // However the quiz is come to, its deck starts: the lamp plays, the keys answer.
+    if (view == View::Quiz)
+        quizPage_->start();
 }
 
 // A light of the view left behind ends: its lamp is no longer seen.
@@ -166,9 +164,12 @@ void LearningWindow::viewChanged(int index)
 {
     if (shownIndex_ != index)
         endOwnLight();
+    const bool cameBack = shownIndex_ != index;
     shownIndex_ = index;
     if (View(index) == View::ChartEntries)
         entries_->takeFocus();
+    if (View(index) == View::Quiz && cameBack && isVisible())
+        quizPage_->start();
 }
 
 void LearningWindow::endOwnLight()
@@ -177,13 +178,30 @@ void LearningWindow::endOwnLight()
         engine_.endLight();
 }
 
-// The chart shows the question's vessel; the light asked is ringed, but not one the learner is to find.
+// The chart shows a passage question's vessel; the light asked is ringed, but not one the learner is to
+// find, and no light there is named or shows its light in the pane or the list until the answer. Any
+// other question gives the learner's own chart back.
 void LearningWindow::showPassage(const Question &question)
+{
+    if (!question.vessel) {
+        chart_->chart().setIdentitiesHidden(false);
+        chart_->endPassage();
+        lookout_->setInQuestion(false);
+        return;
+    }
+    chart_->chart().setIdentitiesHidden(true);
+    lookout_->setInQuestion(true);
+    chart_->showPassage(*question.vessel,
+                        question.mode == AnswerMode::FindOnChart ? -1 : question.askedLight);
+}
+
+void LearningWindow::passageAnswered(const Question &question)
 {
     if (!question.vessel)
         return;
-    lookout_->setInQuestion(true);
-    chart_->showPassage(*question.vessel, question.bySelection ? -1 : question.askedLight);
+    chart_->chart().setAsked(-1);
+    chart_->chart().setIdentitiesHidden(false);
+    lookout_->setInQuestion(false);
 }
 
 void LearningWindow::answerWithSelectedLight()
@@ -204,7 +222,7 @@ void LearningWindow::answerWithSelectedLight()
 
 bool LearningWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && session().question().bySelection && !session().answered()
+    if (event->type() == QEvent::KeyPress && session().question().mode == AnswerMode::FindOnChart && !session().answered()
         && (watched == &chart_->view() || watched == &chart_->table() || watched == &lookout_->panorama())) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

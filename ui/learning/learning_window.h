@@ -73,6 +73,7 @@ private:
     void viewChanged(int index);
     void endOwnLight();
     void showPassage(const Question &question);
+    void passageAnswered(const Question &question);
     void answerWithSelectedLight();
     // The chart shows other lights: the decks of the coast's lights are made anew from them.
     void coastShown(const QString &opened);

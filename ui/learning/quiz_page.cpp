@@ -6,30 +6,25 @@
 #include "chart/entry_words.h"
 #include "chart/timing_rules.h"
 #include "quiz/judging.h"
-#include "quiz/learner_light.h"
 #include "quiz/leitner.h"
 #include "quiz/night_passage_deck.h"
 #include "quiz/outcome_words.h"
-#include "quiz/quiz_session.h"
-#include "ui/controls/accessible_roles.h"
-#include "ui/controls/mark_picture_view.h"
+#include "ui/learning/answer_views.h"
+#include "ui/learning/outcome_view.h"
 #include "ui/learning/quiz_page_look.h"
+#include "ui/learning/weak_spots_view.h"
 #include "ui/quiz/chart_lamp.h"
 #include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/phase_strip.h"
 #include "ui/quiz/quiz_texts.h"
 
-#include <QBoxLayout>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 
 namespace vardelume {
 
@@ -43,32 +38,25 @@ int deckIndex(const QuizSession &session, const QString &id)
     return -1;
 }
 
-QString escaped(const QString &text)
+} // namespace
+
+
+namespace {
+
+// The lamp asks questions of choices and of finding; a picture or words ask the others, whose light
+// would give the answer away until it is given.
+bool lampAsks(const Question &q)
 {
-    return text.toHtmlEscaped();
+    return q.mode == AnswerMode::Choices || q.mode == AnswerMode::FindOnChart;
 }
 
-// How a choice is heard: a chart entry spelt out, a mark's name as it is. A class and group names no
-// colour (INT 1 reads a light without one as white), but for an alternating light, whose colours are its class.
-QString choiceForSpeech(const Choice &choice, AnswerDepth depth)
+// The rhythm as seen from the question's place, in white: what the lamp plays while its colour is asked.
+chart::ChartEntry inWhite(const Question &q)
 {
-    const chart::ReadResult read = chart::readChartEntry(choice.text);
-    if (!read.ok())
-        return {};
-    chart::ChartEntry entry = *read.entry;
-    if (depth == AnswerDepth::ClassAndGroup && !entry.alternating)
-        entry.colours.clear();
-    return chart::entryForSpeech(entry);
-}
-
-// A line of the page's words: wrapped, plain text, named for the tests and the screen reader.
-QLabel *label(QWidget *page, const char *name)
-{
-    auto *l = new QLabel(page);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    chart::ChartEntry white = seenInSector(q.light, q.sector);
+    white.colours = {chart::Colour::White};
+    white.alternating = false;
+    return white;
 }
 
 } // namespace
@@ -77,16 +65,26 @@ QuizPage::QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView
     : QWidget(parent), session_(session), player_(player), lamp_(lamp)
 {
     setObjectName(QStringLiteral("QuizPage"));
+    // On a screen the learner sees the question before an answer counts.
+    session_.setAnswersAfterShowing(true);
+    // The player may outlive the page, or the page the player: the page is asked only while it is there.
+    player_.setPeriodObserver([page = QPointer<QuizPage>(this)] {
+        if (page)
+            page->periodPlayed();
+    });
     buildControls();
     buildKeys();
     nameControls();
     applyQuizPageLook(*this);
-    for (int d = 0; d < session_.deckCount(); ++d)
-        if (d == session_.currentDeck())
-            decks_->button(d)->setChecked(true);
+    decks_->button(session_.currentDeck())->setChecked(true);
     // Toggled, not clicked: a screen reader chooses a checkable button by its toggle action, which clicks nothing.
     connect(decks_, &QButtonGroup::idToggled, this, [this](int d, bool on) {
         if (on && !(opened_ && session_.currentDeck() == d))
+            openDeck(session_.deck(d).id());
+    });
+    // The deck chosen already, pressed, asks again: its light plays and the focus is on its question.
+    connect(decks_, &QButtonGroup::idClicked, this, [this](int d) {
+        if (session_.currentDeck() == d)
             openDeck(session_.deck(d).id());
     });
     showQuestion();
@@ -105,6 +103,14 @@ void QuizPage::decksReplaced(const QList<int> &decks)
         showQuestion();
 }
 
+void QuizPage::periodPlayed()
+{
+    if (playingQuestion_ && !session_.answered()) {
+        session_.questionShown();
+        showLampState();
+    }
+}
+
 // As narrow as the widest row of commands, never narrower: the text wraps, the page scrolls down.
 QSize QuizPage::minimumSizeHint() const
 {
@@ -112,233 +118,19 @@ QSize QuizPage::minimumSizeHint() const
     return QSize(scroll_->widget()->minimumSizeHint().width() + bar, 160);
 }
 
-void QuizPage::buildControls()
+void QuizPage::start()
 {
-    // The page scrolls rather than clip what a small window cannot hold.
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(scroll_);
-    auto *content = new QWidget(scroll_);
-    content->setObjectName(QStringLiteral("QuizContent"));
-    scroll_->setWidget(content);
-    auto *page = new QVBoxLayout(content);
-    page->addLayout(buildDeckRow());
-    buildWords(*page);
-    page->addLayout(buildBody());
-    page->addLayout(buildCommandRow());
-    page->addStretch(1);
+    openDeck(session_.deck(session_.currentDeck()).id());
 }
 
-// The decks, chosen by id, and Reset.
-QLayout *QuizPage::buildDeckRow()
+void QuizPage::ask(const QString &card)
 {
-    auto *deckRow = new QHBoxLayout;
-    decks_ = new QButtonGroup(this);
-    for (int d = 0; d < session_.deckCount(); ++d) {
-        auto *command = new QPushButton(session_.deck(d).title(), this);
-        command->setObjectName(QStringLiteral("QuizDeck-") + session_.deck(d).id());
-        command->setCheckable(true);
-        decks_->addButton(command, d);
-        deckRow->addWidget(command);
-    }
-    deckRow->addStretch();
-    reset_ = new QPushButton(tr("Reset"), this);
-    reset_->setObjectName(QStringLiteral("QuizReset"));
-    connect(reset_, &QPushButton::clicked, this, &QuizPage::resetClick);
-    deckRow->addWidget(reset_);
-    return deckRow;
-
-}
-
-// The score, the summary of a deck left, the notices of the progress file and the question.
-void QuizPage::buildWords(QVBoxLayout &page)
-{
-    score_ = label(this, "QuizScore");
-    summary_ = label(this, "QuizSummary");
-    notice_ = label(this, "QuizNotice");
-    prompt_ = label(this, "QuizPrompt");
-    prompt_->setFocusPolicy(Qt::StrongFocus);
-    QFont big = prompt_->font();
-    big.setPointSizeF(big.pointSizeF() * 1.25);
-    big.setBold(true);
-    prompt_->setFont(big);
-    for (QLabel *l : {score_, summary_, notice_, prompt_})
-        page.addWidget(l);
-
-}
-
-// The mark's picture beside the choices, the typed answer, the result and the strips.
-QLayout *QuizPage::buildBody()
-{
-    picture_ = new MarkPictureView(this);
-    picture_->setObjectName(QStringLiteral("QuizPicture"));
-    picture_->setMinimumSize(60, 80);
-    picture_->setMaximumSize(130, 200);
-
-    choiceBox_ = new QWidget(this);
-    choiceBox_->setObjectName(QStringLiteral("QuizChoices"));
-    auto *choiceColumn = new QVBoxLayout(choiceBox_);
-    choiceColumn->setContentsMargins(0, 0, 0, 0);
-    for (int c = 0; c < 4; ++c) {
-        auto *choice = new QPushButton(choiceBox_);
-        choice->setObjectName(QStringLiteral("QuizChoice%1").arg(c + 1));
-        setLabelledBy(*choice, *prompt_);
-        connect(choice, &QPushButton::clicked, this, [this, c] { choose(c); });
-        choices_.push_back(choice);
-        choiceColumn->addWidget(choice);
-    }
-    typedRow_ = new QWidget(choiceBox_);
-    auto *typedLayout = new QHBoxLayout(typedRow_);
-    typedLayout->setContentsMargins(0, 0, 0, 0);
-    typed_ = new QLineEdit(typedRow_);
-    typed_->setObjectName(QStringLiteral("QuizTyped"));
-    typed_->installEventFilter(this);
-    answer_ = new QPushButton(tr("Answer"), typedRow_);
-    answer_->setObjectName(QStringLiteral("QuizAnswer"));
-    connect(answer_, &QPushButton::clicked, this, &QuizPage::answerTyped);
-    connect(typed_, &QLineEdit::returnPressed, this, &QuizPage::enterPressed);
-    typedLayout->addWidget(typed_, 1);
-    typedLayout->addWidget(answer_);
-    choiceColumn->addWidget(typedRow_);
-    // A light to find is selected on the night chart, not named.
-    findHint_ = label(this, "QuizFindHint");
-    answerSelected_ = new QPushButton(tr("Answer with the selected light"), choiceBox_);
-    answerSelected_->setObjectName(QStringLiteral("QuizAnswerSelected"));
-    connect(answerSelected_, &QPushButton::clicked, this, &QuizPage::selectedLightRequested);
-    choiceColumn->addWidget(findHint_);
-    choiceColumn->addWidget(answerSelected_, 0, Qt::AlignLeft);
-
-    buildResult();
-    buildStrips();
-    // The picture stands beside the choices while asked, beside the light's words once answered.
-    auto *body = new QHBoxLayout;
-    body->addWidget(picture_, 0, Qt::AlignTop);
-    auto *answerColumn = new QVBoxLayout;
-    answerColumn->addWidget(choiceBox_);
-    answerColumn->addWidget(result_);
-    answerColumn->addWidget(strips_);
-    body->addLayout(answerColumn, 1);
-    return body;
-}
-
-void QuizPage::buildResult()
-{
-    result_ = new QLabel(this);
-    result_->setObjectName(QStringLiteral("QuizResult"));
-    result_->setWordWrap(true);
-    result_->setTextFormat(Qt::RichText);
-    result_->setFocusPolicy(Qt::StrongFocus);
-    result_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(result_, &QLabel::linkActivated, this, [this](const QString &link) {
-        emit helpTopicRequested(link.mid(link.indexOf(u':') + 1));
-    });
-}
-
-// The right light's strip and the learner's, on one time axis, each under its caption.
-void QuizPage::buildStrips()
-{
-    strips_ = new QWidget(this);
-    auto *stripColumn = new QVBoxLayout(strips_);
-    stripColumn->setContentsMargins(0, 0, 0, 0);
-    rightCaption_ = label(this, "QuizStripCaption");
-    rightStrip_ = new PhaseStrip(strips_);
-    rightStrip_->setObjectName(QStringLiteral("QuizStrip"));
-    mineCaption_ = label(this, "QuizMineLabel");
-    mineStrip_ = new PhaseStrip(strips_);
-    mineStrip_->setObjectName(QStringLiteral("QuizMineStrip"));
-    for (PhaseStrip *strip : {rightStrip_, mineStrip_}) {
-        strip->setMinimumHeight(18);
-        strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setAccessibleRole(*strip, QAccessible::Graphic);
-    }
-    stripColumn->addWidget(rightCaption_);
-    stripColumn->addWidget(rightStrip_);
-    stripColumn->addWidget(mineCaption_);
-    stripColumn->addWidget(mineStrip_);
-}
-
-// Replay, Play mine, Next, Show on the night chart, and what the lamp does.
-QLayout *QuizPage::buildCommandRow()
-{
-    auto *commandRow = new QHBoxLayout;
-    replay_ = new QPushButton(tr("Replay"), this);
-    replay_->setObjectName(QStringLiteral("QuizReplay"));
-    mineCommand_ = new QPushButton(tr("Play mine"), this);
-    mineCommand_->setObjectName(QStringLiteral("QuizMine"));
-    next_ = new QPushButton(tr("Next"), this);
-    next_->setObjectName(QStringLiteral("QuizNext"));
-    showOnChart_ = new QPushButton(tr("Show on the night chart"), this);
-    showOnChart_->setObjectName(QStringLiteral("QuizShowOnChart"));
-    connect(showOnChart_, &QPushButton::clicked, this, &QuizPage::chartRequested);
-    connect(replay_, &QPushButton::clicked, this, &QuizPage::playQuestion);
-    connect(mineCommand_, &QPushButton::clicked, this, &QuizPage::playMine);
-    connect(next_, &QPushButton::clicked, this, &QuizPage::next);
-    lampState_ = label(this, "QuizLampState");
-    commandRow->addWidget(replay_);
-    commandRow->addWidget(mineCommand_);
-    commandRow->addWidget(next_);
-    commandRow->addWidget(showOnChart_);
-    commandRow->addWidget(lampState_, 1);
-    return commandRow;
-}
-
-void QuizPage::buildKeys()
-{
-    // Keys of the whole page. In the answer field digits and letters are typed, so there the same
-    // commands take Alt (choices) and Ctrl (replay).
-    const auto key = [this](QKeySequence sequence, auto action) {
-        auto *shortcut = new QShortcut(sequence, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    for (int c = 0; c < 4; ++c) {
-        key(QKeySequence(Qt::Key_1 + c), [this, c] { choose(c); });
-        key(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + c)), [this, c] { choose(c); });
-    }
-    key(QKeySequence(Qt::Key_R), &QuizPage::playQuestion);
-    key(QKeySequence(Qt::CTRL | Qt::Key_R), &QuizPage::playQuestion);
-    key(QKeySequence(Qt::Key_Return), &QuizPage::enterPressed);
-    key(QKeySequence(Qt::Key_Enter), &QuizPage::enterPressed);
-    key(QKeySequence(Qt::Key_Escape), &QuizPage::stopLamp);
-    key(QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
-        if (session_.question().vessel)
-            emit chartRequested();
-    });
-}
-
-bool QuizPage::eventFilter(QObject *watched, QEvent *event)
-{
-    // The field keeps its digits and letters; Return and Escape still reach the page's keys.
-    if (watched == typed_ && event->type() == QEvent::ShortcutOverride) {
-        const auto *press = static_cast<QKeyEvent *>(event);
-        if (press->key() == Qt::Key_Escape || press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void QuizPage::nameControls()
-{
-    for (QAbstractButton *deck : decks_->buttons())
-        deck->setToolTip(tr("Asks from the deck %1").arg(deck->text()));
-    typed_->setAccessibleName(tr("Your answer"));
-    answer_->setToolTip(tr("Judges the typed answer (Enter)"));
-    replay_->setToolTip(tr("Plays the light again from its first phase (R; Ctrl+R in the answer field)"));
-    mineCommand_->setToolTip(tr("Plays once the light you named"));
-    next_->setToolTip(tr("The next question (Enter)"));
-    showOnChart_->setToolTip(tr("Shows the vessel and the light asked on the night chart (Ctrl+G)"));
-    answerSelected_->setToolTip(tr("Answers with the light selected on the night chart or in its list (Enter)"));
-    reset_->setToolTip(tr("Forgets the progress of this deck; asks first"));
-    score_->setToolTip(tr("Right lately: the share of the last %1 answers in this deck that were right, saved "
-                          "between runs. Right, wrong and streak count this run only.").arg(LeitnerDeck::HistoryLength));
-    rightStrip_->setAccessibleName(tr("The right light, one period"));
-    mineStrip_->setAccessibleName(tr("The light you named, one period, on the same time axis"));
-    choiceBox_->setAccessibleName(tr("Answers"));
-    setAccessibleRole(*choiceBox_, QAccessible::Grouping);
+    if (!opened_)
+        start();
     endResetQuestion();
+    session_.ask(card);
+    showQuestion();
+    focusOn(prompt_);
 }
 
 void QuizPage::openDeck(const QString &deckId)
@@ -351,10 +143,17 @@ void QuizPage::openDeck(const QString &deckId)
         showMissedSummary(left);
     else
         summary_->hide();
-    opened_ = true;
     endResetQuestion();
+    // The question asked stands as it is: its light plays again from the start.
+    if (opened_ && left == index && !session_.answered()) {
+        playQuestion();
+        focusOn(prompt_);
+        return;
+    }
+    opened_ = true;
     session_.chooseDeck(index);
     decks_->button(index)->setChecked(true);
+    session_.open();
     showQuestion();
     showNotice();
     focusOn(prompt_);
@@ -376,54 +175,40 @@ void QuizPage::showMissedSummary(int deck)
 void QuizPage::showQuestion()
 {
     const Question &q = session_.question();
-    mine_.reset();
+    // The last answer's light ends with its question.
+    player_.stop();
+    playingQuestion_ = false;
     prompt_->setText(q.prompt);
     prompt_->setAccessibleName(q.prompt);
-    const QString findHint = tr("Select the light on the night chart or in its list of lights in view, and press Enter.");
-    prompt_->setAccessibleDescription(q.bySelection ? findHint : q.byDay ? tr("A mark's picture is shown. Answer with keys 1 to 4, or type the answer and press Enter.")
-                                              : tr("The lamp plays the light. Answer with keys 1 to 4, or type the answer and press Enter; R plays it again."));
-    choiceBox_->setAccessibleName(q.prompt);
-    picture_->setPicture(q.picture);
-    picture_->setVisible(q.byDay && picture_->hasPicture());
-    for (size_t c = 0; c < choices_.size(); ++c) {
-        QPushButton *choice = choices_[c];
-        const bool offered = qsizetype(c) < q.choices.size();
-        const QString text = offered ? q.choices.at(qsizetype(c)).text : QString();
-        choice->setText(QStringLiteral("[%1]  %2").arg(c + 1).arg(text));
-        choice->setAccessibleName(text);
-        const QString spoken = offered ? choiceForSpeech(q.choices.at(qsizetype(c)), q.depth) : QString();
-        choice->setAccessibleDescription(spoken.isEmpty() ? tr("Key %1.").arg(c + 1) : tr("%1. Key %2.").arg(spoken).arg(c + 1));
-        choice->setVisible(offered && !q.bySelection);
-    }
-    typedRow_->setVisible(!q.bySelection);
-    findHint_->setText(findHint);
-    findHint_->setVisible(q.bySelection);
-    answerSelected_->setVisible(q.bySelection);
-    showOnChart_->setVisible(q.vessel.has_value());
-    typed_->clear();
-    // The hint stays short enough for the field beside a picture; the example is in its tooltip.
-    typed_->setPlaceholderText(tr("or type it"));
-    typed_->setToolTip(q.namedByMark ? tr("Type the mark's name, e.g. north cardinal, and press Enter")
-                                     : tr("Type the light as a chart writes it, e.g. Fl(2)R.10s, and press Enter"));
-    typed_->setAccessibleDescription(typed_->toolTip());
-    choiceBox_->show();
-    result_->hide();
-    strips_->hide();
+    prompt_->setAccessibleDescription(howToAnswer(q));
+    for (AnswerView *view : views_)
+        view->ask(q);
+    answers_->show();
+    outcome_->clear();
     mineCommand_->hide();
     next_->setEnabled(false);
-    replay_->setEnabled(!q.byDay);
+    replay_->setEnabled(lampAsks(q));
+    showOnChart_->setVisible(q.vessel.has_value());
     showScore();
+    // A picture or words (a light to find is named) are shown as they stand; a light, once it has played
+    // a whole period.
+    if (opened_ && q.mode != AnswerMode::Choices)
+        session_.questionShown();
     playQuestion();
-    showPassageOnChart(q);
+    showLampState();
 }
 
-// Only once a deck is opened: the page is made with its window, and the chart is the learner's until then.
-void QuizPage::showPassageOnChart(const Question &q)
+// What the lamp keeps back and what an answer waits for, beside the commands.
+void QuizPage::showLampState()
 {
-    if (q.vessel && opened_)
-        emit passageAsked(q);
-    else
-        emit passageLeft();
+    const Question &q = session_.question();
+    QStringList told;
+    if (opened_ && q.colourAsked && !session_.answered())
+        told << tr("Colour hidden: the lamp plays the rhythm in white.");
+    if (opened_ && session_.waitsToBeShown())
+        told << tr("Answers count after one whole period.");
+    lampState_->setText(told.join(u' '));
+    lampState_->setAccessibleName(lampState_->text());
 }
 
 void QuizPage::showScore()
@@ -434,6 +219,8 @@ void QuizPage::showScore()
                       tr("%1: right %2, wrong %3").arg(session_.deck(deck).title()).arg(inDeck.right).arg(inDeck.wrong)};
     if (const QString share = shareRightInWords(session_); !share.isEmpty())
         parts << share;
+    if (session_.drillLeft() > 0)
+        parts << tr("Drill: %1 cards to go").arg(session_.drillLeft());
     // Spacing by days: what the deck holds for today, and how far the learner has come through it.
     const LeitnerDeck::Counts counts = session_.deckCounts(deck);
     parts << tr("%1 due today, %2 new, %3 learning, %4 known")
@@ -458,25 +245,30 @@ void QuizPage::showNotice()
     notice_->setVisible(!told.isEmpty());
 }
 
+void QuizPage::tell(const QString &told)
+{
+    notice_->setText(told);
+    notice_->show();
+}
+
 void QuizPage::choose(int choice)
 {
     // A light to find is answered by selecting it, not by a number.
-    if (!session_.question().bySelection)
+    if (session_.question().mode != AnswerMode::FindOnChart)
         answerWith(choice);
 }
 
 QString QuizPage::answerWithLight(int deckLight)
 {
     const Question &q = session_.question();
-    if (session_.answered() || !q.bySelection)
+    if (session_.answered() || q.mode != AnswerMode::FindOnChart)
         return {};
     const int choice = deckLight < 0 ? -1 : choiceOfLight(q, deckLight);
     if (choice < 0) {
         const QString told = deckLight == NoLight
             ? tr("No light is selected: select the light on the night chart or in its list.")
             : tr("That light is not in view from the vessel: select one of the lights in view. Nothing was scored.");
-        notice_->setText(told);
-        notice_->show();
+        tell(told);
         return told;
     }
     answerWith(choice);
@@ -489,9 +281,7 @@ void QuizPage::answerWith(int choice)
         return;
     endResetQuestion();
     typedLast_ = false;
-    const QuizSession::Outcome outcome = session_.answerChoice(choice);
-    if (outcome.judged)
-        showOutcome(outcome.right, outcome.learnerText, outcome.learnerLight);
+    judged(session_.answerChoice(choice));
 }
 
 void QuizPage::answerTyped()
@@ -500,13 +290,15 @@ void QuizPage::answerTyped()
         return;
     endResetQuestion();
     typedLast_ = true;
-    const QuizSession::Outcome outcome = session_.answerTyped(typed_->text());
+    judged(session_.answerTyped(typed_->text()));
+}
+
+void QuizPage::judged(const QuizSession::Outcome &outcome)
+{
     if (outcome.judged)
         showOutcome(outcome.right, outcome.learnerText, outcome.learnerLight);
-    else if (!outcome.message.isEmpty()) {
-        notice_->setText(outcome.message);
-        notice_->show();
-    }
+    else if (!outcome.message.isEmpty())
+        tell(outcome.message);
 }
 
 void QuizPage::enterPressed()
@@ -515,7 +307,7 @@ void QuizPage::enterPressed()
         next();
         return;
     }
-    if (session_.question().bySelection) {
+    if (session_.question().mode == AnswerMode::FindOnChart) {
         emit selectedLightRequested();
         return;
     }
@@ -524,80 +316,29 @@ void QuizPage::enterPressed()
         return;
     }
     // Enter on a choice answers with it.
-    for (size_t c = 0; c < choices_.size(); ++c)
-        if (choices_[c]->hasFocus())
-            choose(int(c));
-}
-
-QString QuizPage::resultLines(bool right, const QString &learnerText, const std::optional<chart::ChartEntry> &learnerLight) const
-{
-    const Question &q = session_.question();
-    const OutcomeWords words = outcomeWords(q, right, learnerText, learnerLight);
-    QString html = QStringLiteral("<p style=\"color:%1\"><b>%2</b>").arg(resultColour(right).name(), escaped(words.verdict));
-    if (!words.mistake.isEmpty())
-        html += QStringLiteral("<br>") + escaped(words.mistake);
-    html += QStringLiteral("</p>");
-    for (const QString &line : words.lines)
-        html += QStringLiteral("<p>%1</p>").arg(escaped(line));
-    html += QStringLiteral("<p><a href=\"help:%1\">%2</a></p>")
-                .arg(words.helpTopic, escaped(tr("Help: %1").arg(chart::classForm(q.light))));
-    return html;
+    if (const int focused = choices_->focusedChoice(); focused >= 0)
+        choose(focused);
 }
 
 void QuizPage::showOutcome(bool right, const QString &learnerText, const std::optional<chart::ChartEntry> &learnerLight)
 {
     const Question &q = session_.question();
     player_.stop();
-    choiceBox_->hide();
-    const OutcomeWords words = outcomeWords(q, right, learnerText, learnerLight);
-    result_->setText(resultLines(right, learnerText, learnerLight));
+    playingQuestion_ = false;
+    answers_->hide();
     showScore();
-    QStringList heard{words.verdict};
-    if (!words.mistake.isEmpty())
-        heard << words.mistake;
-    heard << score_->text();
-    result_->setAccessibleName(heard.join(u' '));
-    result_->setAccessibleDescription(words.lines.join(u' '));
-    result_->show();
-    // After the answer the mark's picture stands beside its light, by night as by day.
-    picture_->setVisible(picture_->hasPicture());
-    showStrips(right ? std::nullopt : learnerLight, learnerText);
+    outcome_->show(q, right, learnerText, learnerLight, score_->text());
+    // After the answer the mark's picture stands beside its light, named, by night as by day.
+    picture_->answered();
+    mineCommand_->setVisible(outcome_->mine().has_value());
     next_->setEnabled(true);
     replay_->setEnabled(true);
     showNotice();
-    lampState_->clear();
-    if (q.vessel)
-        emit passageAnswered();
-    // A mark asked by day shows its light now, once, beside its picture.
-    if (q.byDay)
+    showLampState();
+    // What the lamp kept back plays now, once: a mark's light beside its picture, a colour in its colour.
+    if (!lampAsks(q) || q.colourAsked)
         playQuestion();
-    focusOn(result_);
-}
-
-void QuizPage::showStrips(const std::optional<chart::ChartEntry> &learnerLight, const QString &learnerText)
-{
-    const Question &q = session_.question();
-    // The learner's light drawn and played so that only what was mistaken differs from the right one.
-    mine_.reset();
-    if (learnerLight)
-        mine_ = asTheLearnerNamedIt(q.light, q.sector, *learnerLight, namesColours(learnerText, *learnerLight));
-    const QList<chart::Phase> rightPhases = chart::phasesOfOnePeriod(q.light, q.sector);
-    const QList<chart::Phase> minePhases = mine_ ? chart::phasesOfOnePeriod(*mine_, mineSector()) : QList<chart::Phase>{};
-    // Both on one time axis, the longer period's, so a quick light looks quicker than a very quick one.
-    const qint64 span = std::max(chart::lengthMs(rightPhases), chart::lengthMs(minePhases));
-    rightStrip_->setPhases(rightPhases);
-    rightStrip_->setTimeScale(span);
-    rightCaption_->setText(tr("The right light, %1: %2").arg(chart::int1Form(withoutDetails(q.light)), periodWords(q.light, q.sector)));
-    mineStrip_->setPhases(minePhases);
-    mineStrip_->setTimeScale(span);
-    mineStrip_->setVisible(mine_.has_value());
-    mineCaption_->setVisible(mine_.has_value());
-    mineCommand_->setVisible(mine_.has_value());
-    if (mine_)
-        mineCaption_->setText(tr("Yours, %1: %2 (Play mine plays it once)")
-                                  .arg(learnerText.trimmed().isEmpty() ? chart::int1Form(withoutDetails(*learnerLight)) : learnerText.trimmed(),
-                                       periodWords(*mine_, mineSector())));
-    strips_->setVisible(!rightPhases.isEmpty());
+    focusOn(&outcome_->result());
 }
 
 void QuizPage::playQuestion()
@@ -605,36 +346,34 @@ void QuizPage::playQuestion()
     const Question &q = session_.question();
     const bool answered = session_.answered();
     // Nothing plays before a deck is opened: the page is made with its window, and one light at a time
-    // would end the main window's. By day the picture is the question: its light would give it away.
-    if (!opened_ || (q.byDay && !answered))
+    // would end the main window's.
+    if (!opened_ || (!answered && !lampAsks(q)))
         return;
-    lampState_->clear();
-    lamp_.setLamps(q.light);
-    player_.playLamps(phasesOfLamps(q.light, q.sector), answered ? rightStrip_ : nullptr,
-                 answered ? 1 : ChartLightPlayer::Endless);
+    const chart::ChartEntry light = q.colourAsked && !answered ? inWhite(q) : q.light;
+    const int sector = q.colourAsked && !answered ? 0 : q.sector;
+    lamp_.setLamps(light);
+    player_.playLamps(phasesOfLamps(light, sector), answered ? &outcome_->rightStrip() : nullptr,
+                      answered ? 1 : ChartLightPlayer::Endless);
+    playingQuestion_ = !answered;
+    showLampState();
 }
 
 void QuizPage::playMine()
 {
-    if (!mine_)
+    if (!outcome_->mine())
         return;
-    lamp_.setLamps(*mine_);
-    player_.playLamps(phasesOfLamps(*mine_, mineSector()), mineStrip_, 1);
+    playingQuestion_ = false;
+    lamp_.setLamps(*outcome_->mine());
+    player_.playLamps(phasesOfLamps(*outcome_->mine(), outcome_->mineSector()), &outcome_->mineStrip(), 1);
 }
 
 void QuizPage::stopLamp()
 {
     player_.stop();
+    playingQuestion_ = false;
     const QString told = tr("The lamp stopped. R plays the light again.");
     lampState_->setText(told);
     lampState_->setAccessibleName(told);
-}
-
-int QuizPage::mineSector() const
-{
-    // The learner's light is seen from where the question stands: its sector of the same colour.
-    const Question &q = session_.question();
-    return mine_ ? sectorFacing(*mine_, q.light, q.sector) : 0;
 }
 
 void QuizPage::next()
@@ -645,7 +384,41 @@ void QuizPage::next()
     session_.next();
     showQuestion();
     // The learner answers the next one the way they answered this one.
-    focusOn(typedLast_ ? static_cast<QWidget *>(typed_) : prompt_);
+    focusOn(typedLast_ ? static_cast<QWidget *>(&typed_->field()) : prompt_);
+}
+
+void QuizPage::showWeakSpots()
+{
+    player_.stop();
+    playingQuestion_ = false;
+    asking_->hide();
+    weakSpots_->show();
+    weakSpots_->showSpots(session_);
+}
+
+void QuizPage::closeWeakSpots()
+{
+    weakSpots_->hide();
+    asking_->show();
+    if (opened_)
+        playQuestion();
+    focusOn(prompt_);
+}
+
+void QuizPage::drill(const QList<std::pair<int, QString>> &cards)
+{
+    if (cards.isEmpty())
+        return;
+    opened_ = true;
+    endResetQuestion();
+    summary_->hide();
+    session_.drill(cards);
+    decks_->button(session_.currentDeck())->setChecked(true);
+    session_.open();
+    weakSpots_->hide();
+    asking_->show();
+    showQuestion();
+    focusOn(prompt_);
 }
 
 void QuizPage::resetClick()

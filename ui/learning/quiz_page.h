@@ -2,33 +2,38 @@
 #pragma once
 
 #include "chart/chart_entry.h"
+#include "quiz/quiz_session.h"
 
 #include <QWidget>
 
 #include <optional>
 #include <vector>
 
-class QAbstractButton;
 class QButtonGroup;
 class QLabel;
 class QLayout;
-class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
 namespace vardelume {
 
+class AnswerView;
 class ChartLampView;
 class ChartLightPlayer;
-class MarkPictureView;
-class PhaseStrip;
-class QuizSession;
+class ChoicesView;
+class FindView;
+class OutcomeView;
+class PictureView;
+class TypedView;
+class WeakSpotsView;
 struct Question;
 
-// The quiz of the learning window: a deck chosen by its id, its question played on the window's lamp (or,
-// by day, a mark's picture), four choices or a typed answer, the result explained beside the right light
-// and the learner's on one time axis, and the scores. Every command has its key wherever the focus is.
+// The quiz of the learning window: a deck chosen by its id, its question asked by the view of its answer
+// mode (choices, typed, a mark's picture, a light to find on the chart) while the window's lamp plays it,
+// the result explained beside the right light and the learner's on one time axis, and the scores. Every
+// command has its key wherever the focus is. An answer counts once the question was shown: the light
+// played one whole period, or the picture or words stood there.
 class QuizPage : public QWidget
 {
     Q_OBJECT
@@ -39,11 +44,16 @@ public:
 
     QSize minimumSizeHint() const override;
 
-    // Asks the question of the deck of this id, the focus on the question.
+    // Asks the question of the deck of this id, the lamp playing, the focus on the question; the deck
+    // that is open already plays its question again.
     void openDeck(const QString &deckId);
     // The session put other decks at these places (the lights of another coast): their names, and the
     // question anew where the deck shown is one of them.
     void decksReplaced(const QList<int> &decks);
+    // Opens the deck chosen, as the learner comes to the quiz.
+    void start();
+    // Asks this card of the deck open now, in place of the question asked (a drill, a test's choice).
+    void ask(const QString &card);
     void choose(int choice);
     // Answers a question of finding with a light of the deck's list, or NoLight (none selected) or
     // UnlistedLight (one the deck does not know); a light not in view is told, not scored: what is told
@@ -52,51 +62,46 @@ public:
     QString answerWithLight(int deckLight);
     void answerTyped();
     // Plays the question's light: until answered, then once with the right light's strip. A question by
-    // day plays nothing until it is answered.
+    // picture or by words plays nothing until it is answered; a colour asked plays in white.
     void playQuestion();
     void playMine();
     void next();
     void resetClick();
     void stopLamp();
+    // The weak spots across the decks in place of the question, and a drill of them.
+    void showWeakSpots();
+    void closeWeakSpots();
+    void drill(const QList<std::pair<int, QString>> &cards);
 
 signals:
     // A link of the result to the help topic of the right rhythm ("fl-group").
     void helpTopicRequested(const QString &topic);
-    // A question of passage is asked (its vessel and light are for the chart), answered, or no longer asked.
-    void passageAsked(const Question &question);
-    void passageAnswered();
-    void passageLeft();
     // The learner asks for the chart, or answers a question of finding with the light selected there.
     void chartRequested();
     void selectedLightRequested();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
     QLayout *buildDeckRow();
     void buildWords(QVBoxLayout &page);
     QLayout *buildBody();
-    void buildResult();
-    void buildStrips();
     QLayout *buildCommandRow();
     void buildKeys();
     void nameControls();
     void showQuestion();
+    void showLampState();
+    void periodPlayed();
     void showScore();
     void showNotice();
+    void tell(const QString &told);
     void showOutcome(bool right, const QString &learnerText, const std::optional<chart::ChartEntry> &learnerLight);
-    void showStrips(const std::optional<chart::ChartEntry> &learnerLight, const QString &learnerText);
-    QString resultLines(bool right, const QString &learnerText, const std::optional<chart::ChartEntry> &learnerLight) const;
     void showMissedSummary(int deck);
     void answerWith(int choice);
-    void showPassageOnChart(const Question &q);
+    void judged(const QuizSession::Outcome &outcome);
     void enterPressed();
     void endResetQuestion();
     // Gives the focus and scrolls it into sight.
     void focusOn(QWidget *widget);
-    int mineSector() const;
 
     QuizSession &session_;
     ChartLightPlayer &player_;
@@ -104,7 +109,7 @@ private:
     bool opened_ = false;
     bool confirmingReset_ = false;
     bool typedLast_ = false;
-    std::optional<chart::ChartEntry> mine_;
+    bool playingQuestion_ = false; // the question's light plays, not yet answered: a whole period shows it
 
     QScrollArea *scroll_;
     QButtonGroup *decks_;
@@ -113,25 +118,20 @@ private:
     QLabel *summary_;
     QLabel *notice_;
     QLabel *prompt_;
-    MarkPictureView *picture_;
-    QWidget *choiceBox_;
-    std::vector<QPushButton *> choices_;
-    QWidget *typedRow_;
-    QLineEdit *typed_;
-    QPushButton *answer_;
-    QLabel *findHint_;
-    QPushButton *answerSelected_;
-    QPushButton *showOnChart_;
-    QLabel *result_;
-    QWidget *strips_;
-    QLabel *rightCaption_;
-    PhaseStrip *rightStrip_;
-    QLabel *mineCaption_;
-    PhaseStrip *mineStrip_;
+    QWidget *asking_;
+    WeakSpotsView *weakSpots_;
+    QWidget *answers_;
+    PictureView *picture_;
+    ChoicesView *choices_;
+    TypedView *typed_;
+    FindView *find_;
+    std::vector<AnswerView *> views_;
+    OutcomeView *outcome_;
     QLabel *lampState_;
     QPushButton *replay_;
     QPushButton *mineCommand_;
     QPushButton *next_;
+    QPushButton *showOnChart_;
 };
 
 } // namespace vardelume

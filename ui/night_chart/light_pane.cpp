@@ -102,6 +102,7 @@ LightPane::LightPane(NightChart &chart, QWidget *parent) : QWidget(parent), char
     connect(&chart_, &NightChart::selectionChanged, this, &LightPane::show);
     connect(&chart_, &NightChart::sightChanged, this, [this] { show(chart_.selected()); });
     connect(&chart_, &NightChart::lightsChanged, this, &LightPane::follow);
+    connect(&chart_, &NightChart::identitiesHiddenChanged, this, [this] { show(chart_.selected()); });
     show(-1);
 }
 
@@ -124,6 +125,10 @@ void LightPane::show(int light)
         strip_->setPhases({});
         mark_->setPicture({});
         mark_->hide();
+        return;
+    }
+    if (chart_.identitiesHidden()) {
+        showHidden(light);
         return;
     }
     const ChartedLight &charted = chart_.light(light);
@@ -151,6 +156,30 @@ void LightPane::show(int light)
     moveCursor();
 }
 
+// While a question is asked: where the light lies, nothing of what it is or shows.
+void LightPane::showHidden(int light)
+{
+    title_->setText(tr("A light in view: its name and light are hidden until the question is answered."));
+    const Sighting *seen = chart_.sighting(light);
+    for (QLabel *field : std::as_const(fields_))
+        field->clear();
+    fieldLabel("position")->setText(positionText(chart_.light(light).position));
+    fieldLabel("fromVessel")->setText(seen ? tr("bearing %1°, %2 M").arg(seen->bearing, 5, 'f', 1, QChar(u'0')).arg(seen->distanceMiles, 0, 'f', 2)
+                                           : fromVesselText(nullptr));
+    strip_->setPhases({});
+    strip_->setPlayhead(std::nullopt);
+    mark_->setPicture({});
+    mark_->hide();
+}
+
+QLabel *LightPane::fieldLabel(const char *objectName) const
+{
+    for (QLabel *field : fields_)
+        if (field->objectName() == QLatin1String(objectName))
+            return field;
+    return nullptr;
+}
+
 void LightPane::follow(const QList<int> &changed)
 {
     if (chart_.selected() >= 0 && changed.contains(chart_.selected()))
@@ -161,7 +190,7 @@ void LightPane::follow(const QList<int> &changed)
 void LightPane::moveCursor()
 {
     const int light = chart_.selected();
-    if (light < 0 || chart_.scene().light(light).phases.isEmpty())
+    if (light < 0 || chart_.identitiesHidden() || chart_.scene().light(light).phases.isEmpty())
         strip_->setPlayhead(std::nullopt);
     else
         strip_->setPlayhead(chart_.scene().msIntoPeriod(light));

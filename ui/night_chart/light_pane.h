@@ -26,6 +26,8 @@ public:
 
 private:
     void show(int light);
+    void showHidden(int light);
+    QLabel *fieldLabel(const char *objectName) const;
     void follow(const QList<int> &changed);
     void moveCursor();
 

@@ -34,10 +34,12 @@ QString sightWords(const Sighting &seen)
 
 LightsInViewModel::LightsInViewModel(NightChart &chart, QObject *parent) : QAbstractTableModel(parent), chart_(chart)
 {
-    connect(&chart_, &NightChart::sightChanged, this, [this] {
+    const auto allChanged = [this] {
         if (!lights_.isEmpty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-    });
+    };
+    connect(&chart_, &NightChart::sightChanged, this, allChanged);
+    connect(&chart_, &NightChart::identitiesHiddenChanged, this, allChanged);
 }
 
 void LightsInViewModel::setLights(QList<int> lights)
@@ -63,12 +65,14 @@ QVariant LightsInViewModel::display(int light, int column) const
 {
     const ChartedLight &charted = chart_.light(light);
     const Sighting *seen = chart_.sighting(light);
+    // While a question is asked the rows tell lights apart by where they lie from the vessel alone.
+    const bool hidden = chart_.identitiesHidden();
     switch (column) {
-    case Name: return fullPlace(charted);
-    case Characteristic: return int1Form(charted.entry);
+    case Name: return hidden ? tr("hidden until answered") : fullPlace(charted);
+    case Characteristic: return hidden ? tr("hidden") : int1Form(charted.entry);
     case Bearing: return seen ? QStringLiteral("%1°").arg(seen->bearing, 5, 'f', 1, QChar(u'0')) : QString();
     case Distance: return seen ? tr("%1 M").arg(seen->distanceMiles, 0, 'f', 2) : QString();
-    case ColourSeen: return seen ? seen->colourText() : QString();
+    case ColourSeen: return seen && !hidden ? seen->colourText() : QString();
     }
     return {};
 }
@@ -86,6 +90,13 @@ QVariant LightsInViewModel::sortKey(int light, int column) const
 QString LightsInViewModel::spokenText(int light) const
 {
     const ChartedLight &charted = chart_.light(light);
+    if (chart_.identitiesHidden()) {
+        const Sighting *seen = chart_.sighting(light);
+        return seen ? tr("A light in view, its name and light hidden until answered: bearing %1 degrees, %2 nautical miles from the vessel.")
+                          .arg(seen->bearing, 0, 'f', 1)
+                          .arg(seen->distanceMiles, 0, 'f', 2)
+                    : tr("A light in view, its name and light hidden until answered.");
+    }
     QString text = tr("%1: %2").arg(fullPlace(charted), readingInWords(charted.entry));
     if (const Sighting *seen = chart_.sighting(light))
         text += tr("; bearing %1 degrees, %2 nautical miles from the vessel; %3")

@@ -132,6 +132,14 @@ void NightChart::setAsked(int light)
     emit askedChanged(light);
 }
 
+void NightChart::setIdentitiesHidden(bool hidden)
+{
+    if (hidden == identitiesHidden_)
+        return;
+    identitiesHidden_ = hidden;
+    emit identitiesHiddenChanged(hidden);
+}
+
 QList<int> NightChart::lightsIn(const QRectF &chartRect) const
 {
     QList<int> found;
@@ -203,7 +211,8 @@ QList<int> NightChart::find(const QString &text) const
 {
     const QString wanted = text.simplified();
     QList<int> found;
-    if (wanted.isEmpty())
+    // While a question is asked, finding a light by name would tell which light is which.
+    if (wanted.isEmpty() || identitiesHidden_)
         return found;
     for (int i = 0; i < count(); ++i)
         if (fullPlace(lights_[i]).contains(wanted, Qt::CaseInsensitive)

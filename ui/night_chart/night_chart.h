@@ -53,6 +53,10 @@ public:
     // The light a question asks about, ringed on the chart; -1: none.
     int asked() const { return asked_; }
     void setAsked(int light);
+    // While a question is in progress the pane and the list keep every light's identity, characteristic
+    // and colour seen to themselves: what they would tell is what is asked.
+    bool identitiesHidden() const { return identitiesHidden_; }
+    void setIdentitiesHidden(bool hidden);
 
     // The lights on the chart within `chartRect`, in the order of the list.
     QList<int> lightsIn(const QRectF &chartRect) const;
@@ -68,7 +72,8 @@ public:
     // The lights given, drawn ones only, nearest first to `from` (the vessel, else the view's centre).
     QList<int> nearestFirst(const QList<int> &lights, const chart::GeoPosition &from) const;
 
-    // The lights whose name or number holds `text` (case and runs of spaces aside), in the order of the list.
+    // The lights whose name or number holds `text` (case and runs of spaces aside), in the order of the list;
+    // none while identities are hidden.
     QList<int> find(const QString &text) const;
 
 signals:
@@ -78,6 +83,7 @@ signals:
     void askedChanged(int light);
     void lightsReplaced();                          // setLights: another list, every index anew
     void trackChanged();
+    void identitiesHiddenChanged(bool hidden);
 
 private:
     QList<chart::Phase> phasesShown(int light) const;
@@ -92,6 +98,7 @@ private:
     bool fromVessel_ = false;
     int selected_ = -1;
     int asked_ = -1;
+    bool identitiesHidden_ = false;
     QList<int> inView_;
     QList<int> watched_;
     QList<chart::GeoPosition> track_;

@@ -116,6 +116,7 @@ void NightChartWindow::buildPanes()
     connect(view_, &NightChartView::viewportChanged, this, &NightChartWindow::refreshList);
     connect(chart_.get(), &NightChart::sightChanged, this, &NightChartWindow::refreshList);
     connect(chart_.get(), &NightChart::selectionChanged, this, &NightChartWindow::showSelectionInTable);
+    connect(chart_.get(), &NightChart::identitiesHiddenChanged, this, [this] { showSelectionInTable(chart_->selected()); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &NightChartWindow::tableSelectionChanged);
     auto *pointer = new QLabel(this);

@@ -49,6 +49,7 @@ void ChartLightPlayer::playLamps(QList<QList<chart::Phase>> lamps, PhaseStrip *s
         lengths_ << phase.ms;
     }
     strip_ = strip;
+    phase_ = -1;
     playing_ = true;
     light_.startLight(periods, [this] {
         light_.playPhases(lengths_, [this](int phase, qint64 onsetMs) { showPhase(phase, onsetMs); });
@@ -81,6 +82,7 @@ void ChartLightPlayer::setToneWhileLit(bool on)
 
 void ChartLightPlayer::showPhase(int phase, qint64 onsetMs)
 {
+    const bool periodPlayed = phase == 0 && phase_ == phases_.size() - 1;
     phase_ = phase;
     onsetMs_ = onsetMs;
     QList<chart::Phase> shown;
@@ -94,6 +96,8 @@ void ChartLightPlayer::showPhase(int phase, qint64 onsetMs)
     armPlayhead();
     if (phaseObserver_)
         phaseObserver_(phase, onsetMs);
+    if (periodPlayed && periodObserver_)
+        periodObserver_();
 }
 
 // The next wake is when the play head reaches its next column within this phase; the next phase's onset
@@ -124,6 +128,9 @@ void ChartLightPlayer::movePlayhead()
 
 void ChartLightPlayer::finish()
 {
+    // The last period ended as it should, not cut short.
+    const bool periodPlayed = phase_ >= 0 && phase_ == phases_.size() - 1
+                           && clock_.now() >= onsetMs_ + phases_.at(phase_).ms;
     playing_ = false;
     playheadTimer_->stop();
     lamp_.showDark();
@@ -132,6 +139,8 @@ void ChartLightPlayer::finish()
         strip_->setPlayhead(std::nullopt);
     strip_ = nullptr;
     phase_ = -1;
+    if (periodPlayed && periodObserver_)
+        periodObserver_();
 }
 
 } // namespace vardelume

@@ -56,6 +56,9 @@ public:
     // measuring).
     using PhaseObserver = std::function<void(int phase, qint64 onsetMs)>;
     void setPhaseObserver(PhaseObserver observer) { phaseObserver_ = std::move(observer); }
+    // Told each time the light has played one whole period, to its last phase's end.
+    using PeriodObserver = std::function<void()>;
+    void setPeriodObserver(PeriodObserver observer) { periodObserver_ = std::move(observer); }
 
 private:
     void showPhase(int phase, qint64 onsetMs);
@@ -69,6 +72,7 @@ private:
     LampTone tone_;
     std::unique_ptr<Timer> playheadTimer_;
     PhaseObserver phaseObserver_;
+    PeriodObserver periodObserver_;
     QList<chart::Phase> phases_;  // the first lamp's
     QList<QList<chart::Phase>> lamps_;
     QList<int> lengths_;

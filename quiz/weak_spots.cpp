@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/weak_spots.h"
+
+#include "quiz/decks.h"
+#include "quiz/judging.h"
+#include "quiz/quiz_session.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace vardelume {
+
+namespace {
+
+struct WeakSpotWords
+{
+    Q_DECLARE_TR_FUNCTIONS(vardelume::WeakSpots)
+};
+
+} // namespace
+
+MistakeKind mistakeKind(const Question &q, const std::optional<chart::ChartEntry> &given)
+{
+    if (q.names == AnswerNames::Mark)
+        return MistakeKind::Mark;
+    if (!given)
+        return MistakeKind::Other;
+    // Each as seen from where the question stands: a sector light in the colour of its sector.
+    const chart::ChartEntry right = seenInSector(withoutDetails(q.light), q.sector);
+    const chart::ChartEntry named = seenInSector(withoutDetails(*given), sectorFacing(*given, q.light, q.sector));
+    if (right.rhythm != named.rhythm || right.plusLongFlash != named.plusLongFlash
+        || (right.rhythm == chart::Rhythm::Morse && right.morseLetters.compare(named.morseLetters, Qt::CaseInsensitive) != 0))
+        return MistakeKind::Rate;
+    if (right.groups != named.groups)
+        return MistakeKind::Count;
+    if (!sameColours(right, named) || right.alternating != named.alternating)
+        return MistakeKind::Colour;
+    if (!samePeriod(right, named))
+        return MistakeKind::Period;
+    return MistakeKind::Other;
+}
+
+QString mistakeKindName(MistakeKind kind)
+{
+    switch (kind) {
+    case MistakeKind::Rate: return WeakSpotWords::tr("The rhythm or its rate");
+    case MistakeKind::Count: return WeakSpotWords::tr("The count");
+    case MistakeKind::Colour: return WeakSpotWords::tr("The colour");
+    case MistakeKind::Period: return WeakSpotWords::tr("The period");
+    case MistakeKind::Mark: return WeakSpotWords::tr("The mark");
+    case MistakeKind::Other: break;
+    case MistakeKind::Earlier: return WeakSpotWords::tr("Missed when last asked, in an earlier run");
+    }
+    return WeakSpotWords::tr("Other mistakes");
+}
+
+QList<WeakSpotGroup> weakSpots(const QuizSession &session, int most)
+{
+    QList<std::pair<MistakeKind, WeakSpot>> all;
+    for (int d = 0; d < session.deckCount(); ++d) {
+        const QList<QuizSession::MissedCard> missed = session.missedCards(d);
+        for (const QuizSession::MissedCard &card : missed)
+            if (!card.rightSince)
+                all.append({card.kind, {d, card.card, card.prompt, card.rightAnswer, card.learnerAnswer, card.misses, false}});
+        // What earlier runs left wrong, and this run has not asked again.
+        const LeitnerDeck &boxes = session.boxes(d);
+        for (const QString &card : session.deck(d).cards()) {
+            const bool thisRun = std::any_of(missed.begin(), missed.end(), [&](const auto &m) { return m.card == card; });
+            if (!thisRun && boxes.card(card).lastWrong)
+                all.append({MistakeKind::Earlier, {d, card, {}, {}, {}, 1, false}});
+        }
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto &a, const auto &b) { return a.second.misses > b.second.misses; });
+    all = all.mid(0, most);
+    QList<WeakSpotGroup> groups;
+    for (const auto &[kind, spot] : std::as_const(all)) {
+        auto group = std::find_if(groups.begin(), groups.end(), [kind = kind](const WeakSpotGroup &g) { return g.kind == kind; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), WeakSpotGroup{kind, {}});
+        group->spots.append(spot);
+    }
+    const auto misses = [](const WeakSpotGroup &g) {
+        int sum = 0;
+        for (const WeakSpot &spot : g.spots)
+            sum += spot.misses;
+        return sum;
+    };
+    // The earlier runs' cards, whose mistake is not known, come last.
+    std::stable_sort(groups.begin(), groups.end(), [&](const WeakSpotGroup &a, const WeakSpotGroup &b) {
+        if ((a.kind == MistakeKind::Earlier) != (b.kind == MistakeKind::Earlier))
+            return b.kind == MistakeKind::Earlier;
+        return misses(a) > misses(b);
+    });
+    return groups;
+}
+
+} // namespace vardelume
