@@ -17,9 +17,9 @@
 #include "chart/timing_rules.h"
 #include "engine/one_light.h"
 #include "engine/real_clock.h"
-#include "ui/quiz/audio_tone_sink.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
+#include "ui/chart_lamp/audio_tone_sink.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -25,14 +25,14 @@
 #include "chart/timing_rules.h"
 #include "engine/real_clock.h"
 #include "engine/step_clock.h"
-#include "help/help_engine.h"
+#include "tests/support/silent_help.h"
 #include "ui/controls/option_button.h"
 #include "ui/controls/text_box.h"
 #include "ui/learning/chart_entries_page.h"
 #include "ui/main_form.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
+#include "ui/chart_lamp/phase_strip.h"
 #include "ui/side_panels.h"
 
 #include <QAbstractEventDispatcher>
@@ -50,12 +50,6 @@ using namespace vardelume;
 using namespace vardelume::bench;
 
 namespace {
-
-class SilentHelp : public HelpEngine
-{
-public:
-    void winHelp(qint32, const QByteArray &, quint32, quintptr) override {}
-};
 
 struct Light
 {
@@ -244,7 +238,7 @@ int main(int argc, char *argv[])
     const bool reArming = arguments.contains(QStringLiteral("--rearming-timer"));
     const bool chartOnly = arguments.contains(QStringLiteral("--chart"));
     RealClock clock(reArming ? RealClock::TimerKind::ReArming : RealClock::TimerKind::Best);
-    SilentHelp help;
+    testing::SilentHelp help;
     MainForm form(clock, help, QStringLiteral(VARDELUME_PROGRAM_DIR));
     form.setEndProgram([] {});
     form.Load();

@@ -4,10 +4,13 @@
 // after its deadline (when it reaches the view, and when it is painted), the resident memory, the time to
 // the first drawn chart, and what a frame costs while the chart is dragged with the view 1920 x 1080.
 //
+// It also times a vessel moved and a light selected: the change and everything the window paints for it.
+//
 //   bench_night_chart [SECONDS [COUNT...]]   each count (100, 951, 10000 unless given) flashes SECONDS (10)
 //
-// Run it on xcb under an X server (QT_QPA_PLATFORM=xcb); another window holds the focus, as when the
-// learner reads the chart and types elsewhere.
+// It runs itself twice, at the pixel ratios 1 and 1.5 (QT_SCALE_FACTOR), and prints both; with
+// QT_SCALE_FACTOR set it runs at that one alone. Run it on xcb under an X server (QT_QPA_PLATFORM=xcb);
+// another window holds the focus, as when the learner reads the chart and types elsewhere.
 
 #include "bench/bench_figures.h"
 #include "chart/mercator.h"
@@ -22,6 +25,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSplitter>
 #include <QTextStream>
@@ -30,6 +35,7 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <numeric>
 
 using namespace vardelume;
 using namespace vardelume::bench;
@@ -114,7 +120,7 @@ void waitFor(int ms)
     loop.exec();
 }
 
-// Lateness is also held against the bound of 2 ms a change may come after its deadline.
+// Lateness is also held against the bounds of 2 ms (a list of a thousand lights) and 8 ms (ten thousand).
 QString spread(const std::vector<double> &values, bool lateness = false)
 {
     if (values.empty())
@@ -123,10 +129,56 @@ QString spread(const std::vector<double> &values, bool lateness = false)
                        .arg(ms(percentile(values, 0.5)), ms(percentile(values, 0.99)),
                             ms(*std::max_element(values.begin(), values.end())));
     if (lateness) {
-        const auto late = std::count_if(values.begin(), values.end(), [](double value) { return value > 2.0; });
-        text += QStringLiteral("; %1 % over 2 ms").arg(100.0 * double(late) / double(values.size()), 0, 'f', 2);
+        const auto over = [&](double bound) {
+            const auto late = std::count_if(values.begin(), values.end(), [bound](double value) { return value > bound; });
+            return 100.0 * double(late) / double(values.size());
+        };
+        text += QStringLiteral("; %1 % over 2 ms, %2 % over 8 ms").arg(over(2.0), 0, 'f', 2).arg(over(8.0), 0, 'f', 2);
     }
     return text;
+}
+
+// What one change costs until the window has painted it: the change, the posted events and the paints,
+// on the clock (with the X server's answers waited for) and in this process's processor time.
+struct Costs
+{
+    std::vector<double> wall, processor;
+};
+
+template<typename Change>
+Costs timedChanges(RealClock &clock, int times, Change change)
+{
+    Costs costs;
+    for (int i = 0; i < times; ++i) {
+        const qint64 before = clock.nanoseconds();
+        const double cpuBefore = processorSeconds();
+        change(i);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        costs.wall.push_back(double(clock.nanoseconds() - before) / 1e6);
+        costs.processor.push_back((processorSeconds() - cpuBefore) * 1e3);
+        waitFor(20); // flashes go on between
+    }
+    return costs;
+}
+
+// The vessel moved a cable at a time along the coast, and lights in view selected one after another.
+void timeVesselAndSelection(RealClock &clock, NightChartWindow &window)
+{
+    NightChart &chart = window.chart();
+    const GeoPosition start{50.3, -4.6};
+    const Costs moves = timedChanges(clock, 60, [&](int i) {
+        chart.setVessel(GeoPosition{start.latitude, start.longitude + i * 0.0026});
+    });
+    QRandomGenerator pick(26);
+    const QList<int> inView = chart.inView();
+    const Costs selections = timedChanges(clock, 60, [&](int) {
+        chart.select(inView.isEmpty() ? -1 : inView[pick.bounded(int(inView.size()))]);
+    });
+    // getrusage counts in the kernel's ticks: the processor's median is coarse, its sum over the changes not.
+    const auto total = [](const std::vector<double> &v) { return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); };
+    out << QStringLiteral("  vessel moved        %1; processor %2 ms a move on average\n").arg(spread(moves.wall)).arg(total(moves.processor), 0, 'f', 3);
+    out << QStringLiteral("  light selected      %1; processor %2 ms a selection on average\n").arg(spread(selections.wall)).arg(total(selections.processor), 0, 'f', 3);
 }
 
 void run(RealClock &clock, const QList<ChartedLight> &list, int count, int seconds, QWidget &focus)
@@ -220,13 +272,37 @@ void run(RealClock &clock, const QList<ChartedLight> &list, int count, int secon
     out << QStringLiteral("  late when painted   %1\n").arg(spread(atPaint, true));
     out << QStringLiteral("  resident memory     %1 MB\n").arg(residentMegabytes(), 0, 'f', 1);
     out << QStringLiteral("  panning frame       %1 (%2 frames painted of %3)\n").arg(spread(frames)).arg(panPaints).arg(frames.size());
+    timeVesselAndSelection(clock, window);
     out.flush();
 }
 
 } // namespace
 
+// Runs this bench again at each pixel ratio, its figures printed as they come.
+int runAtBothScales(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    for (const char *scale : {"1", "1.5"}) {
+        out << QStringLiteral("== pixel ratio %1 (QT_SCALE_FACTOR)\n").arg(QLatin1String(scale));
+        out.flush();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(argv[0]), arguments);
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        return runAtBothScales(argc, argv);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("vardelume-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_night_chart"));

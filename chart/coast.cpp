@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace vardelume::chart {
 
@@ -200,6 +201,19 @@ struct CoastCell
     quint32 ringCount = 0;
     qsizetype offset = 0, length = 0;
     mutable std::array<std::optional<QList<CoastRing>>, Coast::Tolerances.size()> levels;
+    // The edges of a level's rings by bands of latitude, for telling land from sea: a place's windings
+    // count only the edges that reach its band.
+    struct Bands
+    {
+        static constexpr int Count = 64;
+        std::array<std::vector<std::pair<QPointF, QPointF>>, Count> edges;
+    };
+    mutable std::array<std::optional<Bands>, Coast::Tolerances.size()> bands;
+    int bandOf(double y) const
+    {
+        const double share = (y - chartRect.top()) / std::max(chartRect.height(), 1e-12);
+        return std::clamp(int(share * Bands::Count), 0, Bands::Count - 1);
+    }
 };
 
 struct Coast::Cells
@@ -239,6 +253,22 @@ struct Coast::Cells
             rings = std::move(simplified);
         }
         return *rings;
+    }
+
+    const CoastCell::Bands &bandsAt(const CoastCell &cell, int level) const
+    {
+        level = std::clamp(level, 0, int(Tolerances.size()) - 1);
+        auto &bands = cell.bands[size_t(level)];
+        if (!bands) {
+            bands.emplace();
+            for (const CoastRing &ring : at(cell, level))
+                for (qsizetype i = 0; i < ring.points.size(); ++i) {
+                    const QPointF a = ring.points[i], b = ring.points[(i + 1) % ring.points.size()];
+                    for (int band = cell.bandOf(std::min(a.y(), b.y())); band <= cell.bandOf(std::max(a.y(), b.y())); ++band)
+                        bands->edges[size_t(band)].push_back({a, b});
+                }
+        }
+        return *bands;
     }
 
     QList<CoastRing> decode(const CoastCell &cell, QString *why) const
@@ -449,28 +479,22 @@ bool Coast::isLand(const QPointF &p, int level) const
 {
     if (!cells_)
         return false;
-    int wound = 0;
     for (const CoastCell &cell : cells_->cells) {
         // Half-open, so that a point on the edge of two cells belongs to one: the one north or east of it.
         const QRectF &r = cell.chartRect;
         if (p.x() < r.left() || p.x() >= r.right() || p.y() < r.top() || p.y() >= r.bottom())
             continue;
-        for (const CoastRing &ring : cells_->at(cell, level)) {
-            if (!ring.bounds.contains(p))
-                continue;
-            const QList<QPointF> &points = ring.points;
-            for (qsizetype i = 0; i < points.size(); ++i) {
-                const QPointF a = points[i], b = points[(i + 1) % points.size()];
-                const double cross = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
-                if (a.y() <= p.y() && b.y() > p.y() && cross > 0)
-                    ++wound;
-                else if (a.y() > p.y() && b.y() <= p.y() && cross < 0)
-                    --wound;
-            }
+        int wound = 0;
+        for (const auto &[a, b] : cells_->bandsAt(cell, level).edges[size_t(cell.bandOf(p.y()))]) {
+            const double cross = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
+            if (a.y() <= p.y() && b.y() > p.y() && cross > 0)
+                ++wound;
+            else if (a.y() > p.y() && b.y() <= p.y() && cross < 0)
+                --wound;
         }
-        break;
+        return wound != 0;
     }
-    return wound != 0;
+    return false;
 }
 
 int Coast::levelFor(double pixelsPerDegree)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/entry_words.h"
 #include "engine/morse_code.h"
-#include "chart/timing_rules.h"
 
 #include <QCoreApplication>
 

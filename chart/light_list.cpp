@@ -133,17 +133,6 @@ QList<LightListEntry> withPlaces(QList<LightListEntry> entries)
 
 } // namespace
 
-bool LightListEntry::isRacon() const
-{
-    static const QRegularExpression word(QStringLiteral("\\bRACON\\b"));
-    return word.match(name).hasMatch();
-}
-
-bool LightListEntry::hasLight() const
-{
-    return !characteristic.trimmed().isEmpty();
-}
-
 QList<LightListEntry> readLightList(QIODevice &device, QString *error, const ReadingWatch &reading)
 {
     CsvReader csv(device, reading);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chart/light_list.h"
+#include "chart/light_list_entry.h"
 
 #include <QList>
 #include <QString>

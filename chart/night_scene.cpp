@@ -133,8 +133,11 @@ const SceneLight &NightScene::light(int index) const
 void NightScene::schedule(int light)
 {
     Schedule &s = schedules_[size_t(light)];
-    if (s.periodMs <= 0 || s.runEnds.size() < 2)
-        return; // dark, fixed or of one look: it never changes
+    if (s.periodMs <= 0 || s.runEnds.size() < 2) { // dark, fixed or of one look: it never changes
+        const QList<Phase> &phases = lights_[light].phases;
+        shown_[size_t(light)] = !phases.isEmpty() && phases.first().lit() ? 0 : Dark;
+        return;
+    }
     const qint64 into = msIntoPeriod(light);
     s.periodStartMs = clock_.now() - into;
     s.run = int(std::upper_bound(s.runEnds.begin(), s.runEnds.end(), into) - s.runEnds.begin());

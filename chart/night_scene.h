@@ -57,6 +57,10 @@ public:
     const SceneLight &light(int index) const;
     // The phase the light shows now; nullptr when it shows none.
     const Phase *phaseNow(int light) const;
+    // The same read from the scene's array of looks alone, for a light in view: the phase shown, Dark,
+    // or NotShown where the clock must tell (a light not timed).
+    static constexpr int Dark = -1, NotShown = -2;
+    int shownPhase(int light) const { return shown_[size_t(light)]; }
     // How far into its period the light is now.
     qint64 msIntoPeriod(int light) const;
     // The light's next change, or -1 when it never changes or is not timed.
@@ -90,8 +94,8 @@ private:
     qint64 epochMs_ = 0;
     QList<SceneLight> lights_;
     std::vector<Schedule> schedules_;
-    // Of each light that changes on its schedule, the phase it shows, or Dark; read at every paint.
-    static constexpr int Dark = -1, NotShown = -2; // NotShown: worked out from the clock
+    // Of each timed light, the phase it shows, or Dark; read at every paint. NotShown: worked out from the
+    // clock.
     std::vector<int> shown_;
     std::vector<Due> queue_; // a min-heap on dueMs
     qint64 armedFor_ = -1;

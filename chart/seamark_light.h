@@ -2,16 +2,13 @@
 #pragma once
 
 #include "chart/charted_light.h"
+#include "chart/osm_tags.h"
 
-#include <QMap>
 #include <QString>
 
 #include <optional>
 
 namespace vardelume::chart {
-
-// The tags of one OpenStreetMap element, key to value.
-using OsmTags = QMap<QString, QString>;
 
 // Whether the element describes a light in OpenSeaMap's tagging: a tag "seamark:light:…".
 bool hasLightTags(const OsmTags &tags);

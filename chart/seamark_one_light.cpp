@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/seamark_one_light.h"
 
+#include "chart/entry_reader.h"
+
 #include <QRegularExpression>
 
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "chart/chart_entry.h"
 #include "chart/light_sectors.h"
-#include "chart/seamark_light.h"
+#include "chart/osm_tags.h"
 
 #include <QList>
 #include <QMap>

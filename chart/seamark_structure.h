@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chart/light_source.h"
-#include "chart/seamark_light.h"
+#include "chart/osm_tags.h"
 
 #include <QString>
 

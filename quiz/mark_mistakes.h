@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
-#include "quiz/marks.h"
+#include "marks/marks.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "chart/entry_words.h"
 
 #include "quiz/judging.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -3,7 +3,7 @@
 
 #include "chart/chart_entry.h"
 #include "quiz/question.h"
-#include "quiz/marks.h"
+#include "marks/marks.h"
 
 #include <QList>
 #include <QString>

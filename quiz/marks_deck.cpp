@@ -3,7 +3,7 @@
 
 #include "quiz/deck_building.h"
 #include "quiz/mark_questions.h"
-#include "quiz/marks.h"
+#include "marks/marks.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "chart/entry_reader.h"
 
 #include "quiz/mark_questions.h"
-#include "quiz/marks.h"
+#include "marks/marks.h"
 #include "quiz/night_passage_deck.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "quiz/card_order.h"
 #include "quiz/decks.h"
 #include "quiz/progress_store.h"
-#include "quiz/weak_spots.h"
+#include "quiz/mistake_kind.h"
 
 #include <QDate>
 #include <QHash>

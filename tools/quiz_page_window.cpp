@@ -1,39 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window that holds the quiz page beside a lamp, on the real clock, to look at the page and drive it by
 // keyboard: quiz_page_window [DECK-ID [WIDTH HEIGHT]]. Progress goes to a folder that is thrown away.
-#include "engine/light_engine.h"
+#include "engine/one_light.h"
 #include "engine/real_clock.h"
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"
 #include "ui/controls/accessible_roles.h"
 #include "ui/learning/quiz_page.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QTemporaryDir>
 
 using namespace vardelume;
-
-namespace {
-
-class NoField : public TextField
-{
-public:
-    QString text() const override { return {}; }
-    void setText(const QString &) override {}
-};
-
-class NoLamp : public Lamp
-{
-public:
-    void setVisible(bool) override {}
-    void setEnabled(bool) override {}
-    void setPicture(const QString &) override {}
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -42,9 +23,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     QTemporaryDir dir;
     RealClock clock;
-    NoField text1, colour, text2;
-    NoLamp flash;
-    LightEngine engine(InputFields{text1, colour, text2}, flash, clock, QStringLiteral(VARDELUME_PROGRAM_DIR));
+    // The page's lamp is the one light: no main window's fields and lamp stand beside it.
+    OneLight light(clock);
     ProgressStore store(dir.filePath(QStringLiteral("progress.json")));
     // The page stands alone, with no night chart to select a light on.
     QuizSession session(store, standardDecks(MarkAsking::ByDayAndNight, false), quint32(clock.now()));
@@ -56,7 +36,7 @@ int main(int argc, char *argv[])
     QPalette night = lamp->palette();
     night.setColor(QPalette::Window, QColor(0, 0, 40));
     lamp->setPalette(night);
-    ChartLightPlayer player(engine, clock, *lamp);
+    ChartLightPlayer player(light, clock, *lamp);
     auto *page = new QuizPage(session, player, *lamp, &window);
     auto *row = new QHBoxLayout(&window);
     row->addWidget(lamp, 1);

@@ -5,7 +5,7 @@
 // Runs on the offscreen platform; the picture is the window's own rendering, not a desktop screenshot.
 
 #include "engine/real_clock.h"
-#include "help/help_engine.h"
+#include "tests/support/silent_help.h"
 #include "ui/about_form.h"
 #include "ui/controls/text_box.h"
 #include "ui/information_windows.h"
@@ -23,12 +23,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-class NoHelp : public vardelume::HelpEngine
-{
-public:
-    void winHelp(qint32, const QByteArray &, quint32, quintptr) override {}
-};
 
 void playGroupedLight(vardelume::MainForm &form)
 {
@@ -97,7 +91,7 @@ int main(int argc, char *argv[])
     if (arguments.size() < 2)
         return 2;
     vardelume::RealClock clock;
-    NoHelp help;
+    vardelume::testing::SilentHelp help;
     vardelume::MainForm form(clock, help, QStringLiteral(VARDELUME_PROGRAM_DIR));
     form.setEndProgram([] {});
     form.Load();

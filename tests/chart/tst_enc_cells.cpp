@@ -4,7 +4,7 @@
 #include "chart/entry_words.h"
 #include "chart/mercator.h"
 #include "enc_test_cell.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 
 #include <QFile>
 #include <QSet>

@@ -5,7 +5,7 @@
 #include "chart/entry_words.h"
 #include "chart/openseamap.h"
 #include "chart/timing_rules.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 
 #include <QFile>
 #include <QJsonArray>

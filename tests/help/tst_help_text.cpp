@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/help_page_browser.h"
 #include "help/help_topics.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 #include "quiz/quiz_session.h"
 
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "chart/timing_rules.h"
 #include "quiz/decks.h"
 #include "quiz/judging.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 #include "quiz/mark_questions.h"
-#include "quiz/marks.h"
+#include "marks/marks.h"
 #include "quiz/night_passage_deck.h"
 
 #include <QRandomGenerator>

@@ -7,7 +7,7 @@
 #include "ui/information_windows.h"
 #include "ui/learning/learning_window.h"
 #include "ui/night_chart/night_chart_window.h"
-#include "ui/quiz/chart_light_player.h"
+#include "ui/chart_lamp/chart_light_player.h"
 #include "engine/saved_geometry.h"
 
 #include <QAction>

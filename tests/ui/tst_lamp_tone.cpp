@@ -2,13 +2,14 @@
 #include "tests/ui/main_form_rig.h"
 
 #include "chart/chart_entry.h"
+#include "chart/entry_lamps.h"
 #include "chart/entry_reader.h"
 #include "engine/one_light.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/recording_parts.h"
-#include "ui/quiz/chart_lamp.h"
+#include "ui/chart_lamp/chart_lamp.h"
 #include "ui/learning/learning_window.h"
-#include "ui/quiz/chart_light_player.h"
+#include "ui/chart_lamp/chart_light_player.h"
 
 #include <QCheckBox>
 

@@ -17,9 +17,9 @@
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -514,7 +514,7 @@ void LearningWindowTest::aPassageQuestionIsShownOnTheChart()
     QVERIFY(chart.fromVessel());
     QVERIFY(q.askedLight >= 0);
     QCOMPARE(chart.asked(), q.askedLight);
-    QVERIFY(chart.drawn(chart.asked()));
+    QVERIFY(chart.isDrawn(chart.asked()));
     // The command of the quiz shows it there, the chart's keys in hand.
     activate(*rig.form.learning());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);

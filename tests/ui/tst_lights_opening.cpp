@@ -153,6 +153,8 @@ void LightsOpeningTest::aReadingCancelledKeepsTheLightsShown()
     testing::FakeClock clock;
     NightChartWindow window(clock, harbour());
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window)); // the chart's own word on taking the focus comes first
+    QCoreApplication::processEvents();
     window.openLights(path);
     // While it reads, the lights shown stay, with a bar and Cancel beside them.
     QCOMPARE(window.chart().count(), 3);

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/mercator.h"
 #include "tests/support/fake_clock.h"
+#include "tests/ui/night_chart_rig.h"
 #include "tests/ui/main_form_rig.h"
 #include "ui/night_chart/chart_drawing.h"
+#include "ui/night_chart/flare_sprites.h"
 #include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/lights_in_view_model.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -24,60 +26,9 @@
 
 using namespace vardelume;
 using namespace vardelume::chart;
+using namespace vardelume::testing;
 
 namespace {
-
-ChartedLight charted(const char *number, const char *name, const char *position, const char *characteristic,
-                     const char *range, const char *remarks = "")
-{
-    LightListEntry listed;
-    listed.featureNumber = QString::fromUtf8(number);
-    listed.name = QString::fromUtf8(name);
-    listed.position = QString::fromUtf8(position);
-    listed.characteristic = QString::fromUtf8(characteristic);
-    listed.range = QString::fromUtf8(range);
-    listed.remarks = QString::fromUtf8(remarks);
-    QString why;
-    const std::optional<ChartedLight> light = chartLight(listed, &why);
-    if (!light)
-        qFatal("%s: %s", name, qPrintable(why));
-    return *light;
-}
-
-// Three lights of a small harbour: a flashing head, a sector light and a fixed light.
-QList<ChartedLight> harbour()
-{
-    return {charted("1", "East Head", "50°20'00\"N 4°40'00\"W", "Fl.W.\nperiod 5s", "10"),
-            charted("2", "Harbour Sector", "50°21'00\"N 4°42'00\"W", "Iso.W.R.\nperiod 4s", "W. 9\nR. 7",
-                    "R. 180°-200°, W.-220°."),
-            charted("3", "West Pier", "50°19'30\"N 4°44'00\"W", "F.G.", "2")};
-}
-
-// Records the areas the view paints.
-struct PaintRecorder : QObject
-{
-    QList<QRegion> painted;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted.append(static_cast<QPaintEvent *>(event)->region());
-        return false;
-    }
-};
-
-struct WindowRig
-{
-    testing::FakeClock clock;
-    NightChartWindow window{clock, harbour()};
-    WindowRig()
-    {
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-    // Lets the window paint what is pending, once: the event loop is not spun for time to pass.
-    void paint() { QCoreApplication::sendPostedEvents(); QCoreApplication::processEvents(); }
-};
 
 QString accessibleName(QWidget *widget)
 {
@@ -168,7 +119,7 @@ void NightChartTest::theVesselSeesTheColourOfItsSectorAndNothingOutOfRange()
             if (phase.lit())
                 colour = abbreviation(*phase.colour);
         seen.append(colour);
-        QCOMPARE(rig.window.chart().drawn(light), rig.window.chart().sighting(light)->sight != Sight::OutOfRange);
+        QCOMPARE(rig.window.chart().isDrawn(light), rig.window.chart().sighting(light)->sight != Sight::OutOfRange);
     }
     QCOMPARE(seen.join(u' '), colours);
 }

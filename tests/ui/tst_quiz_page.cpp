@@ -4,9 +4,9 @@
 #include "chart/entry_words.h"
 #include "chart/timing_rules.h"
 #include "engine/light_engine.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 #include "quiz/mark_questions.h"
-#include "quiz/marks.h"
+#include "marks/marks.h"
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"
 #include "quiz/weak_spots.h"
@@ -15,9 +15,9 @@
 #include "ui/controls/accessible_roles.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/learning/quiz_page.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QAccessible>
 #include <QApplication>

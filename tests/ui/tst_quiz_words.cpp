@@ -4,7 +4,7 @@
 #include "chart/entry_words.h"
 #include "chart/timing_rules.h"
 #include "quiz/decks.h"
-#include "quiz/marks.h"
+#include "marks/marks.h"
 #include "quiz/mistakes.h"
 #include "quiz/quiz_session.h" // standardDecks
 
@@ -113,7 +113,8 @@ void QuizWordsTest::everyWordOfTheQuizReachesTheTranslator()
     }
     QCoreApplication::removeTranslator(&recorder);
 
-    const QSet<Word> given = wordsForTheTranslator({QStringLiteral("quiz"), QStringLiteral("chart"), QStringLiteral("ui")});
+    const QSet<Word> given = wordsForTheTranslator(
+        {QStringLiteral("quiz"), QStringLiteral("marks"), QStringLiteral("chart"), QStringLiteral("ui")});
     QVERIFY(!given.isEmpty());
     QStringList lost;
     for (const Word &word : std::as_const(recorder.asked))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/mark_picture_view.h"
 
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 #include "ui/controls/accessible_roles.h"
 
 #include <QPainter>

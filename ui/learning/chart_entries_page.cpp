@@ -6,9 +6,9 @@
 
 #include "engine/numbers.h"
 #include "ui/controls/accessible_roles.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -129,9 +129,8 @@ void ChartEntriesPage::playEntry()
     }
     form_->setText(chart::int1Form(entry));
     reading_->setText(chart::readingInWords(entry));
-    const QList<QList<chart::Phase>> lamps = phasesOfLamps(entry);
-    const QList<chart::Phase> &phases = lamps.first();
-    lamp_->setLamps(entry);
+    // The first lamp's phases: those of the first colour for lamps of several colours.
+    const QList<chart::Phase> phases = chart::phasesOfOnePeriod(entry);
     const std::optional<int> period = chart::playedPeriodMs(entry);
     QString words = period ? tr("One period, %1: %2").arg(seconds(*period), chart::phasesInWords(phases))
                            : tr("A steady light: it has no period.");
@@ -139,7 +138,7 @@ void ChartEntriesPage::playEntry()
         words += u'\n' + tr("A sector light: each colour is seen from its own bearings; the lamp shows the first.");
     phasesText_->setText(words);
     strip_->setPhases(phases);
-    player_->playLamps(lamps, strip_, ChartLightPlayer::Endless);
+    player_->playEntry(entry, 0, strip_, ChartLightPlayer::Endless);
 }
 
 void ChartEntriesPage::showNothingPlays(const QString &form, const QString &reading, const QString &phases)

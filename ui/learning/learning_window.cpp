@@ -13,8 +13,8 @@
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/night_chart/night_chart_window.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
 #include "ui/saved_place.h"
 
 #include <QAction>

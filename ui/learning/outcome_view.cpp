@@ -10,7 +10,7 @@
 #include "quiz/outcome_words.h"
 #include "ui/controls/accessible_roles.h"
 #include "ui/learning/quiz_page_look.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

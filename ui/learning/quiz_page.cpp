@@ -4,6 +4,7 @@
 #include "chart/entry_speech.h"
 #include "chart/entry_reader.h"
 #include "chart/entry_words.h"
+#include "chart/entry_lamps.h"
 #include "chart/timing_rules.h"
 #include "quiz/judging.h"
 #include "quiz/leitner.h"
@@ -12,10 +13,11 @@
 #include "ui/learning/answer_views.h"
 #include "ui/learning/outcome_view.h"
 #include "ui/learning/quiz_page_look.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/chart_light_player.h"
+#include "ui/chart_lamp/phase_strip.h"
+#include "ui/learning/quiz_texts.h"
 #include "ui/learning/weak_spots_view.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/chart_light_player.h"
-#include "ui/quiz/quiz_texts.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>

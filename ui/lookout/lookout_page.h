@@ -4,7 +4,7 @@
 #include "chart/horizon.h"
 #include "chart/vessel_under_way.h"
 #include "engine/clock.h"
-#include "ui/quiz/lamp_tone.h"
+#include "ui/chart_lamp/lamp_tone.h"
 
 #include <QWidget>
 

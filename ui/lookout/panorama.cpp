@@ -2,7 +2,7 @@
 #include "ui/lookout/panorama.h"
 
 #include "ui/night_chart/night_chart.h"
-#include "ui/quiz/chart_lamp.h"
+#include "ui/chart_lamp/chart_lamp.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 #include "ui/night_chart/chart_drawing.h"
 
 #include "chart/mercator.h"
-#include "ui/quiz/chart_lamp.h"
+#include "ui/chart_lamp/chart_lamp.h"
 
 #include <QHash>
 #include <QPainter>
@@ -133,29 +133,6 @@ void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool 
     painter.restore();
 }
 
-void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter, qreal ratio)
-{
-    // Drawn once for each look and pixel ratio, then only copied: a chart of many lights changes often.
-    if (ratio <= 0)
-        ratio = painter.device()->devicePixelRatioF();
-    const quint64 key = quint64(colour.rgba()) << 32 | quint64(std::lround(ratio * 100)) << 2 | quint64(lit) << 1
-                        | quint64(brighter);
-    static QHash<quint64, QPixmap> sprites;
-    auto found = sprites.constFind(key);
-    if (found == sprites.constEnd()) {
-        // No bigger than the flare's reach: a dark light's picture is a third of a lit one's, to copy.
-        const QRectF area = flareReach(QPointF(0, 0), lit);
-        QPixmap sprite((area.size() * ratio).toSize());
-        sprite.setDevicePixelRatio(ratio);
-        sprite.fill(Qt::transparent);
-        QPainter p(&sprite);
-        paintFlare(p, -area.topLeft(), colour, lit, brighter);
-        p.end();
-        found = sprites.insert(key, sprite);
-    }
-    painter.drawPixmap(flareReach(place, lit).topLeft(), *found);
-}
-
 namespace {
 
 void paintRing(QPainter &painter, QPointF place, qreal radius, const QPen &pen)
@@ -210,7 +187,7 @@ void addShore(QPainterPath &shore, const QPolygonF &polygon, const QRectF &cellO
 
 } // namespace
 
-void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area)
+void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area, bool smooth)
 {
     painter.fillRect(area, Sea);
     // A ring that reaches beyond the area is cut to it, with a margin for the shoreline's pen and for the
@@ -237,7 +214,7 @@ void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast
         addShore(shore, polygon, cell);
     }
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Land);
     painter.drawPath(land);
@@ -301,14 +278,13 @@ struct GridLines
     QList<std::pair<int, double>> parallels; // minutes of latitude, screen y
 };
 
-GridLines gridLines(const ChartViewport &view)
+GridLines gridLines(const ChartViewport &view, int spacing)
 {
     const QRectF visible = view.visibleChart();
     const double south = chart::latitudeOfMercatorY(visible.top());
     const double north = chart::latitudeOfMercatorY(visible.bottom());
-    const double middle = (south + north) / 2;
     GridLines grid;
-    grid.spacing = gridSpacingMinutes(view.pixelsPerDegree() / std::cos(middle * std::numbers::pi / 180), 90);
+    grid.spacing = spacing;
     for (int m = int(std::ceil(visible.left() * 60 / grid.spacing)) * grid.spacing; m <= visible.right() * 60;
          m += grid.spacing)
         grid.meridians.append({m, view.toScreen({m / 60.0, 0}).x()});
@@ -319,13 +295,19 @@ GridLines gridLines(const ChartViewport &view)
 
 } // namespace
 
-void paintGridLines(QPainter &painter, const ChartViewport &view)
+int gridSpacingFor(const ChartViewport &view)
 {
-    const GridLines grid = gridLines(view);
+    const QRectF visible = view.visibleChart();
+    const double middle = (chart::latitudeOfMercatorY(visible.top()) + chart::latitudeOfMercatorY(visible.bottom())) / 2;
+    return gridSpacingMinutes(view.pixelsPerDegree() / std::cos(middle * std::numbers::pi / 180), 90);
+}
+
+void paintGridLines(QPainter &painter, const ChartViewport &view, int spacingMinutes, bool smooth)
+{
+    const GridLines grid = gridLines(view, spacingMinutes);
     painter.save();
-    // Solid and smoothed: a dotted line's dots, or a line rounded to whole pixels, would not meet where a
-    // scrolled picture meets a strip drawn fresh.
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Solid: a dotted line's dots would not meet where one tile meets the next.
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
     QColor faint = Grid;
     faint.setAlpha(120);
     painter.setPen(QPen(faint, 0.8));
@@ -345,7 +327,7 @@ QList<QRectF> gridLabelAreas(const ChartViewport &view)
 
 void paintGridLabels(QPainter &painter, const ChartViewport &view)
 {
-    const GridLines grid = gridLines(view);
+    const GridLines grid = gridLines(view, gridSpacingFor(view));
     painter.save();
     painter.setPen(Ink);
     QFont font = painter.font();
@@ -382,9 +364,10 @@ ScaleLength scaleLengthFor(double pixelsPerMile, double widest)
     return {choices.back().miles, QString::fromLatin1(choices.back().words)};
 }
 
+// Above the band of the meridians' labels, so that its words never stand on theirs.
 QRectF scaleBarArea(const ChartViewport &view)
 {
-    return QRectF(view.size().width() - 220, view.size().height() - 40, 220, 40);
+    return QRectF(view.size().width() - 220, view.size().height() - GridLabelHeight - 36, 220, 36);
 }
 
 void paintScaleBar(QPainter &painter, const ChartViewport &view)
@@ -394,7 +377,7 @@ void paintScaleBar(QPainter &painter, const ChartViewport &view)
     const double perMile = pixelsPerMile(view, latitude);
     const ScaleLength length = scaleLengthFor(perMile, 180);
     const double barWidth = length.miles * perMile;
-    const QPointF start(view.size().width() - barWidth - 20, view.size().height() - 24);
+    const QPointF start(view.size().width() - barWidth - 20, view.size().height() - GridLabelHeight - 20);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Ink, 1.5));

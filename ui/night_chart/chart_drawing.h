@@ -36,9 +36,6 @@ QRectF flareReach(QPointF place, bool lit);
 // The light's flare as charts draw it (INT 1 P 1): a teardrop from the light's place, in its colour.
 // Lit, it glows; dark, it is an outline of its colour, dimmed.
 void paintFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false);
-// The same, copied from a picture drawn once for each look at the pixel ratio given (the painter's
-// device's when none is).
-void drawFlare(QPainter &painter, QPointF place, QColor colour, bool lit, bool brighter = false, qreal ratio = 0);
 // A ring around the light selected.
 void paintSelection(QPainter &painter, QPointF place);
 // A wider ring, broken, around the light a question asks about; and the area it takes.
@@ -46,12 +43,16 @@ void paintAskedRing(QPainter &painter, QPointF place);
 QRectF askedRingArea(QPointF place);
 
 // Sea, land and shoreline of `area` of the view; the level of simplification suits the scale.
-void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area);
+// Unsmoothed while the chart is dragged.
+void paintCoast(QPainter &painter, const ChartViewport &view, const chart::Coast &coast, const QRectF &area,
+                bool smooth = true);
 // An ENC cell's land areas and coastline (finer than the stored coast), over it.
 void paintCellLand(QPainter &painter, const ChartViewport &view, const QList<chart::CoastRing> &land,
                    const QList<QList<QPointF>> &coastline, const QRectF &area);
-// Parallels and meridians at a spacing that suits the scale; they move with the chart.
-void paintGridLines(QPainter &painter, const ChartViewport &view);
+// Parallels and meridians `spacingMinutes` apart; they move with the chart. The spacing that suits a view,
+// chosen where its parallels stand closest.
+void paintGridLines(QPainter &painter, const ChartViewport &view, int spacingMinutes, bool smooth = true);
+int gridSpacingFor(const ChartViewport &view);
 // Their labels at the left and bottom edges, which stay at the edges; and the areas they take.
 void paintGridLabels(QPainter &painter, const ChartViewport &view);
 QList<QRectF> gridLabelAreas(const ChartViewport &view);

@@ -4,10 +4,10 @@
 #include "chart/light_origin.h"
 #include "chart/list_places.h"
 #include "chart/entry_words.h"
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 #include "ui/controls/mark_picture_view.h"
 #include "ui/night_chart/night_chart.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -100,7 +100,15 @@ LightPane::LightPane(NightChart &chart, QWidget *parent) : QWidget(parent), char
     layout->addWidget(mark_, 0, Qt::AlignLeft);
     layout->addStretch();
     connect(&chart_, &NightChart::selectionChanged, this, &LightPane::show);
-    connect(&chart_, &NightChart::sightChanged, this, [this] { show(chart_.selected()); });
+    connect(&chart_, &NightChart::shownChanged, this, [this] { show(chart_.selected()); });
+    // The vessel moved: only what the selected light shows from it.
+    connect(&chart_, &NightChart::vesselMoved, this, [this] {
+        if (const int light = chart_.selected(); light >= 0) {
+            fields_.last()->setText(fromVesselText(chart_.sighting(light)));
+            strip_->setPhases(chart_.scene().light(light).phases);
+            moveCursor();
+        }
+    });
     connect(&chart_, &NightChart::lightsChanged, this, &LightPane::follow);
     connect(&chart_, &NightChart::identitiesHiddenChanged, this, [this] { show(chart_.selected()); });
     show(-1);

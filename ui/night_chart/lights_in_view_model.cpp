@@ -4,6 +4,9 @@
 
 #include "ui/night_chart/night_chart.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vardelume {
 
 using namespace chart;
@@ -34,11 +37,13 @@ QString sightWords(const Sighting &seen)
 
 LightsInViewModel::LightsInViewModel(NightChart &chart, QObject *parent) : QAbstractTableModel(parent), chart_(chart)
 {
+    connect(&chart_, &NightChart::vesselMoved, this, &LightsInViewModel::showChangedRows);
     const auto allChanged = [this] {
+        keepSeen();
         if (!lights_.isEmpty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     };
-    connect(&chart_, &NightChart::sightChanged, this, allChanged);
+    connect(&chart_, &NightChart::shownChanged, this, allChanged);
     connect(&chart_, &NightChart::identitiesHiddenChanged, this, allChanged);
 }
 
@@ -48,7 +53,57 @@ void LightsInViewModel::setLights(QList<int> lights)
         return;
     beginResetModel();
     lights_ = std::move(lights);
+    keepSeen();
     endResetModel();
+}
+
+// Element by element: Qt 6.4 compares two empty lists of colours with memcmp on no storage at all.
+bool LightsInViewModel::SeenKey::operator==(const SeenKey &other) const
+{
+    return vessel == other.vessel && bearing == other.bearing && distance == other.distance && sight == other.sight
+           && sectorUnknown == other.sectorUnknown && colours.size() == other.colours.size()
+           && std::equal(colours.begin(), colours.end(), other.colours.begin());
+}
+
+// What a row says of the light from the vessel, as the numbers it shows them to (0.1°, 0.01 M).
+LightsInViewModel::SeenKey LightsInViewModel::seenKey(int light) const
+{
+    const Sighting *seen = chart_.sighting(light);
+    if (!seen)
+        return {};
+    return {true, std::lround(seen->bearing * 10), std::lround(seen->distanceMiles * 100), int(seen->sight),
+            seen->colours, seen->sectorUnknown};
+}
+
+void LightsInViewModel::keepSeen()
+{
+    seen_.clear();
+    seen_.reserve(lights_.size());
+    for (int light : std::as_const(lights_))
+        seen_.append(seenKey(light));
+}
+
+// The vessel moved: only the rows whose words differ are told, in runs (a gap of a few rows joins two). A
+// sorted view re-sorts at each run it hears of: past a few runs, one from the first to the last is told.
+void LightsInViewModel::showChangedRows()
+{
+    constexpr int Gap = 16;
+    constexpr qsizetype MostRuns = 4;
+    QList<std::pair<int, int>> runs;
+    for (int row = 0; row < rowCount(); ++row) {
+        SeenKey now = seenKey(lights_[row]);
+        if (now == seen_[row])
+            continue;
+        seen_[row] = std::move(now);
+        if (!runs.isEmpty() && row - runs.last().second <= Gap)
+            runs.last().second = row;
+        else
+            runs.append({row, row});
+    }
+    if (runs.size() > MostRuns)
+        runs = {{runs.first().first, runs.last().second}};
+    for (const auto &[first, last] : std::as_const(runs))
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
 }
 
 int LightsInViewModel::rowCount(const QModelIndex &parent) const

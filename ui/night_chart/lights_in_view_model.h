@@ -4,6 +4,8 @@
 #include <QAbstractTableModel>
 #include <QList>
 
+#include "chart/charted_light.h"
+
 namespace vardelume {
 
 class NightChart;
@@ -38,9 +40,22 @@ public:
 private:
     QVariant display(int light, int column) const;
     QVariant sortKey(int light, int column) const;
+    struct SeenKey
+    {
+        bool vessel = false;
+        long bearing = 0, distance = 0;
+        int sight = 0;
+        QList<chart::Colour> colours;
+        bool sectorUnknown = false;
+        bool operator==(const SeenKey &other) const;
+    };
+    SeenKey seenKey(int light) const;
+    void keepSeen();
+    void showChangedRows();
 
     NightChart &chart_;
     QList<int> lights_;
+    QList<SeenKey> seen_; // of each row, what it showed from the vessel when last told
 };
 
 } // namespace vardelume

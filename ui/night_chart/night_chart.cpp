@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/night_chart.h"
 
-#include "chart/mercator.h"
 #include "chart/shipped_lights.h"
 #include "chart/timing_rules.h"
+#include "ui/night_chart/chart_viewport.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vardelume {
 
@@ -30,7 +31,7 @@ void NightChart::setLights(QList<ChartedLight> lights)
     lights_ = std::move(lights);
     places_.clear();
     for (const ChartedLight &light : lights_)
-        places_.append(mercator(light.position.longitude, light.position.latitude));
+        places_.append(ChartViewport::planeOf(light.position)); // a light beyond the plane's edge stands at it
     selected_ = -1;
     sightings_.clear();
     if (vessel_)
@@ -44,6 +45,7 @@ void NightChart::setLights(QList<ChartedLight> lights)
     for (int i = 0; i < count(); ++i)
         inView_.append(i);
     watched_.clear();
+    emit shownChanged();
     emit lightsReplaced();
     emit sightChanged();
     emit selectionChanged(-1);
@@ -53,16 +55,47 @@ void NightChart::setCellLand(QList<CoastRing> land, QList<QList<QPointF>> coastl
 {
     cellLand_ = std::move(land);
     cellCoastline_ = std::move(coastline);
+    emit cellLandChanged();
 }
 
 void NightChart::setVessel(std::optional<GeoPosition> vessel)
 {
     vessel_ = vessel;
-    sightings_.clear();
-    if (vessel_)
+    QList<Sighting> before = std::exchange(sightings_, {});
+    if (vessel_) {
+        sightings_.reserve(lights_.size());
         for (const ChartedLight &light : lights_)
             sightings_.append(whatIsSeen(light, *vessel_));
-    showSight();
+    }
+    emit vesselMoved(lightsLookingOtherwise(before));
+    emit sightChanged();
+}
+
+// Qt 6.4 compares two empty lists of colours with memcmp on no storage at all: sizes first.
+static bool sameColours(const QList<Colour> &a, const QList<Colour> &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+// On the chart alone the vessel changes no light's look; from the vessel, those that it sees otherwise
+// now play what it sees.
+QList<int> NightChart::lightsLookingOtherwise(const QList<Sighting> &before)
+{
+    QList<int> changed;
+    if (!fromVessel_)
+        return changed;
+    for (int i = 0; i < count(); ++i) {
+        const Sighting *now = sighting(i);
+        const Sighting *was = i < before.size() ? &before[i] : nullptr;
+        const bool same = now && was && now->sight == was->sight && now->arc == was->arc
+                          && now->colourIndex == was->colourIndex && sameColours(now->colours, was->colours);
+        if (same)
+            continue;
+        changed.append(i);
+        if (QList<Phase> phases = phasesShown(i); phases != scene_.light(i).phases)
+            scene_.setPhases(i, std::move(phases));
+    }
+    return changed;
 }
 
 void NightChart::setFromVessel(bool on)
@@ -73,7 +106,7 @@ void NightChart::setFromVessel(bool on)
     showSight();
 }
 
-// The vessel moved or the view changed: every light plays what it shows now.
+// The chart from the vessel turned on or off: every light plays what it shows now.
 void NightChart::showSight()
 {
     for (int i = 0; i < count(); ++i) {
@@ -81,6 +114,7 @@ void NightChart::showSight()
         if (phases != scene_.light(i).phases)
             scene_.setPhases(i, std::move(phases));
     }
+    emit shownChanged();
     emit sightChanged();
 }
 
@@ -89,7 +123,7 @@ const Sighting *NightChart::sighting(int light) const
     return light >= 0 && light < sightings_.size() ? &sightings_[light] : nullptr;
 }
 
-bool NightChart::drawn(int light) const
+bool NightChart::isDrawn(int light) const
 {
     if (!fromVessel_ || !vessel_)
         return true;
@@ -197,7 +231,7 @@ QList<int> NightChart::nearestFirst(const QList<int> &lights, const GeoPosition 
 {
     QList<std::pair<double, int>> byDistance;
     for (int light : lights)
-        if (drawn(light))
+        if (isDrawn(light))
             byDistance.append({distanceMiles(from, lights_[light].position), light});
     std::stable_sort(byDistance.begin(), byDistance.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -46,7 +46,8 @@ public:
     // What the vessel sees of a light; empty while no vessel is placed.
     const chart::Sighting *sighting(int light) const;
     // Whether the chart draws the light: always, but from the vessel only the lights whose range reaches it.
-    bool drawn(int light) const;
+    bool isDrawn(int light) const;
+    bool drawn(int light) const { return isDrawn(light); } // the former name, for views written with it
 
     int selected() const { return selected_; }
     void select(int light); // -1: none
@@ -78,10 +79,17 @@ public:
 
 signals:
     void lightsChanged(const QList<int> &lights); // flashes: these lights show another phase now
-    void sightChanged();                           // the vessel or the view: what every light shows may differ
+    // The vessel moved (or was placed or taken away): every bearing and distance differs; `looksChanged`
+    // are the lights whose look on the chart differs (another sector's colour, in range or out of it).
+    void vesselMoved(const QList<int> &looksChanged);
+    // What is drawn changed as a whole: other lights, or the chart from the vessel turned on or off.
+    void shownChanged();
+    // Either of the two, after it: for a listener that shows everything again.
+    void sightChanged();
     void selectionChanged(int light);
     void askedChanged(int light);
     void lightsReplaced();                          // setLights: another list, every index anew
+    void cellLandChanged();                         // setCellLand: an ENC cell's land opened or closed
     void trackChanged();
     void identitiesHiddenChanged(bool hidden);
 
@@ -89,6 +97,7 @@ private:
     QList<chart::Phase> phasesShown(int light) const;
     void showSight();
     void timeShown();
+    QList<int> lightsLookingOtherwise(const QList<chart::Sighting> &before);
 
     Clock &clock_;
     QList<chart::ChartedLight> lights_;

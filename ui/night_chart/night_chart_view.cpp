@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/night_chart_view.h"
 
-#include "chart/mercator.h"
-#include "ui/quiz/chart_lamp.h"
+#include "chart/light_places.h"
 #include "ui/night_chart/chart_drawing.h"
 #include "ui/night_chart/night_chart.h"
 
-#include <QHideEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
-#include <QShowEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -23,41 +18,41 @@ using namespace chart;
 
 namespace {
 
-// Sector arcs are drawn for every light once the chart is this close; at smaller scales only the
-// selected light's, so a whole coast is not buried under arcs.
-constexpr double ArcsForAllFrom = 600;
 constexpr double ClickReach = 12;
+// Changes in one wake from which each light's rectangle is drawn by itself.
+constexpr qsizetype ManyChanges = 8;
 
 // Rectangles that overlap or nearly touch become their bounding rectangle, where that adds little: a region
 // of a few plain rectangles costs less to draw and to send to the screen than one cut into many bands.
-QRegion mergedArea(QList<QRect> areas)
+QList<QRect> merged(QList<QRect> areas, int growth)
 {
     const auto size = [](const QRect &r) { return qint64(r.width()) * r.height(); };
     for (qsizetype i = 0; i < areas.size(); ++i) {
         for (qsizetype j = i + 1; j < areas.size(); ++j) {
             const QRect both = areas[i] | areas[j];
-            if (size(both) * 2 > (size(areas[i]) + size(areas[j])) * 3)
+            if (size(both) * 100 > (size(areas[i]) + size(areas[j])) * growth)
                 continue;
             areas[i] = both; // grown, it may now take in one passed over
             areas.removeAt(j);
             j = i;
         }
     }
+    return areas;
+}
+
+QRegion mergedArea(QList<QRect> areas)
+{
+    areas = merged(std::move(areas), 100);
     QRegion region;
     for (const QRect &area : std::as_const(areas))
         region += area;
     return region;
 }
 
-GeoPosition geoOf(QPointF chartPoint)
-{
-    const QPointF g = geographic(chartPoint);
-    return {g.y(), g.x()};
-}
-
 } // namespace
 
-NightChartView::NightChartView(NightChart &chart, QWidget *parent) : QWidget(parent), chart_(chart)
+NightChartView::NightChartView(NightChart &chart, QWidget *parent)
+    : QWidget(parent), chart_(chart), arcs_(chart), lights_(chart), markers_(chart), input_(*this)
 {
     setObjectName(QStringLiteral("NightChartView"));
     setAccessibleName(tr("Night chart"));
@@ -67,16 +62,20 @@ NightChartView::NightChartView(NightChart &chart, QWidget *parent) : QWidget(par
     setMinimumSize(200, 150);
     chart_.setInView({}); // until it is shown
     connect(&chart_, &NightChart::lightsChanged, this, &NightChartView::lightsChanged);
-    connect(&chart_, &NightChart::sightChanged, this, [this] {
+    connect(&chart_, &NightChart::vesselMoved, this, &NightChartView::vesselMoved);
+    connect(&chart_, &NightChart::shownChanged, this, [this] {
+        lights_.forgetLooks();
         placeLights(); // the lights may be others than those placed
-        backgroundStale_ = true;
         update();
     });
-    connect(&chart_, &NightChart::askedChanged, this, qOverload<>(&QWidget::update));
-    connect(&chart_, &NightChart::selectionChanged, this, [this] {
-        backgroundStale_ = true; // the selected light's arcs
+    connect(&chart_, &NightChart::selectionChanged, this, &NightChartView::selectionChanged);
+    coast_.setCellLand(&chart_.cellLand(), &chart_.cellCoastline());
+    connect(&chart_, &NightChart::cellLandChanged, this, [this] {
+        coast_.clear();
         update();
     });
+    connect(&chart_, &NightChart::askedChanged, this, &NightChartView::askedChanged);
+    describe();
 }
 
 void NightChartView::setViewport(const ChartViewport &viewport)
@@ -131,8 +130,7 @@ void NightChartView::showAllLights()
 
 void NightChartView::setRangesShown(bool on)
 {
-    ranges_ = on;
-    backgroundStale_ = true;
+    arcs_.setRangesShown(on);
     update();
 }
 
@@ -146,7 +144,7 @@ int NightChartView::lightAt(QPointF point) const
     int best = -1;
     double nearest = ClickReach;
     for (int light : chart_.inView()) {
-        if (!chart_.drawn(light))
+        if (!chart_.isDrawn(light))
             continue;
         const QPointF d = viewport_.toScreen(chart_.place(light)) - point;
         const double distance = std::hypot(d.x(), d.y());
@@ -165,7 +163,7 @@ void NightChartView::selectNext(bool backwards)
     for (int light : chart_.inView())
         if (visible.contains(chart_.place(light)))
             visibleLights.append(light);
-    const GeoPosition from = chart_.vessel().value_or(geoOf(viewport_.centre()));
+    const GeoPosition from = chart_.vessel().value_or(ChartViewport::positionOf(viewport_.centre()));
     const QList<int> order = chart_.nearestFirst(visibleLights, from);
     if (order.isEmpty())
         return;
@@ -178,21 +176,70 @@ void NightChartView::selectNext(bool backwards)
     chart_.select(order[next]);
 }
 
-// Only the lights that changed are drawn again, in one region for the wake, painted at once: the change
-// is due now, and a paint left to the event loop would cost it another turn.
+// Only the lights that changed are drawn again, in one region for the wake and one paint, sent to the
+// screen once: the change is due now, and a paint left to the event loop would cost it another turn.
+// Where many change at once (lights crowded at a small scale), each light's rectangle is drawn whole by
+// itself: the region's bands would cut them into many more pieces, each drawing every flare it meets.
 void NightChartView::lightsChanged(const QList<int> &lights)
 {
     QList<QRect> areas;
+    areas.reserve(lights.size());
     for (int light : lights)
-        if (const QRect area = lightRect(light) & rect(); chart_.drawn(light) && !area.isEmpty())
+        if (const QRect area = lightRect(light) & rect(); chart_.isDrawn(light) && !area.isEmpty())
             areas.append(area);
-    const QRegion region = mergedArea(std::move(areas));
-    if (region.isEmpty())
+    if (areas.isEmpty())
         return;
+    const bool many = areas.size() >= ManyChanges;
+    QRegion region;
+    if (many) {
+        changedAreas_ = merged(std::move(areas), 80); // where they overlap much: drawn once
+        for (const QRect &area : std::as_const(changedAreas_))
+            region += area;
+        changedRegion_ = region;
+    } else {
+        region = mergedArea(std::move(areas));
+    }
     if (isVisible() && updatesEnabled())
         repaint(region);
     else
         update(region);
+    changedAreas_.clear();
+    changedRegion_ = QRegion();
+}
+
+// The vessel where it was and where it is, and the lights whose look it changed (and their arcs, when it
+// brought them into range or out of it).
+void NightChartView::vesselMoved(const QList<int> &changed)
+{
+    if (!changed.isEmpty())
+        lights_.forgetLooks();
+    QRegion region(shownVessel_);
+    shownVessel_ = markers_.vesselArea(viewport_);
+    region += shownVessel_;
+    const bool allArcs = viewport_.pixelsPerDegree() >= night::ArcsLayer::ArcsForAllFrom;
+    for (int light : changed) {
+        region += lightRect(light);
+        if (chart_.fromVessel() && (allArcs || light == chart_.selected()))
+            region += arcs_.arcsArea(viewport_, light);
+    }
+    update(region & rect());
+}
+
+void NightChartView::selectionChanged(int light)
+{
+    QRegion region;
+    for (int one : {shownSelection_, light}) {
+        region += markers_.selectionArea(viewport_, one);
+        region += arcs_.arcsArea(viewport_, one); // shown for the selected light alone at most scales
+    }
+    shownSelection_ = light;
+    update(region & rect());
+}
+
+void NightChartView::askedChanged(int light)
+{
+    update((QRegion(markers_.askedArea(viewport_, shownAsked_)) + markers_.askedArea(viewport_, light)) & rect());
+    shownAsked_ = light;
 }
 
 void NightChartView::viewMoved()
@@ -203,6 +250,7 @@ void NightChartView::viewMoved()
     // A chart nobody sees times no light (behind another view of the learning window).
     chart_.setInView(isVisible() ? chart_.lightsIn(visible.adjusted(-margin, -margin, margin, margin)) : QList<int>{});
     placeLights();
+    shownVessel_ = markers_.vesselArea(viewport_);
     update();
     emit viewportChanged();
 }
@@ -221,174 +269,69 @@ void NightChartView::hideEvent(QHideEvent *event)
 
 void NightChartView::placeLights()
 {
-    // One cell more on every side: a light's flare reaches in from just outside the view.
-    cellColumns_ = width() / CellSize + 3;
-    cellRows_ = height() / CellSize + 3;
-    cells_.assign(size_t(cellColumns_) * size_t(cellRows_), {});
-    onScreen_.resize(size_t(chart_.count()));
-    for (int light : chart_.inView()) {
-        onScreen_[size_t(light)] = viewport_.toScreen(chart_.place(light));
-        const QRect area = night::flareReach(onScreen_[size_t(light)], true).toAlignedRect();
-        const int left = std::clamp(area.left() / CellSize + 1, 0, cellColumns_ - 1);
-        const int right = std::clamp(area.right() / CellSize + 1, 0, cellColumns_ - 1);
-        const int top = std::clamp(area.top() / CellSize + 1, 0, cellRows_ - 1);
-        const int bottom = std::clamp(area.bottom() / CellSize + 1, 0, cellRows_ - 1);
-        for (int row = top; row <= bottom; ++row)
-            for (int column = left; column <= right; ++column)
-                cells_[size_t(row * cellColumns_ + column)].append(light);
-    }
+    placedRatio_ = devicePixelRatioF();
+    lights_.place(viewport_, placedRatio_);
 }
 
-// The lights whose flare, as it shows now, touches the area, in the chart's order, so overlapping flares
-// always stack alike.
-QList<int> NightChartView::lightsTouching(const QRect &area) const
+// The device pixels that an area of the view covers, whole.
+QRect NightChartView::deviceRect(const QRect &area) const
 {
-    QList<int> found;
-    const auto touches = [&](int light) {
-        return chart_.drawn(light)
-               && night::flareReach(onScreen_[size_t(light)], chart_.scene().phaseNow(light) != nullptr).intersects(area);
-    };
-    if (area.contains(rect())) { // the whole view: every light in view, already in order
-        for (int light : chart_.inView())
-            if (touches(light))
-                found.append(light);
-        return found;
-    }
-    const int left = std::clamp(area.left() / CellSize + 1, 0, cellColumns_ - 1);
-    const int right = std::clamp(area.right() / CellSize + 1, 0, cellColumns_ - 1);
-    const int top = std::clamp(area.top() / CellSize + 1, 0, cellRows_ - 1);
-    const int bottom = std::clamp(area.bottom() / CellSize + 1, 0, cellRows_ - 1);
-    for (int row = top; row <= bottom; ++row)
-        for (int column = left; column <= right; ++column)
-            for (int light : cells_[size_t(row * cellColumns_ + column)])
-                if (touches(light))
-                    found.append(light);
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    const double ratio = placedRatio_;
+    const int left = int(std::floor(area.left() * ratio)), top = int(std::floor(area.top() * ratio));
+    const int right = int(std::ceil((area.right() + 1) * ratio)), bottom = int(std::ceil((area.bottom() + 1) * ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// The picture of the coast is kept until the view moves. Dragged at one scale, it is scrolled and only
-// the strips that come into view are drawn; anything else draws it whole.
-void NightChartView::ensureBackground()
+// The coast and the lights are copied in device pixels, the painter's scale undone: a picture copied
+// unscaled is a plain copy at any pixel ratio. Each area is drawn under a clip of one rectangle, the
+// painter's fast path; the layers drawn in pixels of the view come in only where they have something.
+void NightChartView::paintArea(QPainter &painter, const QRect &area, int gridMinutes, bool everyLight)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    const QPointF shift = viewport_.toScreen(drawnFor_.centre()) - QPointF(width() / 2.0, height() / 2.0);
-    const QPoint whole(int(std::lround(shift.x())), int(std::lround(shift.y())));
-    const bool scrolls = !backgroundStale_ && background_.size() == pixels
-                         && background_.devicePixelRatio() == ratio && ratio == std::round(ratio)
-                         && drawnFor_.pixelsPerDegree() == viewport_.pixelsPerDegree()
-                         && drawnFor_.size() == viewport_.size() && std::abs(shift.x() - whole.x()) < 1e-6
-                         && std::abs(shift.y() - whole.y()) < 1e-6 && std::abs(whole.x()) < width()
-                         && std::abs(whole.y()) < height();
-    if (scrolls && whole.isNull())
-        return;
-    if (!scrolls) {
-        if (background_.size() != pixels || background_.devicePixelRatio() != ratio) {
-            background_ = QPixmap(pixels);
-            background_.setDevicePixelRatio(ratio);
-        }
-        drawnFor_ = viewport_;
-        drawBackground(QRegion(rect()));
-        backgroundStale_ = false;
-        return;
+    const double ratio = placedRatio_;
+    const QTransform inDevicePixels = QTransform::fromScale(1 / ratio, 1 / ratio);
+    const QRect device = deviceRect(area);
+    painter.setWorldTransform(inDevicePixels);
+    painter.setClipRect(device);
+    coast_.paint(painter, viewport_, ratio, gridMinutes, device);
+    const bool arcs = arcs_.rangesShown() || viewport_.pixelsPerDegree() >= night::ArcsLayer::ArcsForAllFrom
+                      || arcs_.arcsArea(viewport_, chart_.selected()).intersects(area);
+    const QList<QRect> labels = night::EdgeLabels::areas(viewport_);
+    const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const QRect &a) { return a.intersects(area); });
+    if (arcs || labelled) {
+        painter.resetTransform();
+        painter.setClipRect(area);
+        arcs_.paint(painter, viewport_, area);
+        night::EdgeLabels::paint(painter, viewport_, area);
+        painter.setWorldTransform(inDevicePixels);
+        painter.setClipRect(device);
     }
-    background_.scroll(whole.x() * int(ratio), whole.y() * int(ratio), background_.rect());
-    QRegion exposed(rect());
-    exposed -= QRegion(rect().translated(whole));
-    drawnFor_ = viewport_;
-    drawBackground(exposed);
-}
-
-void NightChartView::drawBackground(const QRegion &area)
-{
-    QPainter painter(&background_);
-    for (const QRect &part : area) {
-        painter.setClipRect(part);
-        night::paintCoast(painter, viewport_, Coast::stored(), part);
-        night::paintCellLand(painter, viewport_, chart_.cellLand(), chart_.cellCoastline(), part);
-    }
-    painter.setClipRegion(area);
-    night::paintGridLines(painter, viewport_);
-    const bool allArcs = viewport_.pixelsPerDegree() >= ArcsForAllFrom;
-    const QRect bounds = area.boundingRect();
-    for (int light : chart_.inView()) {
-        if (!chart_.drawn(light))
-            continue;
-        const ChartedLight &charted = chart_.light(light);
-        const QPointF place = viewport_.toScreen(chart_.place(light));
-        const double arcReach = night::SectorRadius + 12;
-        if ((allArcs || light == chart_.selected()) && !charted.arcs.isEmpty()
-            && bounds.intersects(QRectF(place - QPointF(arcReach, arcReach), QSizeF(2 * arcReach, 2 * arcReach)).toAlignedRect()))
-            night::paintArcs(painter, place, charted.arcs);
-        if (ranges_) {
-            const QColor first = colourOnScreen(charted.entry.colours.value(0, Colour::White));
-            if (charted.ranges.isEmpty())
-                night::paintRangeRing(painter, viewport_, place, charted.position.latitude, AssumedRangeMiles,
-                                      QColor(150, 150, 150));
-            for (const ListedRange &range : charted.ranges)
-                night::paintRangeRing(painter, viewport_, place, charted.position.latitude, range.miles,
-                                      range.colour ? colourOnScreen(*range.colour) : first);
-        }
+    lights_.paint(painter, device, everyLight);
+    if (markers_.touches(viewport_, area)) {
+        painter.resetTransform();
+        painter.setClipRect(area);
+        markers_.paint(painter, viewport_, area);
     }
 }
 
-void NightChartView::paintLight(QPainter &painter, int light, qreal ratio) const
-{
-    const ChartedLight &charted = chart_.light(light);
-    const QPointF place = onScreen_[size_t(light)];
-    const Phase *phase = chart_.scene().phaseNow(light);
-    if (phase) {
-        night::drawFlare(painter, place, colourOnScreen(*phase->colour), true, phase->brighter, ratio);
-        return;
-    }
-    // Dark: the colour it shows from here, else its first.
-    Colour colour = charted.entry.colours.value(0, Colour::White);
-    if (const Sighting *seen = chart_.sighting(light); seen && chart_.fromVessel()) {
-        if (!seen->seen()) {
-            night::drawFlare(painter, place, QColor(110, 110, 110), false, false, ratio);
-            return;
-        }
-        colour = seen->colours.value(0, colour);
-    }
-    night::drawFlare(painter, place, colourOnScreen(colour), false, false, ratio);
-}
-
-// Each rectangle of the region is drawn under a clip of its own: a clip of one rectangle is a fast path of
-// the painter, where a region of many makes it cut every span of every picture against all of them.
 void NightChartView::paintEvent(QPaintEvent *event)
 {
-    ensureBackground();
-    QPainter painter(this);
-    const qreal ratio = background_.devicePixelRatio();
-    const QList<QRectF> labelAreas = night::gridLabelAreas(viewport_);
-    const QRectF scaleBar = night::scaleBarArea(viewport_);
-    const int selected = chart_.selected() >= 0 && chart_.drawn(chart_.selected()) ? chart_.selected() : -1;
-    const QPointF selectedAt = selected >= 0 ? viewport_.toScreen(chart_.place(selected)) : QPointF();
-    const QRectF selectionArea(selectedAt - QPointF(11, 11), QSizeF(22, 22));
-    const int asked = chart_.asked() >= 0 && chart_.drawn(chart_.asked()) ? chart_.asked() : -1;
-    const QPointF askedAt = asked >= 0 ? viewport_.toScreen(chart_.place(asked)) : QPointF();
-    const auto vessel = chart_.vessel();
-    const QPointF vesselAt = vessel ? viewport_.toScreen(mercator(vessel->longitude, vessel->latitude)) : QPointF();
-    for (const QRect &area : event->region()) {
-        painter.setClipRect(area);
-        painter.drawPixmap(area, background_,
-                           QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-        // What stays at the view's edges is drawn over the moving chart where it is touched.
-        if (std::any_of(labelAreas.begin(), labelAreas.end(), [&](const QRectF &a) { return a.intersects(area); }))
-            night::paintGridLabels(painter, viewport_);
-        if (scaleBar.intersects(area))
-            night::paintScaleBar(painter, viewport_);
-        for (int light : lightsTouching(area))
-            paintLight(painter, light, ratio);
-        if (selected >= 0 && selectionArea.intersects(area))
-            night::paintSelection(painter, selectedAt);
-        if (asked >= 0 && night::askedRingArea(askedAt).intersects(area))
-            night::paintAskedRing(painter, askedAt);
-        if (vessel && night::vesselArea(vesselAt).intersects(area))
-            night::paintVessel(painter, vesselAt);
+    if (devicePixelRatioF() != placedRatio_) { // shown on another screen, or the scale changed
+        placeLights();
+        lights_.clearSprites();
+        coast_.clear();
     }
+    QPainter painter(this);
+    const int gridMinutes = night::gridSpacingFor(viewport_);
+    const QRegion &region = event->region();
+    const bool whole = region.rectCount() == 1 && region.boundingRect().contains(rect());
+    // The wake's many changes, and nothing else to paint with them.
+    if (!changedAreas_.isEmpty() && region.rectCount() > changedAreas_.size() && region == changedRegion_) {
+        for (const QRect &area : std::as_const(changedAreas_))
+            paintArea(painter, area, gridMinutes, false);
+        return;
+    }
+    for (const QRect &area : region)
+        paintArea(painter, area, gridMinutes, whole);
 }
 
 void NightChartView::resizeEvent(QResizeEvent *)
@@ -400,47 +343,30 @@ void NightChartView::resizeEvent(QResizeEvent *)
         viewMoved();
 }
 
-void NightChartView::mousePressEvent(QMouseEvent *event)
+void NightChartView::focusInEvent(QFocusEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    dragFrom_ = event->position();
-    dragged_ = false;
-    const auto vessel = chart_.vessel();
-    const bool onVessel =
-        vessel && night::vesselArea(viewport_.toScreen(mercator(vessel->longitude, vessel->latitude)))
-                      .contains(event->position());
-    if (event->modifiers() & Qt::ShiftModifier) {
-        chart_.setVessel(geoOf(viewport_.toChart(event->position())));
-        drag_ = Drag::Vessel;
-    } else {
-        drag_ = onVessel ? Drag::Vessel : Drag::Chart;
-    }
+    QWidget::focusInEvent(event);
+    emit hint(leavingWords());
 }
 
-void NightChartView::mouseMoveEvent(QMouseEvent *event)
+void NightChartView::keyPressEvent(QKeyEvent *event)
 {
-    emit pointerAt(viewport_.toChart(event->position()));
-    if (drag_ == Drag::None)
-        return;
-    const QPointF delta = event->position() - dragFrom_;
-    if (!dragged_ && std::hypot(delta.x(), delta.y()) < 3)
-        return;
-    dragged_ = true;
-    if (drag_ == Drag::Vessel) {
-        chart_.setVessel(geoOf(viewport_.toChart(event->position())));
-        update();
-        return;
-    }
-    dragFrom_ = event->position();
-    panBy(delta);
+    if (input_.key(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
-void NightChartView::mouseReleaseEvent(QMouseEvent *event)
+// Tab walks the lights in view, nearest first; Ctrl+Tab, Escape and F6 leave the chart.
+bool NightChartView::focusNextPrevChild(bool next)
 {
-    if (drag_ == Drag::Chart && !dragged_)
-        chart_.select(lightAt(event->position()));
-    drag_ = Drag::None;
+    selectNext(!next);
+    return true;
+}
+
+void NightChartView::leave(bool forward)
+{
+    QWidget::focusNextPrevChild(forward);
 }
 
 void NightChartView::panBy(QPointF delta)
@@ -457,39 +383,50 @@ void NightChartView::zoomBy(QPointF around, double factor)
     viewMoved();
 }
 
-void NightChartView::wheelEvent(QWheelEvent *event)
+void NightChartView::setDragging(bool on)
 {
-    zoomBy(event->position(), std::pow(2.0, event->angleDelta().y() / 480.0));
+    coast_.setRough(on); // tiles new to the view while it moves are drawn quickly, then again once it rests
+    if (!on && coast_.refine())
+        update();
 }
 
-void NightChartView::keyPressEvent(QKeyEvent *event)
+void NightChartView::setSelectionWords(const QString &words)
 {
-    const QPointF pointer = mapFromGlobal(QCursor::pos());
-    const QPointF around = rect().contains(pointer.toPoint()) ? pointer : QPointF(width() / 2.0, height() / 2.0);
-    const double step = std::min(width(), height()) / 8.0;
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
-        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left: panBy({step, 0}); break;
-    case Qt::Key_Right: panBy({-step, 0}); break;
-    case Qt::Key_Up: panBy({0, step}); break;
-    case Qt::Key_Down: panBy({0, -step}); break;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: zoomBy(around, std::sqrt(2.0)); break;
-    case Qt::Key_Minus: zoomBy(around, 1 / std::sqrt(2.0)); break;
-    case Qt::Key_Escape: chart_.select(-1); break;
-    default: QWidget::keyPressEvent(event); return;
-    }
-    event->accept();
+    selectionWords_ = words;
+    describe();
 }
 
-// Tab walks the lights in view, nearest first; Ctrl+Tab leaves the chart.
-bool NightChartView::focusNextPrevChild(bool next)
+QString NightChartView::whereInWords() const
 {
-    selectNext(!next);
-    return true;
+    const QRectF visible = viewport_.visibleChart();
+    int count = 0;
+    for (int light : chart_.inView())
+        count += chart_.isDrawn(light) && visible.contains(chart_.place(light));
+    return tr("centre %1, %n lights in view", nullptr, count).arg(positionText(ChartViewport::positionOf(viewport_.centre())));
+}
+
+QString NightChartView::leavingWords()
+{
+    return tr("Tab walks the lights in view, the arrows pan, + and - zoom; Escape, F6 or Ctrl+Tab leave the chart.");
+}
+
+// A pan by keys says where the view now stands, to a screen reader and in the status bar.
+void NightChartView::announceWhere()
+{
+    whereWords_ = whereInWords();
+    describe();
+    emit hint(whereWords_);
+}
+
+void NightChartView::describe()
+{
+    QStringList parts;
+    if (!selectionWords_.isEmpty())
+        parts << (selectionWords_.endsWith(u'.') ? selectionWords_ : selectionWords_ + u'.');
+    if (!whereWords_.isEmpty())
+        parts << whereWords_ + u'.';
+    parts << leavingWords();
+    setAccessibleDescription(parts.join(u' '));
 }
 
 } // namespace vardelume

@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -85,12 +86,8 @@ void NightChartWindow::buildPanes()
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
-    table_->setColumnWidth(LightsInViewModel::Name, 170);
-    table_->setColumnWidth(LightsInViewModel::Characteristic, 130);
-    table_->setColumnWidth(LightsInViewModel::Bearing, 64);
-    table_->setColumnWidth(LightsInViewModel::Distance, 70);
+    fitColumns();
 
     auto *side = new QSplitter(Qt::Vertical, this);
     side->setObjectName(QStringLiteral("sideSplitter"));
@@ -111,6 +108,7 @@ void NightChartWindow::buildPanes()
     split->setChildrenCollapsible(false);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    split->setSizes({840, 440}); // room for every column of the list at the window's first size
     setCentralWidget(split);
 
     connect(view_, &NightChartView::viewportChanged, this, &NightChartWindow::refreshList);
@@ -122,11 +120,30 @@ void NightChartWindow::buildPanes()
     auto *pointer = new QLabel(this);
     pointer->setObjectName(QStringLiteral("pointer"));
     statusBar()->addPermanentWidget(pointer);
+    connect(view_, &NightChartView::hint, this, [this](const QString &text) { statusBar()->showMessage(text, 8000); });
     connect(view_, &NightChartView::pointerAt, pointer,
             [pointer](QPointF at) {
-                const QPointF g = geographic(at);
-                pointer->setText(positionText({g.y(), g.x()}));
+                pointer->setText(positionText(ChartViewport::positionOf(at)));
             });
+}
+
+// Every column in view at the window's first size: the name takes what the others leave, and they are as
+// wide as their heading or their widest likely value (measured, not read from every row).
+void NightChartWindow::fitColumns()
+{
+    QHeaderView *header = table_->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(24);
+    const QFontMetrics metrics = table_->fontMetrics();
+    const auto fit = [&](int column, const QString &widest) {
+        const QString heading = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        table_->setColumnWidth(column, std::max(metrics.horizontalAdvance(widest), header->fontMetrics().horizontalAdvance(heading)) + 18);
+    };
+    fit(LightsInViewModel::Characteristic, QStringLiteral("Fl(2)WR.10s"));
+    fit(LightsInViewModel::Bearing, QStringLiteral("000.0°"));
+    fit(LightsInViewModel::Distance, QStringLiteral("00.00 M"));
+    fit(LightsInViewModel::ColourSeen, QStringLiteral("W/R/G"));
+    header->setSectionResizeMode(LightsInViewModel::Name, QHeaderView::Stretch);
 }
 
 void NightChartWindow::buildTools()
@@ -297,7 +314,7 @@ void NightChartWindow::refreshList()
 void NightChartWindow::showSelectionInTable(int light)
 {
     // A screen reader on the chart hears the light selected.
-    view_->setAccessibleDescription(light >= 0 ? model_->spokenText(light) : tr("No light selected"));
+    view_->setSelectionWords(light >= 0 ? model_->spokenText(light) : tr("No light selected"));
     if (syncing_)
         return;
     syncing_ = true;
@@ -340,7 +357,7 @@ void NightChartWindow::showPassage(const GeoPosition &vessel, int askedLight)
         around << chart_->place(light);
     if (askedLight >= 0)
         around << chart_->place(askedLight);
-    view_->showAround(mercator(vessel.longitude, vessel.latitude), around);
+    view_->showAround(ChartViewport::planeOf(vessel), around);
 }
 
 void NightChartWindow::endPassage()
@@ -360,12 +377,8 @@ void NightChartWindow::restoreSettings()
     settings.beginGroup(Group);
     if (isWindow())
         restoreSavedPlace(*this, settings.value(QStringLiteral("geometry")));
-    if (settings.contains(QStringLiteral("scale"))) {
-        ChartViewport viewport = view_->viewport();
-        viewport.setCentre(settings.value(QStringLiteral("centre")).toPointF());
-        viewport.setPixelsPerDegree(settings.value(QStringLiteral("scale")).toDouble());
-        view_->setViewport(viewport);
-    }
+    if (settings.contains(QStringLiteral("scale")))
+        restoreView(settings);
     const QString vessel = settings.value(QStringLiteral("vessel")).toString();
     if (const auto at = readPosition(vessel)) {
         chart_->setVessel(*at);
@@ -373,6 +386,32 @@ void NightChartWindow::restoreSettings()
     }
     fromVessel_->setChecked(settings.value(QStringLiteral("fromVessel"), false).toBool());
     ranges_->setChecked(settings.value(QStringLiteral("ranges"), false).toBool());
+}
+
+// A centre off the plane or a scale out of range (not a number, infinite, a typing slip) is said once on
+// stderr and the view starts at its default; what is saved next is that default, never the value refused.
+void NightChartWindow::restoreView(QSettings &settings)
+{
+    const QVariant centreRead = settings.value(QStringLiteral("centre"));
+    const QVariant scaleRead = settings.value(QStringLiteral("scale"));
+    bool scaleIsNumber = false;
+    const QPointF centre = centreRead.toPointF();
+    const double scale = scaleRead.toDouble(&scaleIsNumber);
+    const bool centreStands = centreRead.canConvert<QPointF>() && ChartViewport::isCentreOnPlane(centre);
+    const bool scaleStands = scaleIsNumber && ChartViewport::isScaleInRange(scale);
+    if (!centreStands)
+        qWarning("vardelume: the night chart's saved centre (%s) is not on the chart; it starts at its default",
+                 qPrintable(centreRead.toString().isEmpty() ? QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())
+                                                            : centreRead.toString()));
+    if (!scaleStands)
+        qWarning("vardelume: the night chart's saved scale (%s) is not one it can show; it starts at its default",
+                 qPrintable(scaleRead.toString()));
+    if (!centreStands || !scaleStands)
+        return; // the whole list, as at a first start
+    ChartViewport viewport = view_->viewport();
+    viewport.setCentre(centre);
+    viewport.setPixelsPerDegree(scale);
+    view_->setViewport(viewport);
 }
 
 void NightChartWindow::saveSettings() const

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAction;
+class QSettings;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QTableView;
@@ -77,10 +78,12 @@ private:
     void buildTools();
     void buildLightsActions(QToolBar &tools);
     void buildPanes();
+    void fitColumns();
     void refreshList();
     void showSelectionInTable(int light);
     void tableSelectionChanged();
     void restoreSettings();
+    void restoreView(QSettings &settings);
 
     std::unique_ptr<NightChart> chart_;
     NightChartView *view_ = nullptr;

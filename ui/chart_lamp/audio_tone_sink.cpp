@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/audio_tone_sink.h"
+#include "ui/chart_lamp/audio_tone_sink.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

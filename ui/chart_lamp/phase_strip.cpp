@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/phase_strip.h"
 
-#include "ui/quiz/chart_lamp.h"
+#include "ui/chart_lamp/chart_lamp.h"
 
 #include <QPainter>
 

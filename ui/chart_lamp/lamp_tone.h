@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
-#include "ui/quiz/tone_sink.h"
+#include "ui/chart_lamp/tone_sink.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/quiz/tone_sink.h"
+#include "ui/chart_lamp/tone_sink.h"
 
 
 #include <functional>

@@ -29,9 +29,6 @@ LampLight lampLight(const chart::Phase &phase);
 // wider for a brighter flash, or unlit dark glass when there is no colour.
 void paintLamp(QPainter &painter, const QRectF &area, LampLight light);
 
-// How many lamps `entry` charts: "2 F.R (vert)" two, "F.GRG (vert)" a lamp of each colour.
-int lampsShown(const chart::ChartEntry &entry);
-
 // The lamp of the chart panel, drawn at any device pixel ratio. Its accessible description says what it
 // shows ("white", "dark"), so that a screen reader follows the light.
 class ChartLampView : public QWidget

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/chart_light_player.h"
+#include "ui/chart_lamp/chart_light_player.h"
+#include "chart/entry_lamps.h"
 #include "chart/timing_rules.h"
 
 #include "engine/clock.h"
 #include "engine/one_light.h"
-#include "ui/quiz/chart_lamp.h"
-#include "ui/quiz/phase_strip.h"
+#include "ui/chart_lamp/chart_lamp.h"
+#include "ui/chart_lamp/phase_strip.h"
 
 #include <algorithm>
 
@@ -19,20 +20,16 @@ ChartLightPlayer::ChartLightPlayer(OneLight &light, Clock &clock, ChartLampView 
 
 ChartLightPlayer::~ChartLightPlayer() = default;
 
-QList<QList<chart::Phase>> phasesOfLamps(const chart::ChartEntry &entry, int sector)
-{
-    if (!entry.lampsOfColours())
-        return {chart::phasesOfOnePeriod(entry, sector)};
-    QList<QList<chart::Phase>> lamps;
-    for (qsizetype k = 0; k < entry.colours.size(); ++k)
-        lamps << chart::phasesOfOnePeriod(entry, int(k));
-    return lamps;
-}
-
 
 void ChartLightPlayer::play(QList<chart::Phase> phases, PhaseStrip *strip, int periods)
 {
     playLamps({std::move(phases)}, strip, periods);
+}
+
+void ChartLightPlayer::playEntry(const chart::ChartEntry &entry, int sector, PhaseStrip *strip, int periods)
+{
+    lamp_.setLamps(entry);
+    playLamps(chart::phasesOfLamps(entry, sector), strip, periods);
 }
 
 void ChartLightPlayer::playLamps(QList<QList<chart::Phase>> lamps, PhaseStrip *strip, int periods)

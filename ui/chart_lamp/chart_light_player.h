@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
-#include "ui/quiz/lamp_tone.h"
+#include "ui/chart_lamp/lamp_tone.h"
 
 #include <QList>
 
@@ -39,6 +39,8 @@ public:
     // As play, for lamps that keep one rhythm in colours of their own: lamp k plays lamps[k], in step with
     // the first lamp's timing.
     void playLamps(QList<QList<chart::Phase>> lamps, PhaseStrip *strip, int periods);
+    // Sets the lamp to the entry's lamps, then plays their phases as seen from `sector`.
+    void playEntry(const chart::ChartEntry &entry, int sector, PhaseStrip *strip, int periods);
     // Ends the light when it is this player's.
     void stop();
     // Ends the light that plays, whoever's it is, as a new one would.
@@ -83,9 +85,5 @@ private:
     qint64 lastMoveMs_ = 0;
     bool playing_ = false;
 };
-
-// The lamps of an entry, each its own phases: one list per colour for lamps of several colours, else the
-// entry's phases (seen from `sector`) for every lamp.
-QList<QList<chart::Phase>> phasesOfLamps(const chart::ChartEntry &entry, int sector = 0);
 
 } // namespace vardelume

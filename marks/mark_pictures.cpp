@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz/mark_pictures.h"
+#include "marks/mark_pictures.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/quiz_texts.h"
+#include "ui/learning/quiz_texts.h"
 
 #include <QCoreApplication>
 

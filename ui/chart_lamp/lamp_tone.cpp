@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/lamp_tone.h"
+#include "ui/chart_lamp/lamp_tone.h"
 
-#include "ui/quiz/audio_tone_sink.h"
+#include "ui/chart_lamp/audio_tone_sink.h"
 #include "ui/saved_place.h"
 
 #include <QSettings>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/chart_lamp.h"
+#include "ui/chart_lamp/chart_lamp.h"
 
+#include "chart/entry_lamps.h"
 #include "ui/controls/colours.h"
 
 #include <QCoreApplication>
@@ -119,14 +120,9 @@ void ChartLampView::showDark()
     showPhase({});
 }
 
-int lampsShown(const chart::ChartEntry &entry)
-{
-    return entry.lampsOfColours() ? int(std::max<qsizetype>(entry.lampCount, entry.colours.size())) : entry.lampCount;
-}
-
 void ChartLampView::setLamps(const chart::ChartEntry &entry)
 {
-    setLamps(lampsShown(entry), entry.arrangement);
+    setLamps(chart::lampsShown(entry), entry.arrangement);
 }
 
 void ChartLampView::setLamps(int count, chart::Arrangement arrangement)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "quiz/marks.h"
+#include "marks/marks.h"
 
 #include <QList>
 #include <QString>

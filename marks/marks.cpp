@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz/marks.h"
+#include "marks/marks.h"
 
 #include <QCoreApplication>
 #include <QHash>
