@@ -161,6 +161,34 @@
         <source>vardelume: the trainer&apos;s window needs a graphical session (X11 or Wayland), and none is here; without one, --help, --explain ENTRY and --lights-from POSITION answer on this terminal</source>
         <translation>vardelume: das Fenster des Trainers braucht eine grafische Sitzung (X11 oder Wayland), und hier ist keine; ohne sie antworten --help, --explain EINTRAG und --lights-from POSITION in diesem Terminal</translation>
     </message>
+    <message>
+        <source>--eye-height and --visibility go with --lights-from POSITION.</source>
+        <translation>--eye-height und --visibility gehören zu --lights-from POSITION.</translation>
+    </message>
+    <message>
+        <source>the height of eye &apos;%1&apos; is no height: give metres from 0 to 200</source>
+        <translation>die Augeshöhe „%1“ ist keine Höhe: Meter von 0 bis 200 angeben</translation>
+    </message>
+    <message>
+        <source>the visibility &apos;%1&apos; is no visibility: give nautical miles above 0, up to 100</source>
+        <translation>die Sicht „%1“ ist keine Sicht: Seemeilen über 0 bis 100 angeben</translation>
+    </message>
+    <message>
+        <source>With --lights-from: the height of eye in metres (3 when only --visibility is given); each light then gives its geographic and luminous ranges and whether it is seen or below the horizon.</source>
+        <translation>Mit --lights-from: die Augeshöhe in Metern (3, wenn nur --visibility angegeben ist); jedes Feuer nennt dann seine geographische Sichtweite und seine Tragweite und ob es gesehen wird oder unter der Kimm liegt.</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>With --lights-from: the meteorological visibility in nautical miles (10, the nominal, when only --eye-height is given); lights beyond their luminous range are not listed.</source>
+        <translation>Mit --lights-from: die meteorologische Sicht in Seemeilen (10, die Sicht der Nenntragweite, wenn nur --eye-height angegeben ist); Feuer jenseits ihrer Tragweite werden nicht aufgeführt.</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Seemeilen</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -782,6 +810,10 @@
         <source>No sound device answers: the tone is not heard</source>
         <translation>Kein Audiogerät antwortet: Der Ton ist nicht zu hören</translation>
     </message>
+    <message>
+        <source>Lookout</source>
+        <translation>Ausguck</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::LegalsForm</name>
@@ -876,6 +908,14 @@
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
+    <message>
+        <source>A light in view: its name and light are hidden until the question is answered.</source>
+        <translation>Ein Feuer in Sicht: Name und Kennung bleiben verborgen, bis die Frage beantwortet ist.</translation>
+    </message>
+    <message>
+        <source>bearing %1°, %2 M</source>
+        <translation>Peilung %1°, %2 M</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::LightsInViewModel</name>
@@ -926,6 +966,216 @@
     <message>
         <source>; bearing %1 degrees, %2 nautical miles from the vessel; %3</source>
         <translation>; Peilung %1 Grad, %2 Seemeilen vom Schiff; %3</translation>
+    </message>
+    <message>
+        <source>hidden until answered</source>
+        <translation>verborgen bis zur Antwort</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>A light in view, its name and light hidden until answered: bearing %1 degrees, %2 nautical miles from the vessel.</source>
+        <translation>Ein Feuer in Sicht, Name und Kennung verborgen bis zur Antwort: Peilung %1 Grad, %2 Seemeilen vom Schiff.</translation>
+    </message>
+    <message>
+        <source>A light in view, its name and light hidden until answered.</source>
+        <translation>Ein Feuer in Sicht, Name und Kennung verborgen bis zur Antwort.</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::Lookout</name>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>bearing %1</source>
+        <translation>Peilung %1</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 sm</translation>
+    </message>
+    <message>
+        <source>below the horizon, its loom seen</source>
+        <translation>unter der Kimm, Schein über der Kimm sichtbar</translation>
+    </message>
+    <message>
+        <source>below the horizon</source>
+        <translation>unter der Kimm</translation>
+    </message>
+    <message>
+        <source>obscured</source>
+        <translation>verdeckt</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::LookoutPage</name>
+    <message>
+        <source>Lookout</source>
+        <translation>Ausguck</translation>
+    </message>
+    <message>
+        <source>Lights in view from the lookout</source>
+        <translation>Feuer in Sicht vom Ausguck</translation>
+    </message>
+    <message>
+        <source>Each light the lookout sees, by bearing: its colour, rhythm, bearing and distance</source>
+        <translation>Jedes Feuer, das der Ausguck sieht, nach Peilung: Farbe, Rhythmus, Peilung und Abstand</translation>
+    </message>
+    <message>
+        <source>Light chosen</source>
+        <translation>Gewähltes Feuer</translation>
+    </message>
+    <message>
+        <source>Vessel position</source>
+        <translation>Schiffsort</translation>
+    </message>
+    <message>
+        <source>Vessel at, e.g. 50°18.9&apos;N 4°38.2&apos;W</source>
+        <translation>Schiffsort, z. B. 50°18.9&apos;N 4°38.2&apos;W</translation>
+    </message>
+    <message>
+        <source>Not a position: %1 (write it as 50°08.3&apos;N 4°59.8&apos;W or 50.138 -4.997)</source>
+        <translation>Keine Position: %1 (Schreibweise: 50°08.3&apos;N 4°59.8&apos;W oder 50.138 -4.997)</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Fahrt</translation>
+    </message>
+    <message>
+        <source> kn</source>
+        <translation> kn</translation>
+    </message>
+    <message>
+        <source>Height of eye</source>
+        <translation>Augeshöhe</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sicht</translation>
+    </message>
+    <message>
+        <source> M</source>
+        <translation> M</translation>
+    </message>
+    <message>
+        <source>Field of view</source>
+        <translation>Blickfeld</translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation>90°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>All round</source>
+        <translation>Rundum</translation>
+    </message>
+    <message>
+        <source>&amp;Vessel at</source>
+        <translation>&amp;Schiffsort</translation>
+    </message>
+    <message>
+        <source>&amp;Heading</source>
+        <translation>&amp;Kurs</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation>&amp;Fahrt</translation>
+    </message>
+    <message>
+        <source>&amp;Eye</source>
+        <translation>&amp;Augeshöhe</translation>
+    </message>
+    <message>
+        <source>V&amp;isibility</source>
+        <translation>S&amp;icht</translation>
+    </message>
+    <message>
+        <source>&amp;Field</source>
+        <translation>&amp;Blickfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Under way</source>
+        <translation>&amp;Unterwegs</translation>
+    </message>
+    <message>
+        <source>The vessel runs on at her heading and speed; press again to pause</source>
+        <translation>Das Schiff läuft mit Kurs und Fahrt weiter; erneut drücken zum Anhalten</translation>
+    </message>
+    <message>
+        <source>Rate of the passage</source>
+        <translation>Zeitraffer der Reise</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>10 times</source>
+        <translation>10-fach</translation>
+    </message>
+    <message>
+        <source>60 times</source>
+        <translation>60-fach</translation>
+    </message>
+    <message>
+        <source>− 1 min</source>
+        <translation>− 1 min</translation>
+    </message>
+    <message>
+        <source>A minute back</source>
+        <translation>Eine Minute zurück</translation>
+    </message>
+    <message>
+        <source>+ 1 min</source>
+        <translation>+ 1 min</translation>
+    </message>
+    <message>
+        <source>A minute on</source>
+        <translation>Eine Minute vor</translation>
+    </message>
+    <message>
+        <source>&amp;Tone of the light chosen</source>
+        <translation>&amp;Ton des gewählten Feuers</translation>
+    </message>
+    <message>
+        <source>A soft tone sounds while the light chosen is lit, so that its flashes can be counted by ear</source>
+        <translation>Ein leiser Ton klingt, solange das gewählte Feuer leuchtet, damit sich seine Blitze nach Gehör zählen lassen</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Zeitraffer</translation>
+    </message>
+    <message>
+        <source>No light in view from here tonight</source>
+        <translation>Von hier aus ist heute Nacht kein Feuer in Sicht</translation>
+    </message>
+    <message>
+        <source>Bearing %1</source>
+        <translation>Peilung %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 miles</source>
+        <translation>%1: %2, %3, %4 sm</translation>
+    </message>
+    <message>
+        <source>, below the horizon: its loom is seen</source>
+        <translation>, unter der Kimm: Sein Schein über der Kimm ist zu sehen</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1275,13 @@
     <message>
         <source>Opens the learning window at the quiz; charted lights and the night chart are beside it</source>
         <translation>Öffnet das Lernfenster beim Quiz; Kartenfeuer und Nachtkarte liegen daneben</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::MarkPictureView</name>
+    <message>
+        <source>The mark to name</source>
+        <translation>Das zu benennende Zeichen</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1704,17 @@
         <source>Night chart</source>
         <translation>Nachtkarte</translation>
     </message>
+    <message numerus="yes">
+        <source>centre %1, %n lights in view</source>
+        <translation>
+            <numerusform>Mitte %1, %n Feuer in Sicht</numerusform>
+            <numerusform>Mitte %1, %n Feuer in Sicht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tab walks the lights in view, the arrows pan, + and - zoom; Escape, F6 or Ctrl+Tab leave the chart.</source>
+        <translation>Tab geht die Feuer in Sicht durch, die Pfeiltasten verschieben, + und - zoomen; Esc, F6 oder Strg+Tab verlassen die Karte.</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::NightChartWindow</name>
@@ -1657,6 +1925,13 @@
     <message>
         <source>%1&#xa0;s a period</source>
         <translation>Wiederkehr %1&#xa0;s</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::Panorama</name>
+    <message>
+        <source>Horizon</source>
+        <translation>Kimm</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +2173,30 @@
         <source>%1 (%2), %3: bearing %4°, %5 miles from the vessel; seen %6.</source>
         <translation>%1 (%2), %3: Peilung %4°, %5 Seemeilen vom Schiff; zu sehen: %6.</translation>
     </message>
+    <message>
+        <source>From memory: how is the light at %1 charted, in its %2 sector?</source>
+        <translation>Aus dem Gedächtnis: Wie ist das Feuer von %1 in der Karte angegeben, im Sektor %2?</translation>
+    </message>
+    <message>
+        <source>From memory: how is the light at %1 charted?</source>
+        <translation>Aus dem Gedächtnis: Wie ist das Feuer von %1 in der Karte angegeben?</translation>
+    </message>
+    <message>
+        <source>%1 miles</source>
+        <translation>%1 sm</translation>
+    </message>
+    <message>
+        <source>Standing in toward %1 (%2 m above the sea) with your eye %3 m above it on a clear night: at what distance does it rise above the horizon?</source>
+        <translation>Auf %1 zulaufend (Feuerhöhe %2 m über dem Meer), Augeshöhe %3 m, in klarer Nacht: In welchem Abstand kommt es über die Kimm?</translation>
+    </message>
+    <message>
+        <source>%1 rises at 2.08 (√%2 + √%3) = %4: its nominal range of %5 reaches further, so it is first seen as it rises, and dips there again as the vessel leaves it.</source>
+        <translation>%1 kommt bei 2,08 (√%2 + √%3) = %4 über die Kimm: Seine Nenntragweite von %5 reicht weiter, also wird es zuerst gesehen, wenn es über die Kimm kommt, und taucht dort wieder unter, wenn das Schiff sich entfernt.</translation>
+    </message>
+    <message>
+        <source>Not counted: watch the light for one whole period first.</source>
+        <translation>Nicht gewertet: erst eine ganze Wiederkehr des Feuers beobachten.</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::QuizPage</name>
@@ -1962,16 +2261,8 @@
         <translation>Das genannte Feuer, eine Wiederkehr, auf derselben Zeitachse</translation>
     </message>
     <message>
-        <source>Answers</source>
-        <translation>Antworten</translation>
-    </message>
-    <message>
         <source>A mark&apos;s picture is shown. Answer with keys 1 to 4, or type the answer and press Enter.</source>
         <translation>Ein Bild des Zeichens wird gezeigt. Antwort mit den Tasten 1 bis 4, oder die Antwort eingeben und Enter drücken.</translation>
-    </message>
-    <message>
-        <source>The lamp plays the light. Answer with keys 1 to 4, or type the answer and press Enter; R plays it again.</source>
-        <translation>Die Lampe spielt das Feuer. Antwort mit den Tasten 1 bis 4, oder die Antwort eingeben und Enter drücken; R spielt es noch einmal.</translation>
     </message>
     <message>
         <source>Key %1.</source>
@@ -2054,12 +2345,40 @@
         <translation>Dieses Feuer ist vom Schiff aus nicht zu sehen: eines der sichtbaren Feuer auswählen. Nichts wurde gewertet.</translation>
     </message>
     <message>
-        <source>The right light, %1: %2</source>
-        <translation>Das richtige Feuer, %1: %2</translation>
+        <source>Type the answer and press Enter, or answer with Alt and keys 1 to 4.</source>
+        <translation>Antwort eingeben und Eingabe drücken oder mit Alt und den Tasten 1 bis 4 antworten.</translation>
     </message>
     <message>
-        <source>Yours, %1: %2 (Play mine plays it once)</source>
-        <translation>Ihr Feuer, %1: %2 („Eigenes spielen“ spielt es einmal)</translation>
+        <source>The lamp plays the light. Answer with keys 1 to 4 once it has shown one whole period, or type the answer and press Enter; R plays it again.</source>
+        <translation>Die Lampe spielt das Feuer. Mit den Tasten 1 bis 4 antworten, sobald sie eine ganze Wiederkehr gezeigt hat, oder die Antwort eingeben und Eingabe drücken; R spielt es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The right light, %1: %2&#xa0;s a period</source>
+        <translation>Das richtige Feuer, %1: %2&#xa0;s je Wiederkehr</translation>
+    </message>
+    <message>
+        <source>Yours, %1: %2&#xa0;s a period (Play mine plays it once)</source>
+        <translation>Das eigene, %1: %2&#xa0;s je Wiederkehr („Eigenes spielen“ spielt es einmal)</translation>
+    </message>
+    <message>
+        <source>Colour hidden: the lamp plays the rhythm in white.</source>
+        <translation>Farbe verborgen: Die Lampe spielt den Rhythmus in Weiß.</translation>
+    </message>
+    <message>
+        <source>Answers count after one whole period.</source>
+        <translation>Antworten zählen erst nach einer ganzen Wiederkehr.</translation>
+    </message>
+    <message>
+        <source>Drill: %1 cards to go</source>
+        <translation>Übung: noch %1 Karten</translation>
+    </message>
+    <message>
+        <source>Weak spots</source>
+        <translation>Schwachstellen</translation>
+    </message>
+    <message>
+        <source>The cards most missed across the decks, by what was mistaken, to drill</source>
+        <translation>Die am häufigsten verfehlten Karten aller Stapel, nach Art des Fehlers, zum Üben</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2894,88 @@
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::WeakSpots</name>
+    <message>
+        <source>The rhythm or its rate</source>
+        <translation>Der Rhythmus oder seine Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>The count</source>
+        <translation>Die Anzahl</translation>
+    </message>
+    <message>
+        <source>The colour</source>
+        <translation>Die Farbe</translation>
+    </message>
+    <message>
+        <source>The period</source>
+        <translation>Die Wiederkehr</translation>
+    </message>
+    <message>
+        <source>The mark</source>
+        <translation>Das Zeichen</translation>
+    </message>
+    <message>
+        <source>Missed when last asked, in an earlier run</source>
+        <translation>Beim letzten Mal verfehlt, in einem früheren Lauf</translation>
+    </message>
+    <message>
+        <source>Other mistakes</source>
+        <translation>Andere Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::WeakSpotsView</name>
+    <message>
+        <source>Weak spots, by what was mistaken</source>
+        <translation>Schwachstellen, nach Art des Fehlers</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Stapel</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>You said</source>
+        <translation>Gegebene Antwort</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>Drill these</source>
+        <translation>Diese üben</translation>
+    </message>
+    <message>
+        <source>Asks these cards one after another, the most missed first</source>
+        <translation>Fragt diese Karten nacheinander ab, die am häufigsten verfehlten zuerst</translation>
+    </message>
+    <message>
+        <source>Back to the quiz</source>
+        <translation>Zurück zum Quiz</translation>
+    </message>
+    <message>
+        <source>%1, cards: %2</source>
+        <translation>%1, Karten: %2</translation>
+    </message>
+    <message>
+        <source>No weak spots: nothing is missed in this run or left wrong from an earlier one.</source>
+        <translation>Keine Schwachstellen: In diesem Lauf ist nichts verfehlt, und aus einem früheren ist nichts falsch geblieben.</translation>
+    </message>
+    <message>
+        <source>The cards most missed across the decks, by what was mistaken.</source>
+        <translation>Die am häufigsten verfehlten Karten aller Stapel, nach Art des Fehlers.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>vardelume::NightChartView</name>
+    <message numerus="yes">
+        <source>centre %1, %n lights in view</source>
+        <translation>
+            <numerusform>centre %1, %n light in view</numerusform>
+            <numerusform>centre %1, %n lights in view</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vardelume::NightChartWindow</name>
     <message numerus="yes">
         <source>%n light(s) from %1</source>

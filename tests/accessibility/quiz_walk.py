@@ -115,6 +115,25 @@ def walk_marks_by_day(app):
     check(bool(named), "Marks: answered, the picture is named: %s" % (named[0].name if named else None))
 
 
+def next_question(app):
+    """Goes on to another question: the one asked is answered first where it offers choices."""
+    choice = shown_choice(app)
+    if choice is not None:
+        answer_with(app, choice)
+    press(find(app, "Next", "push button"))
+    time.sleep(1.5)
+
+
+def until(app, wanted, tries=6):
+    """Asks on until a question is as wanted: a deck draws its questions at random, and some (a light
+    recalled from its name, a light to find on the chart) neither play the lamp nor offer choices."""
+    for _ in range(tries):
+        if wanted():
+            return True
+        next_question(app)
+    return wanted()
+
+
 app = application("vardelume")
 quiz = first(app, "push button", ["Quiz and chart lights", "Quiz"])
 check(quiz is not None, "the Quiz command is on the bus")
@@ -124,6 +143,11 @@ question = focused(app)
 check(question is not None and question.name.endswith("?"),
       "the Quiz command puts the focus on the question: %s" % (question.name if question else None))
 states = lamp_states(app)
+asked = question.name if question else ""
+if len(states) <= 1 and asked.startswith("From memory"):
+    # A light recalled from its name plays nothing until answered: the next question that plays does.
+    until(app, lambda: not focused(app).name.startswith("From memory"))
+    states = lamp_states(app)
 check(len(states) > 1, "the Quiz command plays the lamp: %s" % sorted(states))
 tone = find(app, "Tone while lit", "check box")
 check(tone is not None, "the tone's switch is heard")
@@ -141,6 +165,7 @@ for deck in ["Rhythms", "Marks", "Real lights", "Night passage"]:
     question = focused(app)
     check(question is not None and question.name != "", "%s: the question is heard: %s / %s"
           % (deck, question.name if question else None, question.description if question else None))
+    until(app, lambda: shown_choice(app) is not None)
     choice = shown_choice(app)
     check(choice is not None, "%s: the first choice is heard: %s / %s"
           % (deck, choice.name if choice else None, choice.description if choice else None))
