@@ -200,8 +200,10 @@ CommandLine readCommandLine(const QStringList &arguments)
         QCoreApplication::translate("CommandLine", "position"));
     const QCommandLineOption list(
         QStringLiteral("list"),
-        QCoreApplication::translate("CommandLine", "With --lights-from: the list of lights to read (CSV), in place "
-                                                   "of the list of England and Wales carried in the program."),
+        QCoreApplication::translate("CommandLine", "With --lights-from or --night-chart: the lights to read, in place "
+                                                   "of those carried in the program: a list of lights (CSV), an "
+                                                   "OpenStreetMap file (Overpass JSON, OSM XML or PBF), an ENC cell or "
+                                                   "a folder of cells."),
         QCoreApplication::translate("CommandLine", "file"));
     parser.addOption(help);
     parser.addOption(version);
@@ -209,8 +211,8 @@ CommandLine readCommandLine(const QStringList &arguments)
     parser.addOption(json);
     const QCommandLineOption nightChart(
         QStringLiteral("night-chart"),
-        QCoreApplication::translate("CommandLine", "Open the night chart: the coast with every light of the list "
-                                                   "flashing at its place."));
+        QCoreApplication::translate("CommandLine", "Open the night chart: the coast with every light "
+                                                   "flashing at its place (with --list, the lights of that file)."));
     parser.addOption(nightChart);
     parser.addOption(lightsFrom);
     parser.addOption(list);
@@ -260,8 +262,9 @@ CommandLine readCommandLine(const QStringList &arguments)
             QCoreApplication::translate("CommandLine", "--json goes with --explain ENTRY or --lights-from POSITION."));
         return line;
     }
-    if (parser.isSet(list) && !parser.isSet(lightsFrom)) {
-        line.error = refusalLines(QCoreApplication::translate("CommandLine", "--list goes with --lights-from POSITION."));
+    if (parser.isSet(list) && !parser.isSet(lightsFrom) && !parser.isSet(nightChart)) {
+        line.error = refusalLines(
+            QCoreApplication::translate("CommandLine", "--list goes with --lights-from POSITION or --night-chart."));
         return line;
     }
     if (!readNight(parser, eyeHeight, visibility, line))
@@ -273,8 +276,8 @@ CommandLine readCommandLine(const QStringList &arguments)
             return line;
         }
         line.lightsFrom = position;
-        line.listFile = parser.value(list);
     }
+    line.listFile = parser.value(list);
     line.showHelp = parser.isSet(help);
     line.showVersion = parser.isSet(version);
     if (parser.isSet(explain))

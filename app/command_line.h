@@ -19,7 +19,7 @@ struct CommandLine
     std::optional<QString> explainEntry;
     // --lights-from POSITION [--list FILE] [--json]: the lights whose range reaches a position, on stdout.
     std::optional<QString> lightsFrom; // the position as given; it reads (chart::readPosition)
-    QString listFile;                  // empty: the list of lights carried in the program
+    QString listFile;                  // --list FILE, also with --night-chart; empty: the lights carried in the program
     // --eye-height METRES, --visibility MILES (with --lights-from): the night the lights are seen on;
     // either one given sets both, the other at its default (3 m; 10 miles, the nominal visibility).
     std::optional<double> eyeHeightMetres;

@@ -5,7 +5,9 @@
 #include "app/start_checks.h"
 #include "app/translations.h"
 #include "chart/explain.h"
+#include "chart/lights_file.h"
 #include "chart/lights_from.h"
+#include "chart/shipped_lights.h"
 #include "engine/program_folder.h"
 #include "engine/real_clock.h"
 #include "help/viewer_help_engine.h"
@@ -17,6 +19,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -35,26 +38,42 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(vardelume::programVersion());
 }
 
-// The lights that reach a position, from the list given or the one carried in the program.
+// The lights (and an ENC cell's land) of the file given on the command line; empty, with the refusal
+// printed, when it does not read whole.
+std::optional<vardelume::chart::LightsAndLand> lightsOfFile(const QString &path)
+{
+    vardelume::chart::LightsAndLand read = vardelume::chart::readLightsAndLandFrom(path);
+    if (read.lights.error.isEmpty())
+        return read;
+    // Half a file would answer wrongly without saying so.
+    print(stderr, vardelume::refusalLines(QCoreApplication::translate("CommandLine", "cannot read the lights of '%1': %2")
+                                              .arg(path, read.lights.error)));
+    return std::nullopt;
+}
+
+// The lights of the file given, or those carried in the program.
+std::optional<vardelume::chart::ChartedLights> lightsOfCommandLine(const vardelume::CommandLine &line)
+{
+    if (line.listFile.isEmpty())
+        return vardelume::chart::shippedLights();
+    if (auto read = lightsOfFile(line.listFile))
+        return std::move(read->lights);
+    return std::nullopt;
+}
+
+// The lights that reach a position, from the file given or those carried in the program.
 int answerLightsFrom(const vardelume::CommandLine &line, QTextStream &out)
 {
-    const bool carried = line.listFile.isEmpty();
-    QFile list(carried ? QStringLiteral(":/data/light-list-england-wales.csv") : line.listFile);
-    const QString name = carried ? QStringLiteral("light-list-england-wales.csv") : line.listFile;
-    QString refusal;
-    if (!list.open(QIODevice::ReadOnly)) {
-        refusal = QCoreApplication::translate("CommandLine", "cannot open the list '%1': %2").arg(name, list.errorString());
-    } else {
-        std::optional<vardelume::chart::Conditions> night;
-        if (line.eyeHeightMetres && line.visibilityMiles)
-            night = vardelume::chart::Conditions{*line.eyeHeightMetres, *line.visibilityMiles};
-        const int code = vardelume::chart::lightsFrom(*vardelume::chart::readPosition(*line.lightsFrom), list, name,
-                                                      line.json, out, &refusal, night);
-        if (code == 0)
-            return 0;
-    }
-    print(stderr, vardelume::refusalLines(refusal));
-    return 2;
+    const auto lights = lightsOfCommandLine(line);
+    if (!lights)
+        return 2;
+    const QString name = line.listFile.isEmpty() ? lights->sourceTitle : line.listFile;
+    std::optional<vardelume::chart::Conditions> night;
+    if (line.eyeHeightMetres && line.visibilityMiles)
+        night = vardelume::chart::Conditions{*line.eyeHeightMetres, *line.visibilityMiles};
+    vardelume::chart::lightsFrom(*vardelume::chart::readPosition(*line.lightsFrom), *lights, name, line.json, out,
+                                 night);
+    return 0;
 }
 
 // Help, version, an explained chart entry, the lights from a position and refused arguments are
@@ -109,9 +128,14 @@ int runTrainer(int argc, char *argv[])
         print(stderr, missing);
     vardelume::RealClock clock;
     vardelume::ViewerHelpEngine help;
+    const vardelume::CommandLine line = vardelume::readCommandLine(vardelume::commandLineArguments(argc, argv));
+    // The chart opens with the lights of the file given, or not at all.
+    std::optional<vardelume::chart::LightsAndLand> opened;
+    if (!line.listFile.isEmpty() && !(opened = lightsOfFile(line.listFile)))
+        return 2;
     vardelume::MainForm form(clock, help, folder);
-    if (vardelume::readCommandLine(vardelume::commandLineArguments(argc, argv)).nightChart)
-        form.LoadLearningOnly();
+    if (line.nightChart)
+        form.LoadLearningOnly(std::move(opened));
     else
         form.Load();
     return app.exec();

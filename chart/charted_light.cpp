@@ -236,10 +236,19 @@ std::optional<ChartedLight> chartLight(const LightListEntry &listed, QString *wh
     return light;
 }
 
-ChartedLights readChartedLights(QIODevice &device)
+ChartedLights readChartedLights(QIODevice &device, const ReadingWatch &watch)
 {
     ChartedLights result;
-    for (const LightListEntry &listed : readLightList(device, &result.error)) {
+    const QList<LightListEntry> entries = readLightList(device, &result.error, watch);
+    qsizetype done = 0;
+    for (const LightListEntry &listed : entries) {
+        if (watch.progressed && ++done % 1024 == 0)
+            watch.progressed(0.5 + 0.5 * double(done) / double(entries.size()));
+        // An entry may take long to read (remarks of many arcs): a cancel is heard between entries too.
+        if (watch.cancelled && watch.cancelled()) {
+            result.error = QStringLiteral("the reading was cancelled");
+            break;
+        }
         QString why;
         if (auto light = chartLight(listed, &why)) {
             if (light->name.isEmpty() && !result.lights.isEmpty() && result.lights.constLast().number() == light->number())
@@ -249,6 +258,8 @@ ChartedLights readChartedLights(QIODevice &device)
         else
             result.skipped << QStringLiteral("line %1: %2: %3").arg(listed.line).arg(listed.name.simplified(), why);
     }
+    if (watch.progressed)
+        watch.progressed(1.0);
     return result;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
+#include "chart/input_file.h"
 #include "chart/light_list.h"
 #include "chart/light_places.h"
 #include "chart/light_sectors.h"
@@ -74,7 +75,7 @@ struct ChartedLights
     QString error;                 // set when the file cannot be read whole; `lights` holds what came before
 };
 // Every light of a list of lights (CSV of the columns of data/light-list-england-wales.csv).
-ChartedLights readChartedLights(QIODevice &device);
+ChartedLights readChartedLights(QIODevice &device, const ReadingWatch &watch = {});
 
 // What a vessel sees of a light.
 enum class Sight {

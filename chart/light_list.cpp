@@ -2,6 +2,7 @@
 #include "chart/light_list.h"
 
 #include "chart/chart_entry.h"
+#include "chart/input_file.h"
 #include "chart/list_places.h"
 #include "chart/entry_reader.h"
 #include "chart/entry_words.h"
@@ -10,22 +11,24 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace vardelume::chart {
 
 namespace {
 
-// The longest field a list of lights holds, and more: Pub. 114's longest remark has a few hundred
-// characters. A longer field is no list's, and reading on would cost minutes.
-constexpr int MaxFieldLength = 4096;
-
-// Splits CSV text into records of fields; quoted fields may hold commas, doubled quotes and newlines.
+// Splits CSV into records of fields as it reads the device, a block at a time, so that memory holds the
+// entries read and one block, never the whole file; quoted fields may hold commas, doubled quotes and
+// newlines.
 class CsvReader
 {
 public:
-    explicit CsvReader(const QString &text) : text_(text) {}
+    explicit CsvReader(QIODevice &device, const ReadingWatch &reading) : device_(device), reading_(reading) {}
 
-    bool atEnd() const { return i_ >= text_.size(); }
+    bool atEnd() { return !available(); }
     int line() const { return line_; }
+    // Why the reading stopped before the end: cancelled, or the file too large; empty otherwise.
+    const QString &problem() const { return problem_; }
 
     std::optional<QStringList> record(QString *error)
     {
@@ -33,20 +36,23 @@ public:
         QString field;
         bool quoted = false;
         const int startLine = line_;
-        while (i_ < text_.size()) {
-            if (field.size() > MaxFieldLength) {
-                if (error)
-                    *error = QStringLiteral("line %1: a field holds more than %2 characters, more than any list of lights")
-                                 .arg(startLine)
-                                 .arg(MaxFieldLength);
-                return std::nullopt;
-            }
-            const QChar c = text_[i_++];
+        const auto refuse = [&](const QString &why) {
+            if (error)
+                *error = why;
+            return std::nullopt;
+        };
+        while (available()) {
+            // A longer field is no list's, and reading on would cost minutes.
+            if (field.size() > MaxListFieldChars)
+                return refuse(QStringLiteral("line %1: a field holds more than %2 characters, more than any list of lights")
+                                  .arg(startLine)
+                                  .arg(MaxListFieldChars));
+            const QChar c = take();
             if (quoted) {
                 if (c == u'"') {
-                    if (i_ < text_.size() && text_[i_] == u'"') {
+                    if (available() && peek() == u'"') {
                         field += u'"';
-                        ++i_;
+                        take();
                     } else {
                         quoted = false;
                     }
@@ -61,8 +67,8 @@ public:
                 fields << field;
                 field.clear();
             } else if (c == u'\n' || c == u'\r') {
-                if (c == u'\r' && i_ < text_.size() && text_[i_] == u'\n')
-                    ++i_;
+                if (c == u'\r' && available() && peek() == u'\n')
+                    take();
                 ++line_;
                 fields << field;
                 return fields;
@@ -70,18 +76,50 @@ public:
                 field += c;
             }
         }
-        if (quoted) {
-            if (error)
-                *error = QStringLiteral("line %1: a quoted field is not closed").arg(startLine);
-            return std::nullopt;
-        }
+        if (!problem_.isEmpty())
+            return refuse(problem_);
+        if (quoted)
+            return refuse(QStringLiteral("line %1: a quoted field is not closed").arg(startLine));
         fields << field;
         return fields;
     }
 
 private:
+    static constexpr qint64 BlockBytes = 64 * 1024;
+
+    // Whether a character is left, reading the next block when the last one is used up.
+    bool available()
+    {
+        while (i_ >= text_.size() && problem_.isEmpty() && !device_.atEnd()) {
+            if (reading_.cancelled && reading_.cancelled()) {
+                problem_ = QStringLiteral("the reading was cancelled");
+                break;
+            }
+            const QByteArray block = device_.read(BlockBytes);
+            if (block.isEmpty())
+                break;
+            read_ += block.size();
+            if (read_ > MaxWholeFileBytes) {
+                problem_ = QStringLiteral("it holds more than %1 MB").arg(MaxWholeFileBytes / (1024 * 1024));
+                break;
+            }
+            text_ = utf8_(block);
+            i_ = 0;
+            if (reading_.progressed && device_.size() > 0)
+                reading_.progressed(0.5 * double(std::min(read_, device_.size())) / double(device_.size()));
+        }
+        return i_ < text_.size() && problem_.isEmpty();
+    }
+    QChar peek() const { return text_[i_]; }
+    QChar take() { return text_[i_++]; }
+
+    QIODevice &device_;
+    const ReadingWatch &reading_;
+    QStringDecoder utf8_{QStringDecoder::Utf8};
     QString text_;
-    int i_ = 0;
+    qsizetype i_ = 0;
+    qint64 read_ = 0;
+    QString problem_;
     int line_ = 1;
 };
 
@@ -95,11 +133,9 @@ QList<LightListEntry> withPlaces(QList<LightListEntry> entries)
 
 } // namespace
 
-QList<LightListEntry> readLightList(QIODevice &device, QString *error)
+QList<LightListEntry> readLightList(QIODevice &device, QString *error, const ReadingWatch &reading)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(device.readAll());
-    CsvReader csv(text);
+    CsvReader csv(device, reading);
     QList<LightListEntry> entries;
     const auto header = csv.record(error);
     if (!header)
@@ -141,6 +177,8 @@ QList<LightListEntry> readLightList(QIODevice &device, QString *error)
         entry.localHeading = heading("localHeading");
         entries << entry;
     }
+    if (!csv.problem().isEmpty() && error)
+        *error = csv.problem();
     return withPlaces(std::move(entries));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/chart_entry.h"
+#include "chart/input_file.h"
 #include "chart/entry_reader.h"
 #include "chart/light_list_entry.h"
 
@@ -11,9 +12,14 @@
 
 namespace vardelume::chart {
 
-// Reads the list from CSV (quoted fields may hold newlines). On a fault returns what was read
-// before it and sets `error`.
-QList<LightListEntry> readLightList(QIODevice &device, QString *error = nullptr);
+// A field of a list longer than this is refused with its line: Pub. 114's longest remark has a few
+// hundred characters.
+inline constexpr qsizetype MaxListFieldChars = 4096;
+
+// Reads the list from CSV (quoted fields may hold newlines), a block at a time: memory grows with the
+// entries, not with the file. At most MaxWholeFileBytes are read. On a fault (or when `watch` cancels)
+// returns what was read before it and sets `error`.
+QList<LightListEntry> readLightList(QIODevice &device, QString *error = nullptr, const ReadingWatch &watch = {});
 
 // The entry for the chart-entry reader. The list gives a directional light's class per sector in
 // the remarks ("Iso.G. 299°-304°, Iso.W.-306°"): when the characteristic names none

@@ -33,6 +33,13 @@ QString listedEntry(const ChartedLight &light)
     return light.listed.characteristic.simplified();
 }
 
+// A light of a source without the list's numbers is named by its id.
+QString numberOrId(const ChartedLight &light)
+{
+    const QString number = light.number();
+    return number.isEmpty() ? light.id : number;
+}
+
 QString textLine(const SeenLight &seen)
 {
     const Sighting &s = seen.sighting;
@@ -42,7 +49,7 @@ QString textLine(const SeenLight &seen)
               .arg(bearingOneDecimal(s.bearing), 5, 'f', 1, QLatin1Char('0'))
               .arg(twoDecimals(s.distanceMiles), 0, 'f', 2);
     QString line = QStringLiteral("%1  %2  %3  %4  %5")
-                       .arg(seen.light->number(), seen.light->name, where, s.colourText(), listedEntry(*seen.light));
+                       .arg(numberOrId(*seen.light), seen.light->name, where, s.colourText(), listedEntry(*seen.light));
     if (s.rangeAssumed)
         line += QStringLiteral("  (no range listed: taken as %1 NM)").arg(AssumedRangeMiles);
     if (s.sectorUnknown)
@@ -54,6 +61,8 @@ QJsonObject lightObject(const ChartedLight &light, const Sighting &s)
 {
     return QJsonObject{
         {QStringLiteral("number"), light.number()},
+        {QStringLiteral("id"), light.id},
+        {QStringLiteral("source"), sourceName(light.source)},
         {QStringLiteral("name"), light.name},
         {QStringLiteral("bearing"), s.distanceMiles < HereMiles ? QJsonValue() : QJsonValue(bearingOneDecimal(s.bearing))},
         {QStringLiteral("distance_nm"), twoDecimals(s.distanceMiles)},
@@ -79,8 +88,8 @@ QString nightLine(const LookedAtLight &looked)
     return line;
 }
 
-int writeNight(const QList<ChartedLight> &lights, const GeoPosition &vessel, const QString &listName, bool json,
-               const Conditions &night, QTextStream &out)
+void writeNight(const QList<ChartedLight> &lights, const GeoPosition &vessel, const QString &listName, bool json,
+                const Conditions &night, QTextStream &out)
 {
     const QList<LookedAtLight> seen = lightsOfTheNight(lights, vessel, night);
     if (json) {
@@ -95,7 +104,6 @@ int writeNight(const QList<ChartedLight> &lights, const GeoPosition &vessel, con
             out << nightLine(light) << u'\n';
     }
     out.flush();
-    return 0;
 }
 
 } // namespace
@@ -151,36 +159,23 @@ QString lightsFromJson(const QList<SeenLight> &seen)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-int lightsFrom(const GeoPosition &vessel, QIODevice &list, const QString &listName, bool json, QTextStream &out,
-               QString *refusal, const std::optional<Conditions> &night)
+void lightsFrom(const GeoPosition &vessel, const ChartedLights &lights, const QString &lightsName, bool json,
+                QTextStream &out, const std::optional<Conditions> &night)
 {
-    const ChartedLights lights = readChartedLights(list);
-    if (!lights.error.isEmpty()) {
-        // Half a list would answer wrongly without saying so.
-        if (refusal)
-            *refusal = QStringLiteral("the list '%1' does not read: %2").arg(listName, lights.error);
-        return 2;
+    if (night) {
+        writeNight(lights.lights, vessel, lightsName, json, *night, out);
+        return;
     }
-    if (lights.lights.isEmpty()) {
-        if (refusal) {
-            *refusal = QStringLiteral("the list '%1' holds no light that reads%2")
-                           .arg(listName, lights.skipped.isEmpty() ? QString() : u" ("_qs + lights.skipped.first() + u')');
-        }
-        return 2;
-    }
-    if (night)
-        return writeNight(lights.lights, vessel, listName, json, *night, out);
     const QList<SeenLight> seen = lightsReaching(lights.lights, vessel);
     if (json) {
         out << lightsFromJson(seen);
         out.flush();
-        return 0;
+        return;
     }
-    out << QStringLiteral("Lights whose range reaches %1 (%2): %3\n").arg(positionText(vessel), listName).arg(seen.size());
+    out << QStringLiteral("Lights whose range reaches %1 (%2): %3\n").arg(positionText(vessel), lightsName).arg(seen.size());
     for (const SeenLight &light : seen)
         out << textLine(light) << u'\n';
     out.flush();
-    return 0;
 }
 
 } // namespace vardelume::chart

@@ -4,7 +4,6 @@
 #include "chart/charted_light.h"
 #include "chart/visibility.h"
 
-#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QTextStream>
@@ -13,18 +12,18 @@
 
 namespace vardelume::chart {
 
-// `vardelume --lights-from POSITION [--list FILE] [--json]`: every light of the list whose range reaches
-// `vessel`, nearest first, with its number, name, bearing from the vessel (true, one decimal),
-// distance (NM, two decimals), colour seen ("W", "WR", "obscured") and the entry as listed; in text,
-// one light a line, or as a JSON array. A list that does not read whole sets `refusal` and returns 2;
-// otherwise 0, also when no light reaches.
+// `vardelume --lights-from POSITION [--list FILE] [--json]`: every light of `lights` whose range reaches
+// `vessel`, nearest first, with its number (else its id), name, bearing from the vessel (true, one
+// decimal), distance (NM, two decimals), colour seen ("W", "WR", "obscured") and the entry as listed; in
+// text, one light a line under a line naming `lightsName`, or as a JSON array.
 // With a night given (--eye-height, --visibility), only the lights within their luminous range of that night
 // are listed, each also with its geographic range, its luminous range and what is seen of it.
-int lightsFrom(const GeoPosition &vessel, QIODevice &list, const QString &listName, bool json, QTextStream &out,
-               QString *refusal, const std::optional<Conditions> &night = std::nullopt);
+void lightsFrom(const GeoPosition &vessel, const ChartedLights &lights, const QString &lightsName, bool json,
+                QTextStream &out, const std::optional<Conditions> &night = std::nullopt);
 
-// The JSON array: [{"number": "100 A0078", "name": ..., "bearing": 84.5, "distance_nm": 28.23,
-// "colour": "W", "entry": ..., "range_nm": 17, "range_assumed": false}, ...].
+// The JSON array: [{"number": "100 A0078", "id": "100", "source": "list", "name": ..., "bearing": 84.5,
+// "distance_nm": 28.23, "colour": "W", "entry": ..., "range_nm": 17, "range_assumed": false}, ...]; "id"
+// is the light's within its source ("node/123" for OpenStreetMap), "source" one of sourceName().
 QString lightsFromJson(const QList<SeenLight> &seen);
 
 // A light as the lookout of a night sees it, for --lights-from with a night given.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/decks.h"
 
-#include <QFile>
+#include "chart/list_places.h"
+#include "chart/shipped_lights.h"
+#include "chart/timing_rules.h"
 
 namespace vardelume {
 
@@ -16,14 +18,30 @@ ChartEntry withoutDetails(ChartEntry entry)
     return entry;
 }
 
-QList<chart::LightListEntry> bundledLightList()
+CoastLights shippedCoast()
 {
-    // The program's own list, read once: it never changes while the program runs.
-    static const QList<chart::LightListEntry> bundled = [] {
-        QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-        return file.open(QIODevice::ReadOnly) ? chart::readLightList(file) : QList<chart::LightListEntry>{};
-    }();
-    return bundled;
+    return CoastLights{chart::shippedLights().lights, QString()};
+}
+
+QString nameForQuiz(const chart::ChartedLight &light)
+{
+    if (!light.name.isEmpty())
+        return light.name;
+    const QString structure = chart::structureInWords(light.listed.structure);
+    return structure.isEmpty() ? chart::sourceName(light.source) + u' ' + light.id : structure;
+}
+
+bool askableLight(const chart::ChartedLight &light)
+{
+    return !light.entry.racon && (light.entry.rhythmNamed || light.entry.directional)
+        && !chart::phasesOfOnePeriod(light.entry).isEmpty();
+}
+
+QString cardOfLight(const chart::ChartedLight &light, const CoastLights &coast)
+{
+    if (coast.opened.isEmpty() && light.source == chart::LightSource::List)
+        return light.number();
+    return chart::sourceName(light.source) + u' ' + light.id;
 }
 
 } // namespace vardelume

@@ -9,7 +9,6 @@
 #include "quiz/night_view.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -63,12 +62,12 @@ QString characteristic(const ChartedLight &light)
     return chart::int1Form(withoutDetails(light.entry));
 }
 
-// A name as a sentence of its own: without the dashes that set a light under the one before it in the
+// A name (nameForQuiz) as a sentence of its own: without the dashes that set a light under the one before it in the
 // list, nor the stop after it.
 QString nameOf(const ChartedLight &light)
 {
     static const QRegularExpression edges(QStringLiteral("^[-\\s]+|[.\\s]+$"));
-    return QString(light.name).remove(edges);
+    return nameForQuiz(light).remove(edges);
 }
 
 // A light offered by name and characteristic, as the list of lights in view shows it.
@@ -99,8 +98,7 @@ QList<QList<Colour>> sectorColours(const ChartedLight &light)
 // several colours whose sectors the remarks do not give shows colours no one can tell from where.
 bool askable(const ChartedLight &light)
 {
-    return !(light.entry.sectorLight() && light.sectorIndexes().isEmpty())
-        && !chart::phasesOfOnePeriod(light.entry).isEmpty();
+    return !(light.entry.sectorLight() && light.sectorIndexes().isEmpty()) && askableLight(light);
 }
 
 template<typename T> void shuffle(QList<T> &values, QRandomGenerator &random)
@@ -255,14 +253,15 @@ QString detailsOf(const ChartedLight &asked, const Sighting &seen)
 
 } // namespace
 
-NightPassageDeck::NightPassageDeck(QList<ChartedLight> lights, SeaTest atSea, bool findOnTheChart)
-    : lights_(std::move(lights)), atSea_(std::move(atSea)), findOnTheChart_(findOnTheChart)
+NightPassageDeck::NightPassageDeck(CoastLights coast, SeaTest atSea, bool findOnTheChart)
+    : opened_(coast.opened), lights_(coast.lights), atSea_(std::move(atSea)), findOnTheChart_(findOnTheChart)
 {
     QHash<QString, int> seenNumbers;
     for (int i = 0; i < lights_.size(); ++i) {
         const ChartedLight &light = lights_.at(i);
-        const int earlier = seenNumbers[light.number()]++;
-        const QString key = earlier == 0 ? light.number() : QStringLiteral("%1/%2").arg(light.number()).arg(earlier + 1);
+        const QString card = cardOfLight(light, coast);
+        const int earlier = seenNumbers[card]++;
+        const QString key = earlier == 0 ? card : QStringLiteral("%1/%2").arg(card).arg(earlier + 1);
         longestRange_ = std::max(longestRange_, light.longestRange().value_or(chart::AssumedRangeMiles));
         if (!askable(light))
             continue;
@@ -277,12 +276,12 @@ NightPassageDeck::NightPassageDeck(QList<ChartedLight> lights, SeaTest atSea, bo
 
 QString NightPassageDeck::id() const
 {
-    return QStringLiteral("night-passage");
+    return opened_.isEmpty() ? QStringLiteral("night-passage") : QStringLiteral("night-passage-opened");
 }
 
 QString NightPassageDeck::title() const
 {
-    return deckTitle();
+    return opened_.isEmpty() ? deckTitle() : Quiz::tr("Night passage: %1").arg(opened_);
 }
 
 Question NightPassageDeck::question(const QString &cardName, QRandomGenerator &random) const
@@ -342,19 +341,9 @@ Question NightPassageDeck::askedFromTheLookout(Question &q, int index, QRandomGe
     return q;
 }
 
-std::unique_ptr<NightPassageDeck> makeNightPassageDeck(QList<ChartedLight> lights, SeaTest atSea, bool findOnTheChart)
+std::unique_ptr<NightPassageDeck> makeNightPassageDeck(CoastLights coast, SeaTest atSea, bool findOnTheChart)
 {
-    return std::make_unique<NightPassageDeck>(std::move(lights), std::move(atSea), findOnTheChart);
-}
-
-QList<ChartedLight> bundledChartedLights()
-{
-    // The program's own list, read once: it never changes while the program runs.
-    static const QList<ChartedLight> bundled = [] {
-        QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-        return file.open(QIODevice::ReadOnly) ? chart::readChartedLights(file).lights : QList<ChartedLight>{};
-    }();
-    return bundled;
+    return std::make_unique<NightPassageDeck>(std::move(coast), std::move(atSea), findOnTheChart);
 }
 
 int choiceOfLight(const Question &question, int lightIndex)

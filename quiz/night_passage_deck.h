@@ -26,7 +26,8 @@ class NightPassageDeck : public Deck
 public:
     // `findOnTheChart`: finding a light by its characteristic is asked only where the learner can select it
     // on a chart; without one, those cards ask "Which light is this?".
-    explicit NightPassageDeck(QList<chart::ChartedLight> lights, SeaTest atSea = {}, bool findOnTheChart = true);
+    // The lights are those the chart shows (see CoastLights); an opened coast's deck is apart from the shipped one.
+    explicit NightPassageDeck(CoastLights coast, SeaTest atSea = {}, bool findOnTheChart = true);
 
     QString id() const override;
     QString title() const override;
@@ -40,6 +41,7 @@ public:
 private:
     Question askedFromTheLookout(Question &q, int index, QRandomGenerator &random) const;
 
+    QString opened_;
     QList<chart::ChartedLight> lights_;
     SeaTest atSea_;
     bool findOnTheChart_;
@@ -48,11 +50,8 @@ private:
     double longestRange_ = 0;      // of any light of the list, for the lights a vessel may see
 };
 
-std::unique_ptr<NightPassageDeck> makeNightPassageDeck(QList<chart::ChartedLight> lights, SeaTest atSea = {},
+std::unique_ptr<NightPassageDeck> makeNightPassageDeck(CoastLights coast, SeaTest atSea = {},
                                                        bool findOnTheChart = true);
-
-// The project's list of lights at their places, as the program carries it.
-QList<chart::ChartedLight> bundledChartedLights();
 
 // The choice that selecting light `lightIndex` (into the deck's lights()) answers: the choice of that
 // light, or of the light in view it looks like from the vessel; -1 when the light is not in view.

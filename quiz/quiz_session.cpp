@@ -76,6 +76,26 @@ void QuizSession::chooseDeck(int index)
     next();
 }
 
+int QuizSession::deckIndex(const QString &id) const
+{
+    for (int d = 0; d < deckCount(); ++d)
+        if (deck(d).id() == id)
+            return d;
+    return -1;
+}
+
+void QuizSession::replaceDeck(int index, std::unique_ptr<Deck> deck)
+{
+    if (index < 0 || index >= deckCount() || !deck)
+        return;
+    // A question waiting in the deck replaced asks about lights no longer shown.
+    waiting_.remove(decks_.at(size_t(index))->id());
+    store_.knowDeck(deck->id(), deck->cards());
+    decks_.at(size_t(index)) = std::move(deck);
+    if (index == current_)
+        next();
+}
+
 void QuizSession::open()
 {
     if (open_)
@@ -262,15 +282,22 @@ void QuizSession::resetCurrentDeck()
     save();
 }
 
-std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks, bool findOnTheChart)
+std::vector<std::unique_ptr<Deck>> lightDecks(const CoastLights &coast, bool findOnTheChart)
+{
+    std::vector<std::unique_ptr<Deck>> decks;
+    decks.push_back(makeRealLightsDeck(coast));
+    // Beside a night chart a light to find is selected there; without one, finding is asked by name.
+    decks.push_back(makeNightPassageDeck(coast, seaOf(chart::Coast::stored()), findOnTheChart));
+    return decks;
+}
+
+std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks, bool findOnTheChart, const CoastLights &coast)
 {
     std::vector<std::unique_ptr<Deck>> decks;
     decks.push_back(makeRhythmsDeck());
     decks.push_back(makeMarksDeck(marks));
-    decks.push_back(makeRealLightsDeck(bundledLightList()));
-    // Beside a night chart a light to find is selected there; without one, finding is asked by name.
-    decks.push_back(
-        makeNightPassageDeck(bundledChartedLights(), seaOf(chart::Coast::stored()), findOnTheChart));
+    for (auto &deck : lightDecks(coast, findOnTheChart))
+        decks.push_back(std::move(deck));
     return decks;
 }
 

@@ -51,6 +51,11 @@ public:
     int currentDeck() const { return current_; }
     // Goes to another deck; a deck left with a question not yet answered asks it again when it comes back.
     void chooseDeck(int index);
+    // The deck of that id; -1 when none.
+    int deckIndex(const QString &id) const;
+    // Puts another deck in the place of one (the lights of another coast): what it was asking is dropped,
+    // and where it is the current deck, the new one asks at once.
+    void replaceDeck(int index, std::unique_ptr<Deck> deck);
 
     const Question &question() const { return question_; }
     bool answered() const { return answered_; }
@@ -140,10 +145,14 @@ private:
     QList<std::pair<int, QString>> drill_;
 };
 
-// The decks of the trainer: rhythms, marks (by day and night unless asked otherwise), the lights of the
-// bundled list, and the night passage among them.
+// The decks of the trainer: rhythms, marks (by day and night unless asked otherwise), then the decks of
+// the coast's lights (lightDecks).
 // `findOnTheChart`: whether the learner can select a light on a night chart (see NightPassageDeck).
 std::vector<std::unique_ptr<Deck>> standardDecks(MarkAsking marks = MarkAsking::ByDayAndNight,
-                                                 bool findOnTheChart = true);
+                                                 bool findOnTheChart = true, const CoastLights &coast = shippedCoast());
+// Where the decks of the coast's lights stand among standardDecks.
+inline constexpr int FirstLightDeck = 2;
+// The decks of the lights of a coast, those the chart shows: Real lights and Night passage.
+std::vector<std::unique_ptr<Deck>> lightDecks(const CoastLights &coast, bool findOnTheChart = true);
 
 } // namespace vardelume

@@ -38,11 +38,6 @@ struct RealLight
     ChartEntry light;
 };
 
-QString oneLine(QString text)
-{
-    return text.replace(u'\n', u' ').simplified();
-}
-
 // The light with another group: one more flash in its first group, or a group where it had none.
 std::optional<ChartEntry> anotherGroup(ChartEntry light)
 {
@@ -134,16 +129,15 @@ int anySector(const ChartEntry &light, QRandomGenerator &random)
 class RealLightsDeck : public Deck
 {
 public:
-    explicit RealLightsDeck(const QList<chart::LightListEntry> &list)
+    explicit RealLightsDeck(const CoastLights &coast) : opened_(coast.opened)
     {
-        for (const chart::LightListEntry &entry : list) {
-            if (!entry.hasLight() || entry.isRacon())
+        for (const chart::ChartedLight &charted : coast.lights) {
+            if (!askableLight(charted))
                 continue;
-            const chart::ReadResult read = chart::readListEntry(entry);
-            if (!read.ok() || read.entry->racon || chart::phasesOfOnePeriod(*read.entry).isEmpty())
-                continue;
-            RealLight light{oneLine(entry.featureNumber), chart::placeOf(entry), chart::structureInWords(entry.structure),
-                            chart::int1Form(*read.entry), *read.entry};
+            const QString place = chart::placeOf(charted.listed);
+            RealLight light{cardOfLight(charted, coast), place.isEmpty() ? nameForQuiz(charted) : place,
+                            chart::structureInWords(charted.listed.structure), chart::int1Form(charted.entry),
+                            charted.entry};
             if (!index_.contains(light.card)) {
                 index_.insert(light.card, lights_.size());
                 lights_ << light;
@@ -151,8 +145,11 @@ public:
         }
     }
 
-    QString id() const override { return QStringLiteral("lights"); }
-    QString title() const override { return Quiz::tr("Real lights"); }
+    QString id() const override { return opened_.isEmpty() ? QStringLiteral("lights") : QStringLiteral("lights-opened"); }
+    QString title() const override
+    {
+        return opened_.isEmpty() ? Quiz::tr("Real lights") : Quiz::tr("Real lights: %1").arg(opened_);
+    }
     // Each light twice: played and named from its entry, and recalled from its name alone.
     QStringList cards() const override
     {
@@ -164,10 +161,12 @@ public:
 
     Question question(const QString &cardName, QRandomGenerator &random) const override
     {
-        const bool recall = cardName.startsWith(RecallPrefix);
-        const RealLight &real = lights_.at(index_.value(recall ? cardName.mid(RecallPrefix.size()) : cardName, 0));
         Question q;
         q.deck = id();
+        if (lights_.isEmpty())
+            return q; // a coast of no light that plays: nothing to ask
+        const bool recall = cardName.startsWith(RecallPrefix);
+        const RealLight &real = lights_.at(index_.value(recall ? cardName.mid(RecallPrefix.size()) : cardName, 0));
         q.card = real.card;
         q.light = real.light;
         q.sector = real.light.sectorLight() ? anySector(real.light, random) : 0;
@@ -202,6 +201,7 @@ public:
     }
 
 private:
+    QString opened_;
     static inline const QString RecallPrefix = QStringLiteral("recall ");
 
     // The light's name is the question and nothing plays until it is answered: its characteristic is
@@ -222,9 +222,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Deck> makeRealLightsDeck(const QList<chart::LightListEntry> &list)
+std::unique_ptr<Deck> makeRealLightsDeck(const CoastLights &coast)
 {
-    return std::make_unique<RealLightsDeck>(list);
+    return std::make_unique<RealLightsDeck>(coast);
 }
 
 } // namespace vardelume

@@ -42,13 +42,15 @@ const std::vector<ControlSpec> &legalsFormLayout()
         // A 3-pixel line from 120,720 to 5640,720, centred on its row.
         {.name = "Line1", .kind = ControlKind::Line, .left = 120, .top = 705, .width = 5520, .height = 45,
          .fore = Red, .lineWidth = 3},
-        // The terms are those of LICENSE.
+        // The terms are those of LICENSE; the attribution is the one the ODbL asks for the lights of
+        // OpenStreetMap that the chart shows (data/README.md).
         notice("Label2", 360, 840, 2292, 3252,
                QCoreApplication::translate(
                    "LegalsForm",
                    "This program is free software: it may be copied, changed and passed on under the terms of "
                    "the GNU General Public License, version 3 or any later version. It is supplied as it is, "
-                   "without warranty of any kind, and is used at the user's own risk.")),
+                   "without warranty of any kind, and is used at the user's own risk. Its lights of "
+                   "OpenStreetMap are \u00a9 OpenStreetMap contributors, ODbL 1.0.")),
         // A dotted line from 2880,840 to 2880,4080: one pixel wide.
         {.name = "Line2", .kind = ControlKind::Line, .left = 2880, .top = 840, .width = 15, .height = 3240,
          .flags = Dotted},

@@ -23,6 +23,7 @@
 #include "ui/port_traffic/port_traffic_panel.h"
 #include "ui/side_panel_slot.h"
 #include "ui/night_chart/night_chart.h"
+#include "ui/night_chart/night_chart_window.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -171,7 +172,7 @@ void MainForm::quizClick()
 void MainForm::openLearning(LearningWindow::View view)
 {
     if (!learning_)
-        learning_ = std::make_unique<LearningWindow>(*trainer_, clock_, storedLights(), ProgressStore::defaultPath(),
+        learning_ = std::make_unique<LearningWindow>(*trainer_, clock_, shippedCoast(), ProgressStore::defaultPath(),
                                                      [this](const QString &topic) { help_.ShowHelpTopic(topic); });
     learning_->open(view);
 }
@@ -240,12 +241,16 @@ void MainForm::Load()
     trainer_->restoreWhiteLamp();
 }
 
-void MainForm::LoadLearningOnly()
+void MainForm::LoadLearningOnly(std::optional<chart::LightsAndLand> lights)
 {
     help_.InitHelp(helpOwnerHandle(this));
     trainer_->set();
     trainer_->restoreWhiteLamp();
     openLearning(LearningWindow::View::NightChart);
+    // The chart and the quiz follow the lights of the file given.
+    if (lights)
+        learning_->nightChart().showLights(std::move(lights->lights.lights), lights->lights.sourceTitle,
+                                           std::move(lights->land), std::move(lights->coastline));
     // Without the trainer's window, the learning window's close is the program's end (the help goes too).
     connect(learning_.get(), &LearningWindow::closed, this, &MainForm::exitClick);
     // This window is unseen, so its own Ctrl+Q is not reached: the learning window has one instead.

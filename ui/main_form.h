@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chart/lights_file.h"
 #include "help/help_module.h"
 #include "ui/learning/learning_window.h"
 #include "ui/side_panels.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QFrame;
@@ -41,7 +43,8 @@ public:
     void Load();
     // The learning window alone at the night chart, this window unseen behind it: the light core and the
     // help ready as Load makes them. The program ends with the learning window.
-    void LoadLearningOnly();
+    // `lights`: those of a file given, in place of the lights that come with the program.
+    void LoadLearningOnly(std::optional<chart::LightsAndLand> lights = std::nullopt);
 
     int widthTwips() const override { return widthTwips_; }
     // The one place the window's width is set; every width set is told by widthSet.

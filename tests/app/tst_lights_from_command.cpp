@@ -108,6 +108,8 @@ void LightsFromCommandTest::listsTheLightsThatReachInJson()
     QCOMPARE(lights.size(), 2);
     const QJsonObject head = lights[0].toObject();
     QCOMPARE(head.value(u"number").toString(), u"9001 X0001"_qs);
+    QCOMPARE(head.value(u"id").toString(), u"9001"_qs);
+    QCOMPARE(head.value(u"source").toString(), u"list"_qs);
     QCOMPARE(head.value(u"name").toString(), u"Fixture Head."_qs);
     QCOMPARE(head.value(u"bearing").toDouble(), 141.2);
     QCOMPARE(head.value(u"distance_nm").toDouble(), 0.51);
@@ -124,9 +126,21 @@ void LightsFromCommandTest::readsTheListCarriedInTheProgram()
     const Run run = runTrainer({u"--lights-from"_qs, u"50.66 -1.45"_qs});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.value(0), u"Lights whose range reaches 50°39.60'N 001°27.00'W (light-list-england-wales.csv): 8"_qs);
+    QCOMPARE(lines.value(0), u"Lights whose range reaches 50°39.60'N 001°27.00'W (List of Lights, Pub. 114 (sample), and OpenStreetMap): 8"_qs);
     QVERIFY2(lines.contains(u"584 A0528  -Needles.  271.5°  5.40 NM  R  Oc.(2)W.R.G. period 20s fl. 2.0s, ec. 2.0s fl. 14.0s, ec. 2.0s"_qs),
              qPrintable(run.out));
+    // Off the Lizard, which the list's sample lacks, OpenStreetMap's Lizard is seen, white, in its arc
+    // (seamark:light:1:sector_start 250, sector_end 120).
+    const Run lizard = runTrainer({u"--json"_qs, u"--lights-from"_qs, u"49°57.5'N 5°12.1'W"_qs});
+    QCOMPARE(lizard.exitCode, 0);
+    const QJsonArray seen = QJsonDocument::fromJson(lizard.out.toUtf8()).array();
+    QVERIFY(!seen.isEmpty());
+    const QJsonObject head = seen.first().toObject();
+    QCOMPARE(head.value(u"name").toString(), u"Lizard Point"_qs);
+    QCOMPARE(head.value(u"source").toString(), u"openstreetmap"_qs);
+    QCOMPARE(head.value(u"id").toString(), u"node/1546248934"_qs);
+    QCOMPARE(head.value(u"number").toString(), u"A0060"_qs);
+    QCOMPARE(head.value(u"colour").toString(), u"W"_qs);
 }
 
 void LightsFromCommandTest::refusesWithTwo_data()
@@ -141,7 +155,8 @@ void LightsFromCommandTest::refusesWithTwo_data()
                                      << u"cannot read the position '50°08.3'N'"_qs + positions;
     QTest::newRow("words") << QStringList{u"--lights-from"_qs, u"Falmouth"_qs}
                            << u"cannot read the position 'Falmouth'"_qs + positions;
-    QTest::newRow("a list alone") << QStringList{u"--list"_qs, u"x.csv"_qs} << u"--list goes with --lights-from POSITION."_qs;
+    QTest::newRow("a list alone") << QStringList{u"--list"_qs, u"x.csv"_qs}
+                                  << u"--list goes with --lights-from POSITION or --night-chart."_qs;
     QTest::newRow("with --explain") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--explain"_qs, u"Fl.W."_qs}
                                     << u"--explain and --lights-from go one at a time."_qs;
     QTest::newRow("a negative height of eye") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--eye-height"_qs, u"-2"_qs}
@@ -158,7 +173,7 @@ void LightsFromCommandTest::refusesWithTwo_data()
     QTest::newRow("a night without a position") << QStringList{u"--visibility"_qs, u"5"_qs}
                                                 << u"--eye-height and --visibility go with --lights-from POSITION."_qs;
     QTest::newRow("no such list") << QStringList{u"--lights-from"_qs, u"50 -5"_qs, u"--list"_qs, u"/nonexistent/list.csv"_qs}
-                                  << u"cannot open the list '/nonexistent/list.csv': No such file or directory"_qs;
+                                  << u"cannot read the lights of '/nonexistent/list.csv': there is no such file"_qs;
 
     // A list that does not read whole answers nothing rather than half.
     const auto withList = [](const QString &path) {
@@ -166,14 +181,22 @@ void LightsFromCommandTest::refusesWithTwo_data()
     };
     const QString other = writeList(u"other.csv"_qs, u"a,b\n1,2\n"_qs);
     QTest::newRow("not a list of lights") << withList(other)
-                                          << u"the list '%1' does not read: line 1: no column 'name'"_qs.arg(other);
+                                          << u"cannot read the lights of '%1': it is neither a list of lights (CSV with "
+                                             "the columns name and characteristic), an OpenStreetMap file (Overpass "
+                                             "JSON, OSM XML or PBF) nor an ENC cell"_qs.arg(other);
     const QString open = writeList(u"open.csv"_qs, Fixture + u"9004,\"Unclosed,\n"_qs);
     QTest::newRow("a quote not closed") << withList(open)
-                                        << u"the list '%1' does not read: line 11: a quoted field is not closed"_qs.arg(open);
+                                        << u"cannot read the lights of '%1': line 11: a quoted field is not closed"_qs.arg(open);
     const QString nowhere = writeList(u"nowhere.csv"_qs, Header + u"9005,Nowhere.,nowhere,Fl.W.,,,,\n"_qs);
     QTest::newRow("no light that reads")
         << withList(nowhere)
-        << u"the list '%1' holds no light that reads (line 2: Nowhere.: the position 'nowhere' does not read)"_qs.arg(nowhere);
+        << u"cannot read the lights of '%1': it holds no light that reads (line 2: Nowhere.: the position 'nowhere' "
+           "does not read)"_qs.arg(nowhere);
+    // Nothing that is not a regular file is opened: a FIFO would block the open, /dev/zero never end.
+    QTest::newRow("a device") << withList(u"/dev/zero"_qs)
+                              << u"cannot read the lights of '/dev/zero': it is not a regular file (a pipe or a device)"_qs;
+    QTest::newRow("a folder") << withList(dir_.path())
+                              << u"cannot read the lights of '%1': it is a folder that holds no ENC cell"_qs.arg(dir_.path());
 }
 
 void LightsFromCommandTest::refusesWithTwo()

@@ -126,7 +126,7 @@ void CardOrderTest::everyCardComesOnceBeforeAnyComesAgain()
     QFETCH(quint32, seed);
     std::unique_ptr<Deck> deck = deckName == u"rhythms"       ? makeRhythmsDeck()
                                  : deckName == u"marks"       ? makeMarksDeck()
-                                 : deckName == u"real lights" ? makeRealLightsDeck(bundledLightList())
+                                 : deckName == u"real lights" ? makeRealLightsDeck(shippedCoast())
                                  : deckName == u"half plain"  ? std::make_unique<FakeDeck>(40, 20)
                                                               : std::make_unique<FakeDeck>(40, 36);
     const QList<Asked> asked = askMany(*deck, questions, rightShare, seed);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/charted_light.h"
+#include "chart/shipped_lights.h"
 #include "chart/entry_reader.h"
 #include "chart/entry_words.h"
 #include "chart/timing_rules.h"
@@ -155,8 +156,8 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel_data()
     QTest::addColumn<QString>("coast"); // none; land north of 60.01°N; the stored coast of the list
     QTest::newRow("a coast never seen") << lightsOf(madeUpCoast) << 20 << "";
     QTest::newRow("a coast never seen, its land north") << lightsOf(madeUpCoast) << 20 << "north";
-    QTest::newRow("the bundled list") << bundledChartedLights() << 1 << "";
-    QTest::newRow("the bundled list on its coast") << bundledChartedLights() << 1 << "stored";
+    QTest::newRow("the bundled list") << chart::shippedLights().lights << 1 << "";
+    QTest::newRow("the bundled list on its coast") << chart::shippedLights().lights << 1 << "stored";
 }
 
 void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
@@ -167,7 +168,7 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
     const SeaTest atSea = coast == u"north" ? SeaTest([](const chart::GeoPosition &p) { return p.latitude < 60.01; })
                         : coast == u"stored" ? seaOf(chart::Coast::stored())
                                              : SeaTest();
-    const NightPassageDeck deck(lights, atSea);
+    const NightPassageDeck deck({lights, QString()}, atSea);
     int onLand = 0, questions = 0;
     QVERIFY(!deck.cards().isEmpty());
     int fullViews = 0, whichAsked = 0, askedByName = 0, risings = 0;
@@ -274,7 +275,7 @@ void NightPassageTest::answersGoIntoTheProgressFile()
     {
         ProgressStore store(path);
         std::vector<std::unique_ptr<Deck>> decks;
-        decks.push_back(makeNightPassageDeck(lightsOf(madeUpCoast)));
+        decks.push_back(makeNightPassageDeck({lightsOf(madeUpCoast), QString()}));
         QuizSession quiz(store, std::move(decks), 7);
         const Question &q = quiz.question();
         card = q.card;
@@ -312,7 +313,7 @@ void NightPassageTest::theStoredCoastTellsSeaFromLand()
 
 void NightPassageTest::withoutAChartNothingIsAskedBySelection()
 {
-    const auto deck = makeNightPassageDeck(lightsOf(madeUpCoast), {}, false);
+    const auto deck = makeNightPassageDeck({lightsOf(madeUpCoast), QString()}, {}, false);
     int finds = 0;
     for (const QString &card : deck->cards()) {
         if (!card.startsWith(u"find"))

@@ -8,6 +8,7 @@
 #include "marks/mark_pictures.h"
 #include "quiz/mark_questions.h"
 #include "marks/marks.h"
+#include "quiz/night_passage_deck.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -80,6 +81,7 @@ class QuizDecksTest : public QObject
     Q_OBJECT
 
 private slots:
+    void theMajorLightsOfOpenStreetMapAreAskedOnce();
     void sameMeaningNotSpelling_data();
     void sameMeaningNotSpelling();
     void classAndGroupOfALight_data();
@@ -229,7 +231,7 @@ void QuizDecksTest::cardinalRhythmsPlayOnlyInWhite()
 
 void QuizDecksTest::sectorLightsAreAskedFromEachSector()
 {
-    const auto deck = makeRealLightsDeck(bundledLightList());
+    const auto deck = makeRealLightsDeck(shippedCoast());
     QSet<QString> seen;
     for (const QString &card : deck->cards()) {
         for (int seed = 0; seed < 6; ++seed) {
@@ -240,6 +242,21 @@ void QuizDecksTest::sectorLightsAreAskedFromEachSector()
         }
     }
     QVERIFY2(seen.contains("W") && seen.contains("R") && seen.contains("G"), qPrintable(QStringList(seen.values()).join(u' ')));
+}
+
+// The lights the list's sample lacks are asked from the Great Britain export, each by its own card; the
+// list's lights keep the cards of earlier runs.
+void QuizDecksTest::theMajorLightsOfOpenStreetMapAreAskedOnce()
+{
+    const CoastLights coast = shippedCoast();
+    const QStringList real = makeRealLightsDeck(coast)->cards();
+    const QStringList passage = makeNightPassageDeck(coast)->cards();
+    for (const char *id : {"node/1546248934", "way/887686627", "node/531724871", "way/462386374"}) {
+        const QString card = QStringLiteral("openstreetmap ") + QLatin1String(id); // Lizard, Longships, Wolf Rock, Bishop Rock
+        QCOMPARE(real.count(card), 1);
+        QCOMPARE(passage.count(QStringLiteral("which ") + card), 1);
+    }
+    QVERIFY(real.contains(QStringLiteral("584 A0528"))); // the Needles, as the list numbers it
 }
 
 void QuizDecksTest::sameMeaningNotSpelling()
@@ -275,9 +292,9 @@ void QuizDecksTest::classAndGroupOfALight()
 
 void QuizDecksTest::everyRealLightQuestionIsAnswerable()
 {
-    const QList<chart::LightListEntry> list = bundledLightList();
-    QVERIFY(list.size() > 900);
-    const auto deck = makeRealLightsDeck(list);
+    const CoastLights coast = shippedCoast();
+    QVERIFY(coast.lights.size() > 900);
+    const auto deck = makeRealLightsDeck(coast);
     QVERIFY2(deck->cards().size() > 700, qPrintable(QString::number(deck->cards().size())));
     checkDeck(*deck, 2);
 }

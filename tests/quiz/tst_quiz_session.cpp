@@ -114,7 +114,7 @@ void QuizSessionTest::aWholeLightWithoutItsPeriodIsNotScored()
 {
     ProgressStore store(path());
     std::vector<std::unique_ptr<Deck>> lights;
-    lights.push_back(makeRealLightsDeck(bundledLightList()));
+    lights.push_back(makeRealLightsDeck(shippedCoast()));
     QuizSession quiz(store, std::move(lights), 7, OneDay);
     while (!quiz.question().choices.at(quiz.question().answer).light->periodMs)
         quiz.next();
@@ -413,7 +413,7 @@ void QuizSessionTest::aRealLightIsRecalledFromItsName()
 {
     ProgressStore store(path());
     std::vector<std::unique_ptr<Deck>> lights;
-    lights.push_back(makeRealLightsDeck(bundledLightList()));
+    lights.push_back(makeRealLightsDeck(shippedCoast()));
     QuizSession quiz(store, std::move(lights), 3, OneDay);
     const QStringList cards = quiz.deck(0).cards();
     const auto recall = std::find_if(cards.begin(), cards.end(), [](const QString &c) { return c.startsWith(QStringLiteral("recall ")); });

@@ -55,9 +55,6 @@ private slots:
     void aDraggedCoastLooksAsTheCoastDrawnWhole();
     void aFlareDrawsNothingBeyondItsReach_data();
     void aFlareDrawsNothingBeyondItsReach();
-    void anotherListShowsItsLightsOrIsRefusedWhole_data();
-    void anotherListShowsItsLightsOrIsRefusedWhole();
-    void encCellShowsItsLightsOverItsLand();
 };
 
 void NightChartTest::initTestCase()
@@ -331,59 +328,4 @@ void NightChartTest::aFlareDrawsNothingBeyondItsReach()
 }
 
 QTEST_MAIN(NightChartTest)
-void NightChartTest::anotherListShowsItsLightsOrIsRefusedWhole_data()
-{
-    QTest::addColumn<QByteArray>("csv"); // empty: no file at all
-    QTest::addColumn<int>("lights");    // shown afterwards; 3: the harbour's lights stay
-    QTest::newRow("a list of another coast")
-        << QByteArray("featureNumber,name,position,characteristic,range\n"
-                      "1,North Mole,\"60°10'00\"\"N 24°57'00\"\"E\",Fl.R.\nperiod 3s,5\n"
-                      "2,South Mole,\"60°09'30\"\"N 24°57'30\"\"E\",Fl.G.\nperiod 3s,5\n")
-        << 2;
-    QTest::newRow("no such file") << QByteArray() << 3;
-    QTest::newRow("not a list of lights") << QByteArray("a,b\n1,2\n") << 3;
-    QTest::newRow("cut off in a quote") << QByteArray("featureNumber,name,position,characteristic\n1,\"Mole") << 3;
-}
-
-void NightChartTest::anotherListShowsItsLightsOrIsRefusedWhole()
-{
-    QFETCH(QByteArray, csv);
-    QFETCH(int, lights);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("list.csv"));
-    if (!csv.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(csv);
-    }
-    WindowRig rig;
-    QCOMPARE(rig.window.openList(path), lights != 3);
-    QCOMPARE(rig.window.chart().lights().size(), lights);
-    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
-}
-
-// An ENC cell opens with its lights over its land, named in the pane as not for navigation; a damaged
-// cell is refused on one line and leaves them; a list of lights takes the cell's land away.
-void NightChartTest::encCellShowsItsLightsOverItsLand()
-{
-    WindowRig rig;
-    QVERIFY(rig.window.openList(QStringLiteral(VARDELUME_ENC_DIR "/US4MD81M/US4MD81M.000")));
-    QCOMPARE(rig.window.chart().lights().size(), 148);
-    QVERIFY(!rig.window.chart().cellLand().isEmpty() && !rig.window.chart().cellCoastline().isEmpty());
-    QVERIFY(rig.window.statusBar()->currentMessage().contains(QStringLiteral("not for navigation")));
-    QTemporaryDir dir;
-    QFile broken(dir.filePath(QStringLiteral("BROKEN.000")));
-    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("00xyz3LE1 garbage") > 0);
-    broken.close();
-    QVERIFY(!rig.window.openList(broken.fileName()));
-    QCOMPARE(rig.window.chart().lights().size(), 148);
-    QVERIFY(rig.window.statusBar()->currentMessage().startsWith(QStringLiteral("BROKEN.000 does not read as an ENC cell: ")));
-    QFile list(dir.filePath(QStringLiteral("list.csv")));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("featureNumber,name,position,characteristic,range\n1,North Mole,\"60.16 24.95\",Fl.R.\nperiod 3s,5\n");
-    list.close();
-    QVERIFY(rig.window.openList(list.fileName()));
-    QVERIFY(rig.window.chart().cellLand().isEmpty());
-}
-
 #include "tst_night_chart.moc"

@@ -3,7 +3,6 @@
 
 #include "engine/clock.h"
 #include "engine/light_engine.h"
-#include "quiz/night_passage_deck.h"
 #include "quiz/progress_store.h"
 #include "quiz/quiz_session.h"
 #include "ui/learning/chart_entries_page.h"
@@ -38,10 +37,10 @@ const QString Group = QStringLiteral("Learning");
 
 } // namespace
 
-LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, QList<chart::ChartedLight> lights,
-                               QString progressFile, ShowHelpTopic help, QWidget *parent)
-    : QMainWindow(parent), engine_(engine), clock_(clock), progressFile_(std::move(progressFile)),
-      help_(std::move(help))
+LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, CoastLights coast, QString progressFile,
+                               ShowHelpTopic help, QWidget *parent)
+    : QMainWindow(parent), engine_(engine), clock_(clock), coast_(std::move(coast)),
+      progressFile_(std::move(progressFile)), help_(std::move(help))
 {
     setObjectName(QStringLiteral("LearningWindow"));
     setWindowTitle(tr("Vardelume Learning"));
@@ -49,7 +48,8 @@ LearningWindow::LearningWindow(LightEngine &engine, Clock &clock, QList<chart::C
     views_->setObjectName(QStringLiteral("LearningViews"));
     views_->setAccessibleName(tr("Views"));
     views_->setDocumentMode(true);
-    chart_ = new NightChartWindow(clock, std::move(lights), views_);
+    chart_ = new NightChartWindow(clock, coast_.lights, views_, coast_.opened);
+    connect(chart_, &NightChartWindow::lightsShown, this, &LearningWindow::coastShown);
     entries_ = new ChartEntriesPage(engine, clock, views_);
     views_->addTab(chart_, tr("Night chart"));
     views_->addTab(entries_, tr("Chart entries"));
@@ -192,7 +192,7 @@ void LearningWindow::showPassage(const Question &question)
     chart_->chart().setIdentitiesHidden(true);
     lookout_->setInQuestion(true);
     chart_->showPassage(*question.vessel,
-                        question.mode == AnswerMode::FindOnChart ? -1 : chartLightOf(question.askedLight));
+                        question.mode == AnswerMode::FindOnChart ? -1 : question.askedLight);
 }
 
 void LearningWindow::passageAnswered(const Question &question)
@@ -207,12 +207,10 @@ void LearningWindow::passageAnswered(const Question &question)
 void LearningWindow::answerWithSelectedLight()
 {
     const int selected = chart_->chart().selected();
-    const int deckLight = selected < 0 ? -1 : deckLightOf(selected);
     const View from = view();
     // The result is read in the quiz; what is told without one stays where the learner is.
     setView(View::Quiz);
-    const QString told =
-        quizPage_->answerWithLight(selected < 0 ? QuizPage::NoLight : deckLight < 0 ? QuizPage::UnlistedLight : deckLight);
+    const QString told = quizPage_->answerWithLight(selected < 0 ? QuizPage::NoLight : selected);
     if (!session().answered()) {
         setView(from);
         if (from == View::NightChart && !told.isEmpty())
@@ -235,44 +233,18 @@ bool LearningWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-const NightPassageDeck *LearningWindow::passageDeck()
+void LearningWindow::coastShown(const QString &opened)
 {
-    return dynamic_cast<const NightPassageDeck *>(&session().deck(session().currentDeck()));
-}
-
-namespace {
-
-bool sameLight(const chart::ChartedLight &a, const chart::ChartedLight &b)
-{
-    return a.number() == b.number() && a.position.latitude == b.position.latitude
-        && a.position.longitude == b.position.longitude;
-}
-
-// The index in `to` of the light at `index` in `from`: the same index where the lists agree there.
-int sameLightIn(const QList<chart::ChartedLight> &from, int index, const QList<chart::ChartedLight> &to)
-{
-    if (index < 0 || index >= from.size())
-        return -1;
-    if (index < to.size() && sameLight(from[index], to[index]))
-        return index;
-    for (int i = 0; i < to.size(); ++i)
-        if (sameLight(from[index], to[i]))
-            return i;
-    return -1;
-}
-
-} // namespace
-
-int LearningWindow::chartLightOf(int deckLight)
-{
-    const NightPassageDeck *deck = passageDeck();
-    return deck ? sameLightIn(deck->lights(), deckLight, chart_->chart().lights()) : -1;
-}
-
-int LearningWindow::deckLightOf(int chartLight)
-{
-    const NightPassageDeck *deck = passageDeck();
-    return deck ? sameLightIn(chart_->chart().lights(), chartLight, deck->lights()) : -1;
+    coast_ = CoastLights{chart_->chart().lights(), opened};
+    if (!session_)
+        return;
+    QList<int> replaced;
+    int index = FirstLightDeck;
+    for (auto &deck : lightDecks(coast_)) {
+        session_->replaceDeck(index, std::move(deck));
+        replaced << index++;
+    }
+    quizPage_->decksReplaced(replaced);
 }
 
 QString LearningWindow::helpTopic(View view)
@@ -296,7 +268,8 @@ QuizSession &LearningWindow::session()
 {
     if (!session_) {
         store_ = std::make_unique<ProgressStore>(progressFile_);
-        session_ = std::make_unique<QuizSession>(*store_, standardDecks(), quint32(clock_.now()) ^ 0x5eed);
+        session_ = std::make_unique<QuizSession>(*store_, standardDecks(MarkAsking::ByDayAndNight, true, coast_),
+                                                 quint32(clock_.now()) ^ 0x5eed);
     }
     return *session_;
 }

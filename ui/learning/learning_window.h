@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chart/charted_light.h"
+#include "quiz/decks.h"
 
 #include <QMainWindow>
 
@@ -22,7 +22,6 @@ class NightChartWindow;
 class ProgressStore;
 class QuizPage;
 class QuizSession;
-class NightPassageDeck;
 struct Question;
 
 // "Vardelume Learning": the night chart, the chart entries and the quiz as views side by side in one
@@ -37,8 +36,9 @@ public:
     // Opens the help at a topic of the help file.
     using ShowHelpTopic = std::function<void(const QString &topic)>;
 
-    LearningWindow(LightEngine &engine, Clock &clock, QList<chart::ChartedLight> lights, QString progressFile,
-                   ShowHelpTopic help, QWidget *parent = nullptr);
+    // `coast`: the lights the chart shows and the quiz asks about, read once and shared by both.
+    LearningWindow(LightEngine &engine, Clock &clock, CoastLights coast, QString progressFile, ShowHelpTopic help,
+                   QWidget *parent = nullptr);
     ~LearningWindow() override;
 
     // Shows the window at this view, raised and active.
@@ -75,15 +75,14 @@ private:
     void showPassage(const Question &question);
     void passageAnswered(const Question &question);
     void answerWithSelectedLight();
-    const NightPassageDeck *passageDeck();
-    // The same light in the chart's list and in the deck's; -1 when the other list has none such.
-    int chartLightOf(int deckLight);
-    int deckLightOf(int chartLight);
+    // The chart shows other lights: the decks of the coast's lights are made anew from them.
+    void coastShown(const QString &opened);
     void restoreSettings();
     void saveSettings() const;
 
     LightEngine &engine_;
     Clock &clock_;
+    CoastLights coast_; // the chart's lights; the passage deck's light indexes are the chart's
     QString progressFile_;
     ShowHelpTopic help_;
     QTabWidget *views_ = nullptr;

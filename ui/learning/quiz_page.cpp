@@ -94,6 +94,17 @@ QuizPage::QuizPage(QuizSession &session, ChartLightPlayer &player, ChartLampView
 
 QuizPage::~QuizPage() = default;
 
+void QuizPage::decksReplaced(const QList<int> &decks)
+{
+    for (const int d : decks) {
+        QAbstractButton *command = decks_->button(d);
+        command->setText(session_.deck(d).title());
+        command->setObjectName(QStringLiteral("QuizDeck-") + session_.deck(d).id());
+    }
+    if (decks.contains(session_.currentDeck()))
+        showQuestion();
+}
+
 void QuizPage::periodPlayed()
 {
     if (playingQuestion_ && !session_.answered()) {

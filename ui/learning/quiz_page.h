@@ -47,6 +47,9 @@ public:
     // Asks the question of the deck of this id, the lamp playing, the focus on the question; the deck
     // that is open already plays its question again.
     void openDeck(const QString &deckId);
+    // The session put other decks at these places (the lights of another coast): their names, and the
+    // question anew where the deck shown is one of them.
+    void decksReplaced(const QList<int> &decks);
     // Opens the deck chosen, as the learner comes to the quiz.
     void start();
     // Asks this card of the deck open now, in place of the question asked (a drill, a test's choice).

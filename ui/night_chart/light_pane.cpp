@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/light_pane.h"
 
+#include "chart/light_origin.h"
 #include "chart/list_places.h"
 #include "chart/entry_words.h"
 #include "marks/mark_pictures.h"
@@ -152,7 +153,7 @@ void LightPane::show(int light)
         charted.listed.remarks.simplified(),
         charted.readingNotes.join(u'\n'),
         fromVesselText(chart_.sighting(light)),
-        charted.sourceNote, // an ENC cell's: for learning only, not for navigation
+        originInWords(charted),
     };
     for (qsizetype i = 0; i < fields_.size(); ++i)
         fields_[i]->setText(values[i]);

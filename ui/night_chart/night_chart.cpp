@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/night_chart.h"
 
+#include "chart/shipped_lights.h"
 #include "chart/timing_rules.h"
 #include "ui/night_chart/chart_viewport.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <utility>
@@ -258,12 +257,7 @@ QList<int> NightChart::find(const QString &text) const
 
 QList<ChartedLight> storedLights()
 {
-    // The program's own list, read once: it never changes while the program runs.
-    static const QList<ChartedLight> stored = [] {
-        QFile file(QStringLiteral(":/data/light-list-england-wales.csv"));
-        return file.open(QIODevice::ReadOnly) ? readChartedLights(file).lights : QList<ChartedLight>{};
-    }();
-    return stored;
+    return shippedLights().lights;
 }
 
 } // namespace vardelume

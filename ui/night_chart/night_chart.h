@@ -117,7 +117,7 @@ private:
     chart::NightScene scene_;
 };
 
-// The list of lights stored with the program.
+// The lights that come with the program (chart::shippedLights), read once.
 QList<chart::ChartedLight> storedLights();
 
 } // namespace vardelume

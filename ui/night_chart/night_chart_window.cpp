@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/night_chart_window.h"
 
-#include "chart/enc_cells.h"
+#include "chart/mercator.h"
+#include "chart/shipped_lights.h"
 #include "ui/night_chart/light_pane.h"
 #include "ui/night_chart/lights_in_view_model.h"
+#include "ui/night_chart/lights_reading.h"
 #include "ui/night_chart/night_chart.h"
 #include "ui/night_chart/night_chart_view.h"
 #include "ui/saved_place.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -39,8 +40,8 @@ constexpr int NearestShown = 6; // lights a question of passage shows around the
 
 } // namespace
 
-NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWidget *parent)
-    : QMainWindow(parent), chart_(std::make_unique<NightChart>(clock))
+NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWidget *parent, QString opened)
+    : QMainWindow(parent), chart_(std::make_unique<NightChart>(clock)), opened_(std::move(opened))
 {
     if (parent) // a view within the window given
         setWindowFlags(Qt::Widget);
@@ -52,6 +53,9 @@ NightChartWindow::NightChartWindow(Clock &clock, QList<ChartedLight> lights, QWi
     buildTools();
     resize(1280, 800);
     restoreSettings();
+    // The view kept is of the program's own coast; a file's lights are shown whole.
+    if (!opened_.isEmpty())
+        view_->showAllLights();
     refreshList();
 }
 
@@ -191,69 +195,74 @@ void NightChartWindow::buildTools()
         connect(close, &QAction::triggered, this, &QWidget::close);
         addAction(close);
     }
-    QAction *open = tools->addAction(tr("Open list"));
-    open->setObjectName(QStringLiteral("openList"));
-    open->setShortcut(QKeySequence::Open);
-    open->setToolTip(tr("Shows the lights of another list of lights, a CSV file of the same columns, or of an ENC cell (.000) (Ctrl+O)"));
-    connect(open, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Open a list of lights"), QString(),
-                                                          tr("Lists of lights (*.csv);;ENC cells (*.000);;All files (*)"));
-        if (!path.isEmpty())
-            openList(path);
-    });
+    buildLightsActions(*tools);
     QAction *findKey = new QAction(this);
     findKey->setShortcut(QKeySequence::Find);
     connect(findKey, &QAction::triggered, find_, [this] { find_->setFocus(); find_->selectAll(); });
     addAction(findKey);
 }
 
-bool NightChartWindow::openList(const QString &path)
+// Open lights… takes a file of any source, told by its content; Shipped lights goes back to the program's own.
+void NightChartWindow::buildLightsActions(QToolBar &tools)
 {
-    QFile file(path);
-    const QString name = QFileInfo(path).fileName();
-    if (looksLikeEncCell(path))
-        return openCells(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        statusBar()->showMessage(tr("%1 cannot be opened").arg(name));
-        return false;
-    }
-    ChartedLights read = readChartedLights(file);
-    if (!read.error.isEmpty() || read.lights.isEmpty()) {
-        // Half a list is never shown as if it were whole.
-        statusBar()->showMessage(read.error.isEmpty() ? tr("%1 holds no light that reads").arg(name)
-                                                      : tr("%1 cannot be read: %2").arg(name, read.error));
-        return false;
-    }
-    if (inPassage())
-        endPassage();
-    const qsizetype count = read.lights.size();
-    chart_->setCellLand({}, {});
-    chart_->setLights(std::move(read.lights));
-    view_->showAllLights();
-    refreshList();
-    // Lights outside the stored coast stand on the open grid.
-    statusBar()->showMessage(tr("%n light(s) from %1", nullptr, int(count)).arg(name));
-    return true;
+    QAction *open = tools.addAction(tr("Open lights…"));
+    open->setObjectName(QStringLiteral("openLights"));
+    open->setShortcut(QKeySequence::Open);
+    open->setToolTip(tr("Shows the lights of a file: a list of lights (CSV), an OpenStreetMap file (Overpass JSON, "
+                        "OSM XML or PBF) or an ENC cell (Ctrl+O)"));
+    connect(open, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, tr("Open lights"), QString(),
+            tr("Lights (*.csv *.json *.osm *.pbf *.000);;All files (*)"));
+        if (!path.isEmpty())
+            openLights(path);
+    });
+    shipped_ = tools.addAction(tr("Shipped lights"));
+    shipped_->setObjectName(QStringLiteral("shippedLights"));
+    shipped_->setToolTip(tr("Shows again the lights that come with the program"));
+    shipped_->setEnabled(!opened_.isEmpty());
+    connect(shipped_, &QAction::triggered, this, [this] {
+        reading_->cancel();
+        showLights(shippedLights().lights, QString());
+        statusBar()->showMessage(tr("%n light(s) of %1", nullptr, chart_->count()).arg(shippedLights().sourceTitle));
+    });
+    reading_ = new LightsReading(*statusBar(), this);
+    connect(reading_, &LightsReading::read, this, [this](const QString &path, const LightsAndLand &read) {
+        // The quiz's decks of these lights are named after the file.
+        const QString name = QFileInfo(path).fileName();
+        showLights(read.lights.lights, name, read.land, read.coastline);
+        // Lights outside the stored coast stand on the open grid; an ENC cell's note says it is not for navigation.
+        const QString note = read.lights.lights.first().source == LightSource::Enc ? read.lights.lights.first().sourceNote
+                                                                                  : QString();
+        const int count = int(read.lights.lights.size());
+        statusBar()->showMessage(note.isEmpty() ? tr("%n light(s) from %1", nullptr, count).arg(name)
+                                                : tr("%n light(s) from %1: %2", nullptr, count).arg(name, note));
+    });
+    connect(reading_, &LightsReading::refused, this, [this](const QString &path, const QString &why) {
+        statusBar()->showMessage(tr("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), why));
+    });
+    connect(reading_, &LightsReading::cancelled, this, [this](const QString &path) {
+        statusBar()->showMessage(tr("Reading %1 cancelled; the lights shown stay").arg(QFileInfo(path).fileName()));
+    });
 }
 
-// ENC cells: their lights, framed, over their own land and coastline; refused whole as a list is.
-bool NightChartWindow::openCells(const QString &path)
+void NightChartWindow::openLights(const QString &path)
 {
-    EncCells cells = readEncCells(path);
-    if (!cells.error.isEmpty() || cells.lights.lights.isEmpty()) {
-        statusBar()->showMessage(cells.error.isEmpty() ? tr("%1 holds no light").arg(QFileInfo(path).fileName()) : cells.error);
-        return false;
-    }
+    reading_->start(path);
+}
+
+void NightChartWindow::showLights(QList<ChartedLight> lights, const QString &opened, QList<CoastRing> land,
+                                  QList<QList<QPointF>> coastline)
+{
     if (inPassage())
         endPassage();
-    const QString note = cells.lights.lights.first().sourceNote;
-    const qsizetype count = cells.lights.lights.size();
-    chart_->setCellLand(std::move(cells.land), std::move(cells.coastline));
-    chart_->setLights(std::move(cells.lights.lights));
+    opened_ = opened;
+    shipped_->setEnabled(!opened_.isEmpty());
+    chart_->setCellLand(std::move(land), std::move(coastline));
+    chart_->setLights(std::move(lights));
     view_->showAllLights();
     refreshList();
-    statusBar()->showMessage(tr("%1 lights from %2").arg(count).arg(note));
-    return true;
+    emit lightsShown(opened_);
 }
 
 bool NightChartWindow::placeVessel(const QString &position)

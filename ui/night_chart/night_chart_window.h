@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/charted_light.h"
+#include "chart/coast.h"
 #include "engine/clock.h"
 
 #include <QMainWindow>
@@ -13,11 +14,13 @@ class QSettings;
 class QLineEdit;
 class QSortFilterProxyModel;
 class QTableView;
+class QToolBar;
 
 namespace vardelume {
 
 class LightPane;
 class LightsInViewModel;
+class LightsReading;
 class NightChart;
 class NightChartView;
 
@@ -30,8 +33,10 @@ class NightChartWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // With a parent it is a view within that window, which keeps the place and closes.
-    explicit NightChartWindow(Clock &clock, QList<chart::ChartedLight> lights, QWidget *parent = nullptr);
+    // With a parent it is a view within that window, which keeps the place and closes. `opened`: the title
+    // of the file the lights were read from; empty for the lights that come with the program.
+    explicit NightChartWindow(Clock &clock, QList<chart::ChartedLight> lights, QWidget *parent = nullptr,
+                              QString opened = QString());
     ~NightChartWindow() override;
 
     NightChart &chart() { return *chart_; }
@@ -41,10 +46,17 @@ public:
 
     // Places the vessel at a typed position; false (and a word in the status bar) when it does not read.
     bool placeVessel(const QString &position);
-    // Shows the lights of another list of the same columns (a CSV file), or of ENC cells (a .000 file or a
-    // folder of cells) over their land; false, and the reason in the status
-    // bar, when it cannot be read whole or holds no light: the lights shown stay.
-    bool openList(const QString &path);
+    // Reads the lights of a file or folder of any source (chart::readLightsFrom) in the background and
+    // shows them once read whole; when it cannot be read whole or holds no light, the reason is told in
+    // the status bar and the lights shown stay.
+    void openLights(const QString &path);
+    LightsReading &reading() { return *reading_; }
+    // Shows these lights in place of those shown, over the land of their ENC cells where they have it;
+    // `opened` as for the constructor.
+    void showLights(QList<chart::ChartedLight> lights, const QString &opened, QList<chart::CoastRing> land = {},
+                    QList<QList<QPointF>> coastline = {});
+    // The title of the file whose lights are shown; empty for the lights that come with the program.
+    const QString &opened() const { return opened_; }
     // Selects the first light whose name or number holds `text`, the next one at each repeat.
     void findLight(const QString &text);
     // A question of passage: the vessel placed where it asks, the chart from the vessel, the asked light
@@ -55,15 +67,19 @@ public:
     // Keeps the view, the vessel and the choices (and as a window of its own, its place) for the next run.
     void saveSettings() const;
 
+signals:
+    // Other lights are shown: those of a file (its title), or again those of the program (empty).
+    void lightsShown(const QString &opened);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildTools();
+    void buildLightsActions(QToolBar &tools);
     void buildPanes();
     void fitColumns();
     void refreshList();
-    bool openCells(const QString &path); // an ENC cell (.000) or a folder of cells
     void showSelectionInTable(int light);
     void tableSelectionChanged();
     void restoreSettings();
@@ -79,6 +95,9 @@ private:
     QLineEdit *vessel_ = nullptr;
     QAction *fromVessel_ = nullptr;
     QAction *ranges_ = nullptr;
+    QAction *shipped_ = nullptr;
+    LightsReading *reading_ = nullptr;
+    QString opened_;
     bool syncing_ = false;
     struct Own
     {
