@@ -90,10 +90,6 @@
         <translation>--explain braucht einen Karteneintrag, etwa --explain &quot;Fl(2)W.10s&quot;</translation>
     </message>
     <message>
-        <source>cannot open the list &apos;%1&apos;: %2</source>
-        <translation>die Liste „%1“ lässt sich nicht öffnen: %2</translation>
-    </message>
-    <message>
         <source>cannot read the position &apos;%1&apos;: write it as 50°08.3&apos;N 4°59.8&apos;W, 50 08.3N 004 59.8W or 50.138 -4.997</source>
         <translation>die Position „%1“ ist nicht lesbar; Schreibweise: 50°08.3&apos;N 4°59.8&apos;W, 50 08.3N 004 59.8W oder 50.138 -4.997</translation>
     </message>
@@ -110,16 +106,8 @@
         <translation>Position</translation>
     </message>
     <message>
-        <source>With --lights-from: the list of lights to read (CSV), in place of the list of England and Wales carried in the program.</source>
-        <translation>Mit --lights-from: die zu lesende Liste der Feuer (CSV) statt der im Programm mitgelieferten Liste von England und Wales.</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Open the night chart: the coast with every light of the list flashing at its place.</source>
-        <translation>Die Nachtkarte öffnen: die Küste mit jedem Feuer der Liste, das an seinem Ort leuchtet.</translation>
     </message>
     <message>
         <source>--lights-from needs a position, such as --lights-from &quot;50°08.3&apos;N 4°59.8&apos;W&quot;</source>
@@ -132,10 +120,6 @@
     <message>
         <source>--json goes with --explain ENTRY or --lights-from POSITION.</source>
         <translation>--json gehört zu --explain EINTRAG oder --lights-from POSITION.</translation>
-    </message>
-    <message>
-        <source>--list goes with --lights-from POSITION.</source>
-        <translation>--list gehört zu --lights-from POSITION.</translation>
     </message>
     <message>
         <source>Plays the light characteristics of lighthouses, beacons and buoys as charts abbreviate them, in a window: the cardinal buoy lights, the port traffic signals, and a learning window with a night chart, chart entries played at chart rates with their reading in words, and a quiz on rhythms, marks and real lights. The quiz keeps your progress in quiz-progress.json in your data folder (~/.local/share/vardelume).</source>
@@ -189,6 +173,22 @@
         <source>miles</source>
         <translation>Seemeilen</translation>
     </message>
+    <message>
+        <source>cannot read the lights of &apos;%1&apos;: %2</source>
+        <translation>die Feuer von „%1“ lassen sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>With --lights-from or --night-chart: the lights to read, in place of those carried in the program: a list of lights (CSV), an OpenStreetMap file (Overpass JSON, OSM XML or PBF), an ENC cell or a folder of cells.</source>
+        <translation>Mit --lights-from oder --night-chart: die zu lesenden Feuer statt der mitgelieferten: ein Leuchtfeuerverzeichnis (CSV), eine OpenStreetMap-Datei (Overpass-JSON, OSM-XML oder PBF), eine ENC-Zelle oder ein Ordner mit Zellen.</translation>
+    </message>
+    <message>
+        <source>Open the night chart: the coast with every light flashing at its place (with --list, the lights of that file).</source>
+        <translation>Die Nachtkarte öffnen: die Küste mit jedem Feuer an seinem Ort in seiner Kennung (mit --list die Feuer dieser Datei).</translation>
+    </message>
+    <message>
+        <source>--list goes with --lights-from POSITION or --night-chart.</source>
+        <translation>--list gehört zu --lights-from POSITION oder --night-chart.</translation>
+    </message>
 </context>
 <context>
     <name>InputFile</name>
@@ -216,12 +216,12 @@
 <context>
     <name>LegalsForm</name>
     <message>
-        <source>This program is free software: it may be copied, changed and passed on under the terms of the GNU General Public License, version 3 or any later version. It is supplied as it is, without warranty of any kind, and is used at the user&apos;s own risk.</source>
-        <translation>Dieses Programm ist freie Software: Es darf nach der GNU General Public License, Version 3 oder später, kopiert, verändert und weitergegeben werden. Es kommt ohne jede Gewährleistung; die Nutzung geschieht auf eigene Gefahr.</translation>
-    </message>
-    <message>
         <source>© 2026 Tarrowby Software</source>
         <translation>© 2026 Tarrowby Software</translation>
+    </message>
+    <message>
+        <source>This program is free software: it may be copied, changed and passed on under the terms of the GNU General Public License, version 3 or any later version. It is supplied as it is, without warranty of any kind, and is used at the user&apos;s own risk. Its lights of OpenStreetMap are © OpenStreetMap contributors, ODbL 1.0.</source>
+        <translation>Dieses Programm ist freie Software: Es darf nach der GNU General Public License, Version 3 oder später, kopiert, verändert und weitergegeben werden. Es kommt ohne jede Gewährleistung; die Nutzung geschieht auf eigene Gefahr. Seine Feuer aus OpenStreetMap sind © OpenStreetMap-Mitwirkende, ODbL 1.0.</translation>
     </message>
 </context>
 <context>
@@ -264,6 +264,44 @@
     </message>
 </context>
 <context>
+    <name>LightOrigin</name>
+    <message>
+        <source>© OpenStreetMap contributors, under the Open Database License (ODbL) 1.0</source>
+        <translation>© OpenStreetMap-Mitwirkende, unter der Open Database License (ODbL) 1.0</translation>
+    </message>
+    <message>
+        <source>a list of lights, number %1</source>
+        <translation>ein Leuchtfeuerverzeichnis, Nummer %1</translation>
+    </message>
+    <message>
+        <source>OpenStreetMap, %1</source>
+        <translation>OpenStreetMap, %1</translation>
+    </message>
+    <message>
+        <source>an ENC cell, feature %1</source>
+        <translation>eine ENC-Zelle, Objekt %1</translation>
+    </message>
+</context>
+<context>
+    <name>LightsFile</name>
+    <message>
+        <source>it holds no light</source>
+        <translation>sie enthält kein Feuer</translation>
+    </message>
+    <message>
+        <source>it holds no light that reads (%1)</source>
+        <translation>sie enthält kein lesbares Feuer (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder that holds no ENC cell</source>
+        <translation>es ist ein Ordner ohne ENC-Zelle</translation>
+    </message>
+    <message>
+        <source>it is neither a list of lights (CSV with the columns name and characteristic), an OpenStreetMap file (Overpass JSON, OSM XML or PBF) nor an ENC cell</source>
+        <translation>sie ist weder ein Leuchtfeuerverzeichnis (CSV mit den Spalten name und characteristic) noch eine OpenStreetMap-Datei (Overpass-JSON, OSM-XML oder PBF) noch eine ENC-Zelle</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFiles</name>
     <message>
         <source>vardelume: the lamp pictures and the help file belong in %1; missing there: %2</source>
@@ -272,6 +310,17 @@
     <message>
         <source>vardelume: the lamp pictures and the help file belong in %1, which does not exist, or beside the program in %2; missing: %3</source>
         <translation>vardelume: die Lampenbilder und die Hilfedatei gehören nach %1, das es nicht gibt, oder neben das Programm in %2; es fehlen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedLights</name>
+    <message>
+        <source>List of Lights, Pub. 114 (a sample), US National Geospatial-Intelligence Agency; public domain</source>
+        <translation>List of Lights, Pub. 114 (ein Auszug), US National Geospatial-Intelligence Agency; gemeinfrei</translation>
+    </message>
+    <message>
+        <source>List of Lights, Pub. 114 (sample), and OpenStreetMap</source>
+        <translation>List of Lights, Pub. 114 (Auszug), und OpenStreetMap</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1031,29 @@
     <message>
         <source>A light in view, its name and light hidden until answered.</source>
         <translation>Ein Feuer in Sicht, Name und Kennung verborgen bis zur Antwort.</translation>
+    </message>
+</context>
+<context>
+    <name>vardelume::LightsReading</name>
+    <message>
+        <source>Reading the lights</source>
+        <translation>Die Feuer werden gelesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the lights shown stay</source>
+        <translation>Hört auf, die Datei zu lesen; die gezeigten Feuer bleiben</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>it holds no light</source>
+        <translation>sie enthält kein Feuer</translation>
     </message>
 </context>
 <context>
@@ -1803,22 +1875,6 @@
         <translation>Kein Feuer ausgewählt</translation>
     </message>
     <message>
-        <source>Open list</source>
-        <translation>Liste öffnen</translation>
-    </message>
-    <message>
-        <source>Open a list of lights</source>
-        <translation>Leuchtfeuerverzeichnis öffnen</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened</source>
-        <translation>%1 lässt sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>%1 holds no light that reads</source>
-        <translation>%1 enthält kein lesbares Feuer</translation>
-    </message>
-    <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 lässt sich nicht lesen: %2</translation>
     </message>
@@ -1830,20 +1886,46 @@
         </translation>
     </message>
     <message>
-        <source>Shows the lights of another list of lights, a CSV file of the same columns, or of an ENC cell (.000) (Ctrl+O)</source>
-        <translation>Zeigt die Feuer eines anderen Leuchtfeuerverzeichnisses, einer CSV-Datei mit denselben Spalten oder einer ENC-Zelle (.000) (Strg+O)</translation>
+        <source>Open lights…</source>
+        <translation>Feuer öffnen…</translation>
     </message>
     <message>
-        <source>Lists of lights (*.csv);;ENC cells (*.000);;All files (*)</source>
-        <translation>Leuchtfeuerverzeichnisse (*.csv);;ENC-Zellen (*.000);;Alle Dateien (*)</translation>
+        <source>Shows the lights of a file: a list of lights (CSV), an OpenStreetMap file (Overpass JSON, OSM XML or PBF) or an ENC cell (Ctrl+O)</source>
+        <translation>Zeigt die Feuer einer Datei: ein Leuchtfeuerverzeichnis (CSV), eine OpenStreetMap-Datei (Overpass-JSON, OSM-XML oder PBF) oder eine ENC-Zelle (Strg+O)</translation>
     </message>
     <message>
-        <source>%1 holds no light</source>
-        <translation>%1 enthält kein Feuer</translation>
+        <source>Open lights</source>
+        <translation>Feuer öffnen</translation>
     </message>
     <message>
-        <source>%1 lights from %2</source>
-        <translation>%1 Feuer aus %2</translation>
+        <source>Lights (*.csv *.json *.osm *.pbf *.000);;All files (*)</source>
+        <translation>Feuer (*.csv *.json *.osm *.pbf *.000);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Shipped lights</source>
+        <translation>Mitgelieferte Feuer</translation>
+    </message>
+    <message>
+        <source>Shows again the lights that come with the program</source>
+        <translation>Zeigt wieder die Feuer, die mit dem Programm kommen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n light(s) of %1</source>
+        <translation>
+            <numerusform>%n Feuer aus %1</numerusform>
+            <numerusform>%n Feuer aus %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n light(s) from %1: %2</source>
+        <translation>
+            <numerusform>%n Feuer aus %1: %2</numerusform>
+            <numerusform>%n Feuer aus %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled; the lights shown stay</source>
+        <translation>Lesen von %1 abgebrochen; die gezeigten Feuer bleiben</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2278,14 @@
     <message>
         <source>Not counted: watch the light for one whole period first.</source>
         <translation>Nicht gewertet: erst eine ganze Wiederkehr des Feuers beobachten.</translation>
+    </message>
+    <message>
+        <source>Real lights: %1</source>
+        <translation>Echte Feuer: %1</translation>
+    </message>
+    <message>
+        <source>Night passage: %1</source>
+        <translation>Nachtfahrt: %1</translation>
     </message>
 </context>
 <context>

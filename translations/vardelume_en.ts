@@ -20,6 +20,20 @@
             <numerusform>%n lights from %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n light(s) of %1</source>
+        <translation>
+            <numerusform>%n light of %1</numerusform>
+            <numerusform>%n lights of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n light(s) from %1: %2</source>
+        <translation>
+            <numerusform>%n light from %1: %2</numerusform>
+            <numerusform>%n lights from %1: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vardelume::QuizView</name>
