@@ -1927,6 +1927,10 @@
         <source>Reading %1 cancelled; the lights shown stay</source>
         <translation>Lesen von %1 abgebrochen; die gezeigten Feuer bleiben</translation>
     </message>
+    <message>
+        <source>No coast: %1</source>
+        <translation>Keine Küste: %1</translation>
+    </message>
 </context>
 <context>
     <name>vardelume::OpenSeaMap</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/night_chart/night_chart_window.h"
 
+#include "chart/coast.h"
 #include "chart/mercator.h"
 #include "chart/shipped_lights.h"
 #include "ui/night_chart/light_pane.h"
@@ -120,6 +121,12 @@ void NightChartWindow::buildPanes()
     auto *pointer = new QLabel(this);
     pointer->setObjectName(QStringLiteral("pointer"));
     statusBar()->addPermanentWidget(pointer);
+    // A coast that does not read leaves lights on an empty sea: the window says so, not only stderr.
+    if (Coast::stored().isEmpty()) {
+        auto *noCoast = new QLabel(tr("No coast: %1").arg(Coast::storedError()), this);
+        noCoast->setObjectName(QStringLiteral("NoCoast"));
+        statusBar()->addPermanentWidget(noCoast);
+    }
     connect(view_, &NightChartView::hint, this, [this](const QString &text) { statusBar()->showMessage(text, 8000); });
     connect(view_, &NightChartView::pointerAt, pointer,
             [pointer](QPointF at) {
