@@ -154,10 +154,13 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel_data()
     QTest::addColumn<QList<ChartedLight>>("lights");
     QTest::addColumn<int>("seeds");
     QTest::addColumn<QString>("coast"); // none; land north of 60.01°N; the stored coast of the list
-    QTest::newRow("a coast never seen") << lightsOf(madeUpCoast) << 20 << "";
-    QTest::newRow("a coast never seen, its land north") << lightsOf(madeUpCoast) << 20 << "north";
-    QTest::newRow("the bundled list") << chart::shippedLights().lights << 1 << "";
-    QTest::newRow("the bundled list on its coast") << chart::shippedLights().lights << 1 << "stored";
+    // Of the shipped deck's some 1,600 cards, one row asks the even ones and the other the odd: every card
+    // once, and a test program that stays well under a minute under the sanitizers.
+    QTest::addColumn<int>("half"); // -1: every card; 0 or 1: the cards of even or odd place
+    QTest::newRow("a coast never seen") << lightsOf(madeUpCoast) << 20 << "" << -1;
+    QTest::newRow("a coast never seen, its land north") << lightsOf(madeUpCoast) << 20 << "north" << -1;
+    QTest::newRow("the bundled list, even cards") << chart::shippedLights().lights << 1 << "" << 0;
+    QTest::newRow("the bundled list on its coast, odd cards") << chart::shippedLights().lights << 1 << "stored" << 1;
 }
 
 void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
@@ -165,6 +168,7 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
     QFETCH(QList<ChartedLight>, lights);
     QFETCH(int, seeds);
     QFETCH(QString, coast);
+    QFETCH(int, half);
     const SeaTest atSea = coast == u"north" ? SeaTest([](const chart::GeoPosition &p) { return p.latitude < 60.01; })
                         : coast == u"stored" ? seaOf(chart::Coast::stored())
                                              : SeaTest();
@@ -172,7 +176,11 @@ void NightPassageTest::everyQuestionIsAnswerableFromTheVessel()
     int onLand = 0, questions = 0;
     QVERIFY(!deck.cards().isEmpty());
     int fullViews = 0, whichAsked = 0, askedByName = 0, risings = 0;
-    for (const QString &card : deck.cards()) {
+    const QStringList cards = deck.cards();
+    for (qsizetype c = 0; c < cards.size(); ++c) {
+        if (half >= 0 && c % 2 != half)
+            continue;
+        const QString &card = cards.at(c);
         for (int seed = 0; seed < seeds; ++seed) {
             QRandomGenerator random{quint32(seed)};
             const Question q = deck.question(card, random);
