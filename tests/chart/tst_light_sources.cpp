@@ -22,7 +22,10 @@ ChartedLight light(LightSource source, const QString &id, const QString &numbers
     made.id = id;
     made.listed.featureNumber = numbers;
     made.position = at;
-    made.entry = *readChartEntry(entry).entry;
+    const ReadResult read = readChartEntry(entry);
+    if (!read.ok())
+        qFatal("the test's entry %s does not read", qPrintable(entry));
+    made.entry = *read.entry;
     return made;
 }
 
@@ -81,7 +84,10 @@ void LightSourcesTest::oneLightOfTwoSourcesIsShownOnce_data()
     QTest::newRow("150 m off") << light(LightSource::OpenStreetMap, "node/4", "", north(Lizard, 150), entry) << false;
     QTest::newRow("another period") << light(LightSource::OpenStreetMap, "node/5", "", north(Lizard, 20), "Fl.W.5s") << false;
     QTest::newRow("another class") << light(LightSource::OpenStreetMap, "node/6", "", north(Lizard, 20), "Oc.W.3s") << false;
-    QTest::newRow("another group") << light(LightSource::OpenStreetMap, "node/7", "", north(Lizard, 20), "Fl(2)W.3s") << false;
+    // Fl(2) at 3 s is no light the reader plays; the group alone is changed.
+    ChartedLight grouped = light(LightSource::OpenStreetMap, "node/7", "", north(Lizard, 20), entry);
+    grouped.entry.groups = {2};
+    QTest::newRow("another group") << grouped << false;
     QTest::newRow("another international number, far off")
         << light(LightSource::OpenStreetMap, "node/8", "A 0061", north(Lizard, 900), entry) << false;
 }
