@@ -2,6 +2,7 @@
 // Feeds any bytes to the ENC reader as a cell held in GDAL's memory files: a cell is read or refused on
 // one line, and every light it reads plays.
 #include "chart/enc_cells.h"
+#include "chart/timing_rules.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,9 @@
 // Feeds any bytes to the OpenSeaMap readers: text that opens with '{' as an Overpass export, any other as
 // the tags of one element, a "key=value" a line. Every light read must play and be seen or not from
 // anywhere: its phases fill its period, its arcs and ranges are numbers.
+#include "chart/entry_words.h"
 #include "chart/openseamap.h"
+#include "chart/timing_rules.h"
 
 #include <cmath>
 #include <cstddef>
