@@ -86,7 +86,7 @@ void TestInstalledTexts::thePackageDescriptionKeepsItsWords()
 
 void TestInstalledTexts::theDesktopEntryNamesOneMainCategory()
 {
-    // The main categories of the freedesktop.org menu specification: a program stands under one.
+    // The main categories of the freedesktop.org desktop menu: a program stands under one of them.
     const QStringList main = {"AudioVideo", "Audio", "Video", "Development", "Education", "Game", "Graphics",
                               "Network", "Office", "Science", "Settings", "System", "Utility"};
     QFile entry(QStringLiteral(VARDELUME_SOURCE_DIR "/desktop/org.example.tarrowby.Vardelume.desktop"));

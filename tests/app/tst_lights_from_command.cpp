@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/terminal_run.h"
+#include "tests/support/test_files.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,11 +51,7 @@ private:
 
 QString LightsFromCommandTest::writeList(const QString &name, const QString &text)
 {
-    const QString path = dir_.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return vardelume::testing::writtenFile(dir_, name, text.toUtf8());
 }
 
 void LightsFromCommandTest::initTestCase()

@@ -3,6 +3,7 @@
 #include "chart/lights_file.h"
 #include "chart/merged_lights.h"
 #include "chart/shipped_lights.h"
+#include "tests/support/test_files.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -43,15 +44,6 @@ GeoPosition north(GeoPosition from, double metres)
 }
 
 const GeoPosition Lizard{49.9598, -5.2017};
-
-QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 } // namespace
 
@@ -151,7 +143,7 @@ void LightSourcesTest::aFileIsReadByItsContentNotItsName()
     QFETCH(int, kind);
     QCOMPARE(int(kindOfFirstBytes(bytes)), kind);
     QTemporaryDir dir;
-    const ChartedLights read = readLightsFrom(write(dir, name, bytes));
+    const ChartedLights read = readLightsFrom(vardelume::testing::writtenFile(dir, name, bytes));
     if (kind == int(LightsKind::List)) {
         QCOMPARE(read.error, QString());
         QCOMPARE(read.lights.size(), 1);

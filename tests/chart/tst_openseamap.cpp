@@ -6,6 +6,7 @@
 #include "chart/openseamap.h"
 #include "chart/timing_rules.h"
 #include "marks/mark_pictures.h"
+#include "tests/support/test_files.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -36,15 +37,6 @@ QString arcsText(const ChartedLight &light)
     for (const LightArc &arc : light.arcs)
         arcs << arc.text;
     return arcs.join(QStringLiteral(", "));
-}
-
-QString written(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 } // namespace
@@ -300,7 +292,7 @@ void TestOpenSeaMap::sameLightsFromEveryForm()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // Named for what they are not: the form is told by content.
-    const QString json = written(dir, QStringLiteral("export.txt"), overpassJson(smallExport()));
+    const QString json = vardelume::testing::writtenFile(dir, QStringLiteral("export.txt"), overpassJson(smallExport()));
     const QString xml = dir.filePath(QStringLiteral("export.json"));
     const QString pbf = dir.filePath(QStringLiteral("export.osm"));
     writeOsm(smallExport(), xml, "osm");
@@ -421,7 +413,7 @@ void TestOpenSeaMap::refusedFiles()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(2LL * 1024 * 1024 * 1024)); // sparse: no space taken
     } else {
-        written(dir, name, bytes);
+        vardelume::testing::writtenFile(dir, name, bytes);
     }
     const ChartedLights read = readOpenSeaMap(path);
     QVERIFY(read.lights.isEmpty());

@@ -5,6 +5,7 @@
 // recorder of what the view paints.
 
 #include "tests/support/fake_clock.h"
+#include "tests/support/paint_recorder.h"
 #include "ui/night_chart/night_chart_window.h"
 
 #include <QPaintEvent>
@@ -14,6 +15,7 @@
 namespace vardelume::testing {
 
 using namespace vardelume::chart;
+using vardelume::testing::PaintRecorder;
 
 inline ChartedLight charted(const char *number, const char *name, const char *position, const char *characteristic,
                      const char *range, const char *remarks = "")
@@ -40,18 +42,6 @@ inline QList<ChartedLight> harbour()
                     "R. 180°-200°, W.-220°."),
             charted("3", "West Pier", "50°19'30\"N 4°44'00\"W", "F.G.", "2")};
 }
-
-// Records the areas the view paints.
-struct PaintRecorder : QObject
-{
-    QList<QRegion> painted;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted.append(static_cast<QPaintEvent *>(event)->region());
-        return false;
-    }
-};
 
 struct WindowRig
 {

@@ -3,6 +3,7 @@
 #include "quiz/night_passage_deck.h"
 #include "quiz/quiz_session.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/test_files.h"
 #include "tests/ui/main_form_rig.h"
 #include "ui/learning/learning_window.h"
 #include "ui/night_chart/lights_reading.h"
@@ -44,15 +45,6 @@ QList<ChartedLight> harbour()
 // Two lights of another coast, each seen from the sea around it.
 const QByteArray AnotherCoast = Header + "1,North Mole,\"60°10'00\"\"N 24°57'00\"\"E\",Fl.R.\nperiod 3s,5\n"
                                          "2,South Mole,\"60°09'30\"\"N 24°57'30\"\"E\",Fl.G.\nperiod 3s,5\n";
-
-QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 // Opens the file and lets the event loop run until the reading ends, read or refused: a worker thread, not
 // time, is waited for.
@@ -124,7 +116,7 @@ void LightsOpeningTest::openedLightsShowOnceReadWholeOrAreRefused()
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("lights.csv"));
     if (kind == u"file")
-        write(dir, QStringLiteral("lights.csv"), bytes);
+        testing::writtenFile(dir, QStringLiteral("lights.csv"), bytes);
     else if (kind == u"folder")
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lights.csv")));
     else if (kind == u"fifo")
@@ -149,7 +141,7 @@ void LightsOpeningTest::aReadingCancelledKeepsTheLightsShown()
     QByteArray many = Header;
     for (int row = 0; row < 20000; ++row)
         many += QByteArray::number(row) + ",Buoy,\"60°10'00\"\"N 24°57'00\"\"E\",Fl.R.\nperiod 3s,5\n";
-    const QString path = write(dir, QStringLiteral("many.csv"), many);
+    const QString path = testing::writtenFile(dir, QStringLiteral("many.csv"), many);
     testing::FakeClock clock;
     NightChartWindow window(clock, harbour());
     window.show();
@@ -181,7 +173,7 @@ void LightsOpeningTest::theQuizAsksAboutTheLightsTheChartShows()
     LearningWindow &window = *rig.form.learning();
     NightChartWindow &chartWindow = window.nightChart();
     QTemporaryDir dir;
-    QVERIFY(openAndWait(chartWindow, write(dir, QStringLiteral("helsinki.csv"), AnotherCoast)));
+    QVERIFY(openAndWait(chartWindow, testing::writtenFile(dir, QStringLiteral("helsinki.csv"), AnotherCoast)));
     QuizSession &session = window.session();
     const int passage = session.deckIndex(QStringLiteral("night-passage-opened"));
     QVERIFY(passage >= 0);
@@ -219,12 +211,12 @@ void LightsOpeningTest::anEncCellShowsItsLightsOverItsLand()
     QVERIFY2(window.statusBar()->currentMessage().contains(QStringLiteral("not for navigation")),
              qPrintable(window.statusBar()->currentMessage()));
     QTemporaryDir dir;
-    const QString broken = write(dir, QStringLiteral("BROKEN.000"), "00xyz3LE1 garbage");
+    const QString broken = testing::writtenFile(dir, QStringLiteral("BROKEN.000"), "00xyz3LE1 garbage");
     QVERIFY(!openAndWait(window, broken));
     QCOMPARE(window.chart().lights().size(), 148);
     QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("BROKEN.000 cannot be read: ")),
              qPrintable(window.statusBar()->currentMessage()));
-    QVERIFY(openAndWait(window, write(dir, QStringLiteral("list.csv"), AnotherCoast)));
+    QVERIFY(openAndWait(window, testing::writtenFile(dir, QStringLiteral("list.csv"), AnotherCoast)));
     QVERIFY(window.chart().cellLand().isEmpty());
 }
 

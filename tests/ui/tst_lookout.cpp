@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/visibility.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/paint_recorder.h"
 #include "ui/lookout/lookout_page.h"
 #include "ui/lookout/panorama.h"
 #include "ui/night_chart/night_chart.h"
@@ -15,6 +16,7 @@
 
 using namespace vardelume;
 using namespace vardelume::chart;
+using vardelume::testing::PaintRecorder;
 
 namespace {
 
@@ -65,17 +67,6 @@ public:
 
 private:
     ToneLog &log_;
-};
-
-struct PaintRecorder : QObject
-{
-    QList<QRegion> painted;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted.append(static_cast<QPaintEvent *>(event)->region());
-        return false;
-    }
 };
 
 struct Rig
