@@ -73,8 +73,4 @@ private:
     std::unique_ptr<Cells> cells_;
 };
 
-// A ring simplified by Douglas and Peucker's method within `tolerance`; empty when the whole ring lies
-// within it.
-QList<QPointF> simplifiedRing(const QList<QPointF> &ring, double tolerance);
-
 } // namespace vardelume::chart
